@@ -1,0 +1,155 @@
+// Storage of the static game state and its create-on-read properties.
+#include "core/GameData.h"
+
+Currency GameData::currency;
+Level GameData::level;
+QuestData GameData::questData;
+std::vector<SummonData> GameData::summonData;
+DateValue GameData::dateValue;
+BoostData GameData::boost;
+SettingsData GameData::settings;
+std::vector<BlessingData> GameData::blessings;
+std::vector<std::string> GameData::firstPurchase;
+std::vector<FreePurchase> GameData::freePurchase;
+RouleteData GameData::roulette;
+std::vector<DungeData> GameData::dungeData;
+std::vector<int32_t> GameData::flyBox;
+std::shared_ptr<BattlePassData> GameData::bpData;
+std::vector<CollectionData> GameData::collectionData;
+GameEventData GameData::gameEventData;
+IdleRwData GameData::idleRwData;
+std::shared_ptr<RelicData> GameData::relicData;
+std::shared_ptr<MineData> GameData::mineData;
+ResearchData GameData::researchData;
+MasteryData GameData::mastery;
+std::vector<TuttorialData> GameData::tutorData;
+
+int GameData::authoredHeroCount = 0;
+
+double GameData::boostDamage = 0;
+double GameData::boostHealth = 0;
+double GameData::boostRecoveryHealth = 0;
+float GameData::boostTimes = 0;
+float GameData::gameSpeed = 0;
+int32_t GameData::boostBossTime = 0;
+float GameData::boostGoldObtain = 0;
+float GameData::boostSkillAtk = 0;
+float GameData::boostHeroExp = 0;
+float GameData::boostIdleReward = 0;
+float GameData::boostCritDmg = 0;
+float GameData::boostEvasion = 0;
+float GameData::boostHpPerSkill = 0;
+double GameData::axeRecovery = 0;
+double GameData::axeLim = 0;
+double GameData::fireflyMult = 0;
+double GameData::researchMult = 0;
+double GameData::relicOwnedATK = 0;
+double GameData::relicOwnedHP = 0;
+std::vector<double> GameData::collectionEffect;
+
+EnumData::GameMode GameData::gameMode = EnumData::GameMode::standart;
+int32_t GameData::currentDungeLevel = 0;
+int32_t GameData::currentDungeWave = 0;
+EnumData::SummonType GameData::lastSummonType = EnumData::SummonType::armour;
+bool GameData::withoutSave = false;
+
+PowerData GameData::_pwData;
+std::vector<AdSummon> GameData::_adSummon;
+std::vector<HeroData> GameData::_heroes;
+std::shared_ptr<GhostEventData> GameData::_gEData;
+
+PowerData& GameData::pwData() {
+    if (_pwData.pwItemsLvl.empty()) _pwData.pwItemsLvl.assign(powerup::kItemTypeCount, 0);
+    return _pwData;
+}
+
+void GameData::SetPwData(const PowerData& value) { _pwData = value; }
+
+std::vector<AdSummon>& GameData::adSummon() {
+    if (_adSummon.empty()) _adSummon.assign(3, AdSummon{});
+    return _adSummon;
+}
+
+void GameData::SetAdSummon(const std::vector<AdSummon>& value) { _adSummon = value; }
+
+std::vector<HeroData>& GameData::heroes() {
+    if (static_cast<int>(_heroes.size()) < authoredHeroCount) _heroes.resize(static_cast<size_t>(authoredHeroCount));
+    return _heroes;
+}
+
+void GameData::SetHeroes(const std::vector<HeroData>& value) { _heroes = value; }
+
+std::shared_ptr<GhostEventData>& GameData::gEData() {
+    if (!_gEData) _gEData = std::make_shared<GhostEventData>();
+    return _gEData;
+}
+
+void GameData::SetGEData(std::shared_ptr<GhostEventData> value) { _gEData = std::move(value); }
+
+std::shared_ptr<GhostEventData>& GameData::InitGEData() { return gEData(); }
+
+int32_t GameData::GetCurrency(CurrencyType type) {
+    switch (type) {
+    case CurrencyType::gems:
+        return currency.gems;
+    case CurrencyType::goldRushKey:
+        return dungeData.size() > 0 ? dungeData[0].keys : 0;
+    case CurrencyType::bossRushKey:
+        return dungeData.size() > 1 ? dungeData[1].keys : 0;
+    case CurrencyType::relicRaidKey:
+        return dungeData.size() > 2 ? dungeData[2].keys : 0;
+    case CurrencyType::ghostPassPoint: {
+        auto& ge = gEData();
+        return ge->bpData ? ge->bpData->bpCoins : 0;
+    }
+    case CurrencyType::ghostRoulette:
+        return gEData()->roulette;
+    case CurrencyType::ghostCoin:
+        return gEData()->ghostPoint;
+    default:
+        return 0;
+    }
+}
+
+void GameData::Reset() {
+    currency = {};
+    level = {};
+    questData = {};
+    summonData.clear();
+    dateValue = {};
+    boost = {};
+    settings = {};
+    blessings.clear();
+    firstPurchase.clear();
+    freePurchase.clear();
+    roulette = {};
+    dungeData.clear();
+    flyBox.clear();
+    bpData.reset();
+    collectionData.clear();
+    gameEventData = {};
+    idleRwData = {};
+    relicData.reset();
+    mineData.reset();
+    researchData = {};
+    mastery = {};
+    tutorData.clear();
+    _pwData = {};
+    _adSummon.clear();
+    _heroes.clear();
+    _gEData.reset();
+    authoredHeroCount = 0;
+
+    boostDamage = boostHealth = boostRecoveryHealth = 0;
+    boostTimes = gameSpeed = 0;
+    boostBossTime = 0;
+    boostGoldObtain = boostSkillAtk = boostHeroExp = boostIdleReward = boostCritDmg = boostEvasion = boostHpPerSkill = 0;
+    axeRecovery = axeLim = fireflyMult = researchMult = 0;
+    relicOwnedATK = relicOwnedHP = 0;
+    collectionEffect.clear();
+
+    gameMode = EnumData::GameMode::standart;
+    currentDungeLevel = currentDungeWave = 0;
+    lastSummonType = EnumData::SummonType::armour;
+    withoutSave = false;
+}

@@ -1,0 +1,67 @@
+// Components attached to scene objects: awake, start before the first update, per-frame
+// update (read engine::Time for the scaled and unscaled delta), enable and disable hooks,
+// and the application's focus, pause and quit. Updates run in creation order.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+class Behaviour {
+public:
+    virtual ~Behaviour();
+    Object* object() const { return _object; }
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool e);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+    virtual void OnApplicationPause(bool /*pause*/) {}
+    virtual void OnApplicationQuit() {}
+    // A copy for Object::Clone; behaviours that answer null are not copied.
+    virtual std::unique_ptr<Behaviour> Clone() const { return nullptr; }
+
+    // --- Driven by the main loop ------------------------------------------------------
+    static void UpdateAll();
+    static void LateUpdateAll();
+    static void BroadcastFocus(bool focus);
+    static void BroadcastPause(bool pause);
+    static void BroadcastQuit();
+    static size_t LiveCount();
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour&);
+    Behaviour& operator=(const Behaviour&) = delete;
+
+private:
+    friend class Object;
+    void Register();
+    void Unregister();
+    Object* _object = nullptr;
+    bool _enabled = true;
+    bool _started = false;
+    bool _awoken = false;
+    bool _enableSent = false; // OnEnable was the last of OnEnable/OnDisable called
+    size_t _slot = 0;
+};
+
+// Gives a behaviour a Clone that copies its members.
+template <class T, class Base = Behaviour>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Behaviour> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// The frame order every front-end shares.
+#include "engine/Loop.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+
+namespace engine {
+
+void Loop::Frame(float unscaledDt) {
+    Time::Advance(unscaledDt);
+    Services::clock().Advance(unscaledDt);
+    SceneManager::StepLoading();
+    Behaviour::UpdateAll();
+    Scheduler::Tick();
+    Behaviour::LateUpdateAll();
+    Object::FlushDestroyed();
+}
+
+void Loop::ResetEngine() {
+    SceneManager::Reset();
+    Object::FlushDestroyed();
+    Scheduler::Reset();
+    Time::Reset();
+    Services::Reset();
+    Random::InitState(0);
+}
+
+} // namespace engine

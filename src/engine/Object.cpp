@@ -1,0 +1,257 @@
+// The scene-object tree: hierarchy, activity propagation, cloning and deferred destroy.
+#include "engine/Object.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+namespace {
+std::vector<Object*> gDestroyQueue;
+
+void SyncBehaviour(Behaviour& b, bool want, bool& awoken, bool& sent) {
+    if (want && !awoken) {
+        awoken = true;
+        b.Awake();
+    }
+    if (want != sent) {
+        sent = want;
+        want ? b.OnEnable() : b.OnDisable();
+    }
+}
+} // namespace
+
+Object::Object(std::string name) : _name(std::move(name)) {}
+
+Object::~Object() {
+    if (_destroyed) std::erase(gDestroyQueue, this);
+    for (auto& b : _behaviours) {
+        if (b->_enableSent) {
+            b->_enableSent = false;
+            b->OnDisable();
+        }
+        if (b->_awoken) b->OnDestroy();
+        b->Unregister();
+    }
+    // Children go after our own behaviours have said goodbye.
+    while (!_children.empty()) _children.pop_back();
+    _behaviours.clear();
+}
+
+Object* Object::CreateChild(std::string name) { return AddChild(std::make_unique<Object>(std::move(name))); }
+
+Object* Object::AddChild(std::unique_ptr<Object> obj, int index) {
+    Object* raw = obj.get();
+    const bool wasActive = raw->activeInHierarchy();
+    raw->_parent = this;
+    if (index < 0 || static_cast<size_t>(index) >= _children.size())
+        _children.push_back(std::move(obj));
+    else
+        _children.insert(_children.begin() + index, std::move(obj));
+    raw->PropagateActive(wasActive);
+    return raw;
+}
+
+std::unique_ptr<Object> Object::Detach() {
+    if (!_parent) return nullptr;
+    const bool wasActive = activeInHierarchy();
+    auto& siblings = _parent->_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    std::unique_ptr<Object> self = std::move(*it);
+    siblings.erase(it);
+    _parent = nullptr;
+    PropagateActive(wasActive);
+    return self;
+}
+
+void Object::SetParent(Object* newParent, int index, bool keepWorld) {
+    if (!newParent || newParent == this || newParent->IsDescendantOf(this)) return;
+    const Vec2 world = position();
+    const bool wasActive = activeInHierarchy();
+    std::unique_ptr<Object> self;
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        return; // a detached object is owned by someone else: use AddChild
+    }
+    _parent = newParent;
+    if (index < 0 || static_cast<size_t>(index) >= newParent->_children.size())
+        newParent->_children.push_back(std::move(self));
+    else
+        newParent->_children.insert(newParent->_children.begin() + index, std::move(self));
+    if (keepWorld) SetPosition(world);
+    PropagateActive(wasActive);
+}
+
+int Object::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    auto& s = _parent->_children;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Object::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& s = _parent->_children;
+    const int cur = GetSiblingIndex();
+    std::unique_ptr<Object> self = std::move(s[static_cast<size_t>(cur)]);
+    s.erase(s.begin() + cur);
+    if (index < 0 || static_cast<size_t>(index) >= s.size())
+        s.push_back(std::move(self));
+    else
+        s.insert(s.begin() + index, std::move(self));
+}
+
+Object* Object::Find(std::string_view path) const {
+    const Object* cur = this;
+    while (!path.empty() && cur) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Object* next = nullptr;
+        for (auto& c : cur->_children)
+            if (c->_name == part) {
+                next = c.get();
+                break;
+            }
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Object*>(cur);
+}
+
+bool Object::IsDescendantOf(const Object* ancestor) const {
+    for (const Object* p = _parent; p; p = p->_parent)
+        if (p == ancestor) return true;
+    return false;
+}
+
+Object* Object::root() {
+    Object* r = this;
+    while (r->_parent) r = r->_parent;
+    return r;
+}
+
+bool Object::activeInHierarchy() const {
+    const Object* o = this;
+    for (; o; o = o->_parent) {
+        if (!o->_active) return false;
+        if (!o->_parent) return SceneManager::IsSceneRoot(o);
+    }
+    return false;
+}
+
+void Object::SetActive(bool active) {
+    if (_active == active) return;
+    const bool wasActive = activeInHierarchy();
+    _active = active;
+    PropagateActive(wasActive);
+}
+
+void Object::PropagateActive(bool wasActive) {
+    const bool now = activeInHierarchy();
+    if (now == wasActive) return;
+    // Snapshot: hooks may reshape the tree while we walk it.
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        Behaviour& b = *_behaviours[i];
+        SyncBehaviour(b, b._enabled && now, b._awoken, b._enableSent);
+    }
+    std::vector<Object*> kids;
+    kids.reserve(_children.size());
+    for (auto& c : _children) kids.push_back(c.get());
+    for (Object* c : kids)
+        if (c->_parent == this && c->_active) c->PropagateActive(wasActive);
+}
+
+Vec2 Object::position() const {
+    Vec2 p = localPosition;
+    for (const Object* o = _parent; o; o = o->_parent) {
+        p = Vec2{p.x * o->localScale.x, p.y * o->localScale.y} + o->localPosition;
+    }
+    return p;
+}
+
+void Object::SetPosition(Vec2 world) {
+    if (!_parent) {
+        localPosition = world;
+        return;
+    }
+    const Vec2 pp = _parent->position();
+    const Vec2 ps = _parent->lossyScale();
+    localPosition = Vec2{(world.x - pp.x) / (ps.x != 0 ? ps.x : 1), (world.y - pp.y) / (ps.y != 0 ? ps.y : 1)};
+}
+
+Vec2 Object::lossyScale() const {
+    Vec2 s = localScale;
+    for (const Object* o = _parent; o; o = o->_parent) s = Vec2{s.x * o->localScale.x, s.y * o->localScale.y};
+    return s;
+}
+
+void Object::Attach(std::unique_ptr<Behaviour> b) {
+    Behaviour* raw = b.get();
+    raw->_object = this;
+    raw->Register();
+    _behaviours.push_back(std::move(b));
+    SyncBehaviour(*raw, raw->isActiveAndEnabled(), raw->_awoken, raw->_enableSent);
+}
+
+std::unique_ptr<Object> Object::CloneTree() const {
+    auto copy = std::make_unique<Object>(_name);
+    copy->_active = _active;
+    copy->localPosition = localPosition;
+    copy->localScale = localScale;
+    copy->localRotation = localRotation;
+    copy->sortingOrder = sortingOrder;
+    for (auto& b : _behaviours)
+        if (auto c = b->Clone()) {
+            c->_object = copy.get();
+            c->Register();
+            copy->_behaviours.push_back(std::move(c));
+        }
+    for (auto& c : _children) {
+        auto cc = c->CloneTree();
+        cc->_parent = copy.get();
+        copy->_children.push_back(std::move(cc));
+    }
+    return copy;
+}
+
+std::unique_ptr<Object> Object::CloneDetached() const { return CloneTree(); }
+
+Object* Object::Clone(Object* parent, int index) const {
+    auto copy = CloneTree();
+    if (!parent) return copy.release(); // caller owns a detached copy
+    return parent->AddChild(std::move(copy), index);
+}
+
+void Object::Destroy() {
+    if (_destroyed) return;
+    _destroyed = true;
+    gDestroyQueue.push_back(this);
+}
+
+void Object::FlushDestroyed() {
+    auto underMarked = [](Object* o) {
+        for (Object* p = o->_parent; p; p = p->_parent)
+            if (p->_destroyed) return true;
+        return false;
+    };
+    while (!gDestroyQueue.empty()) {
+        // An object whose ancestor is also marked goes down with that ancestor.
+        std::erase_if(gDestroyQueue, underMarked);
+        if (gDestroyQueue.empty()) break;
+        Object* o = gDestroyQueue.back();
+        gDestroyQueue.pop_back();
+        if (o->_parent)
+            o->Detach(); // the owning pointer is dropped right here
+        else
+            SceneManager::DropRoot(o);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+// The one seedable source of uniform random numbers. Integer ranges exclude the upper
+// bound; float ranges include both bounds. The same seed gives the same sequence on every
+// platform (no standard-library distributions involved).
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    static void InitState(uint64_t seed);
+    static int Range(int lo, int hi);       // [lo, hi); answers lo when hi <= lo
+    static float Range(float lo, float hi); // [lo, hi]
+    static float value();                   // [0, 1]
+    static uint64_t Next();
+    static uint64_t seed();
+
+private:
+    static uint64_t _s[4];
+    static uint64_t _seed;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+// Storage of the frame clock.
+#include "engine/Time.h"
+
+namespace engine {
+
+float Time::deltaTime = 0;
+float Time::unscaledDeltaTime = 0;
+float Time::timeScale = 1;
+float Time::time = 0;
+double Time::unscaledTime = 0;
+long Time::frameCount = 0;
+int Time::targetFrameRate = -1;
+
+void Time::Advance(float unscaledDt) {
+    if (unscaledDt < 0) unscaledDt = 0;
+    unscaledDeltaTime = unscaledDt;
+    deltaTime = unscaledDt * (timeScale > 0 ? timeScale : 0.0f);
+    time += deltaTime;
+    unscaledTime += unscaledDt;
+    ++frameCount;
+}
+
+void Time::Reset() {
+    deltaTime = unscaledDeltaTime = 0;
+    timeScale = 1;
+    time = 0;
+    unscaledTime = 0;
+    frameCount = 0;
+    targetFrameRate = -1;
+}
+
+} // namespace engine
