@@ -59,8 +59,15 @@ std::vector<HeroData> GameData::_heroes;
 std::shared_ptr<GhostEventData> GameData::_gEData;
 
 PowerData& GameData::pwData() {
-    if (_pwData.pwItemsLvl.empty()) _pwData.pwItemsLvl.assign(powerup::kItemTypeCount, 0);
+    // A damaged save may hold fewer rows than the market has; the missing rows start at 0.
+    if (_pwData.pwItemsLvl.size() < static_cast<size_t>(powerup::kItemTypeCount))
+        _pwData.pwItemsLvl.resize(powerup::kItemTypeCount, 0);
     return _pwData;
+}
+
+std::vector<DungeData>& GameData::EnsureDungeData() {
+    while (dungeData.size() < 5) dungeData.push_back(DungeData{2, 2, 0});
+    return dungeData;
 }
 
 void GameData::SetPwData(const PowerData& value) { _pwData = value; }

@@ -464,6 +464,10 @@ public:
     // every other type (coins included) answers 0.
     static int32_t GetCurrency(CurrencyType type);
 
+    // The dungeon entries, created as the dungeon hub creates them (5 entries, 2 keys and 2
+    // rewarded entries each) when absent or short, so that a key grant never lands nowhere.
+    static std::vector<DungeData>& EnsureDungeData();
+
     // Returns every member to its process-start state (zero, false, absent).
     static void Reset();
 

@@ -2,6 +2,7 @@
 #include "engine/Loop.h"
 
 #include "engine/Behaviour.h"
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -20,6 +21,7 @@ void Loop::Frame(float unscaledDt) {
     Scheduler::Tick();
     Behaviour::LateUpdateAll();
     Object::FlushDestroyed();
+    Input::EndFrame();
 }
 
 void Loop::ResetEngine() {
@@ -29,6 +31,7 @@ void Loop::ResetEngine() {
     Time::Reset();
     Services::Reset();
     Random::InitState(0);
+    Input::Reset();
 }
 
 } // namespace engine

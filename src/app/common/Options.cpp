@@ -1,0 +1,129 @@
+// Command-line parsing shared by both front-ends.
+#include "app/common/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/WallClock.h"
+
+namespace app {
+
+namespace {
+bool ParseDouble(const std::string& s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e;
+}
+bool ParseU64(const std::string& s, uint64_t& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    auto r = std::from_chars(b, e, out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == e;
+}
+} // namespace
+
+std::string UsageText() {
+    return "Usage: waveforge [options]\n"
+           "\n"
+           "Starts the game in a window; --headless runs it without one.\n"
+           "\n"
+           "  --headless           run without a window, at a fixed 60 Hz step, as fast as possible\n"
+           "  --seconds N          seconds of play to run (unscaled), then save and quit\n"
+           "  --realtime           headless: pace frames to the wall clock\n"
+           "  --save-dir DIR       where saves live (default $XDG_DATA_HOME/waveforge,\n"
+           "                       else ~/.local/share/waveforge)\n"
+           "  --data-dir DIR       authored data (default: the installed data folder)\n"
+           "  --seed N             seed of the random generator (default 1)\n"
+           "  --now DATE           local date and time the wall clock starts at, ISO-8601\n"
+           "                       (2026-12-22 or 2026-12-22T18:30:00); it then advances with the run\n"
+           "  --report             print a report of the run at exit\n"
+           "  --autoplay           let the built-in player press the buttons\n"
+           "  --screenshot FILE    window: play --seconds of simulated time, write a PNG, quit\n"
+           "  --font FILE          window: font file to draw text with\n"
+           "  --help               this text\n"
+           "  --version            the game's version\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--report") {
+            o.report = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, o.seconds) || !(o.seconds >= 0) || o.seconds > 1e9) {
+                error = "--seconds: expected a number of seconds from 0 to 1e9, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--save-dir") {
+            if (!value(o.saveDir)) return std::nullopt;
+            if (o.saveDir.empty()) {
+                error = "--save-dir: empty directory name";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseU64(v, o.seed)) {
+                error = "--seed: expected a non-negative integer, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (a == "--now") {
+            if (!value(v)) return std::nullopt;
+            auto t = engine::clock_util::ParseIso8601(v);
+            if (!t) {
+                error = "--now: expected an ISO-8601 local date and time such as 2026-12-22T18:30:00, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.nowUnixMicros = *t;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--font") {
+            if (!value(o.font)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string ResolveSaveDir(const Options& o) {
+    if (!o.saveDir.empty()) return o.saveDir;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/waveforge";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/waveforge";
+    return "waveforge-save";
+}
+
+std::string ResolveDataDir(const Options& o) {
+#ifdef WAVEFORGE_DATA_DIR
+    return o.dataDir.empty() ? std::string(WAVEFORGE_DATA_DIR) : o.dataDir;
+#else
+    return o.dataDir.empty() ? std::string("data") : o.dataDir;
+#endif
+}
+
+} // namespace app

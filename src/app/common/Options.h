@@ -1,0 +1,35 @@
+// Command-line options shared by the headless runner and the desktop client.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    double seconds = -1;   // seconds of play to run (unscaled); < 0 runs until quit
+    bool realtime = false; // pace to the wall clock (headless); the client always does
+    std::string saveDir;   // empty: $XDG_DATA_HOME/waveforge or ~/.local/share/waveforge
+    std::string dataDir;   // empty: the installed data directory
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::optional<int64_t> nowUnixMicros; // --now: the wall clock starts here
+    std::string screenshot;               // client: write a PNG at the end and quit
+    std::string font;                     // client: font file override
+    bool report = false;
+    bool autoplay = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; on a bad flag or value returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+// The save directory the options resolve to.
+std::string ResolveSaveDir(const Options& o);
+std::string ResolveDataDir(const Options& o);
+
+} // namespace app

@@ -1,0 +1,71 @@
+// Headless main loop at a fixed 60 Hz step, as fast as it can or paced to real time.
+#include "app/headless/HeadlessRunner.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "core/GameData.h"
+#include "core/SaveData.h"
+#include "engine/Assets.h"
+#include "engine/Prefs.h"
+#include "engine/Services.h"
+#include "scene/GameHost.h"
+
+namespace app {
+
+namespace {
+std::atomic<bool> gStop{false};
+extern "C" void OnSignal(int) { gStop.store(true); }
+
+constexpr double kStep = 1.0 / 60.0;
+
+void PrintSummary(const std::string& saveDir) {
+    const auto text = engine::Services::prefs().Get("auto");
+    const DateValue& dv = GameData::dateValue;
+    std::printf("sessions %d, day %d, minutes played %d, save %zu bytes in %s\n", dv.sessionCount, dv.dayInGame,
+                dv.minutesInGame, text ? text->size() : size_t{0}, saveDir.c_str());
+}
+} // namespace
+
+int RunHeadless(const Options& options) {
+    scene::HostConfig cfg;
+    cfg.saveDir = ResolveSaveDir(options);
+    cfg.dataDir = ResolveDataDir(options);
+    cfg.seed = options.seed;
+    cfg.nowUnixMicros = options.nowUnixMicros;
+    cfg.simulatedClock = !options.realtime;
+
+    scene::GameHost host(cfg);
+    try {
+        host.Start();
+    } catch (const engine::AssetError& e) {
+        std::fprintf(stderr, "waveforge: authored data is broken: %s\n", e.what());
+        return 1;
+    }
+
+    gStop = false;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    const auto startWall = std::chrono::steady_clock::now();
+    // Whole frames of the fixed step; a frame count avoids drift from summing floats.
+    const long totalFrames = options.seconds < 0 ? -1 : static_cast<long>(options.seconds * 60.0 + 0.5);
+    for (long frame = 0; totalFrames < 0 || frame < totalFrames; ++frame) {
+        if (gStop.load()) break;
+        host.Frame(static_cast<float>(kStep));
+        if (options.realtime) {
+            const auto due = startWall + std::chrono::duration<double>((frame + 1) * kStep);
+            std::this_thread::sleep_until(due);
+        }
+    }
+    host.Quit();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    PrintSummary(cfg.saveDir);
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,72 @@
+// Start sequence, tick, minute counter, day changes and time away.
+#include "core/DateTimeManager.h"
+
+#include "core/GameData.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+
+DateTimeManager::~DateTimeManager() { engine::Scheduler::Cancel(_tick); }
+
+void DateTimeManager::Start() {
+    setListnersEvent.Raise();
+    SetOffLineTime();
+    CheckDate();
+    OneSecond();
+    GameData::dateValue.sessionCount += 1;
+}
+
+void DateTimeManager::SetOffLineTime() {
+    const double now = engine::Services::clock().SecondsStamp();
+    const double last = GameData::dateValue.lastSecondToGame;
+    if (last == 0) return; // first start of a new game
+    const double away = now - last;
+    // Truncation toward zero; a stamp from a damaged save cannot overflow the count.
+    int32_t seconds = away >= 2147483647.0 ? INT32_MAX : away <= -2147483648.0 ? INT32_MIN : static_cast<int32_t>(away);
+    setTimeOffline.Raise(seconds);
+}
+
+void DateTimeManager::CheckDate() {
+    int32_t day = 0;
+    double stamp = 0;
+    engine::Services::clock().DayAndStamp(day, stamp);
+    DateValue& dv = GameData::dateValue;
+    if (dv.lastDayInGame == 0) {
+        dayInGameEvent.Raise();
+        dv.lastDayInGame = day;
+        dv.itsNewDay = true;
+    }
+    if (day - dv.lastDayInGame >= 1) {
+        dv.dayInGame += 1;
+        dv.lastDayInGame = day;
+        dv.itsNewDay = true;
+        dayInGameEvent.Raise();
+    }
+    dv.lastSecondToGame = stamp;
+}
+
+void DateTimeManager::OneSecond() {
+    // A fresh one-second wait each time, on real time: the time scale never slows the tick.
+    _tick = engine::Scheduler::After(1.0, engine::TimeKind::real, [this] {
+        everySecondEvent.Raise();
+        CheckDate();
+        OneSecond();
+    });
+}
+
+void DateTimeManager::Update() {
+    const float now = engine::Time::time;
+    if (now - minutesTimer < 60.0f) return;
+    // Excess after a hitch is dropped: the next minute counts from this frame.
+    minutesTimer = now;
+    GameData::dateValue.minutesInGame += 1;
+    GameData::dateValue.minutesPerDay += 1;
+    minutesInGameEvent.Raise(GameData::dateValue.minutesInGame);
+}
+
+void DateTimeManager::OnApplicationPause(bool pause) {
+    if (pause)
+        CheckDate();
+    else
+        SetOffLineTime();
+}

@@ -1,0 +1,33 @@
+// Loading screen progress.
+#include "core/LoadScene.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/LoadData.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+void LoadScene::Start() {
+    LoadData::Load("auto");
+    _op = engine::SceneManager::LoadSceneAsync(_mainSceneIndex);
+}
+
+float LoadScene::Fraction(float progress) {
+    const float f = progress / 0.9f;
+    return f < 0 ? 0 : (f > 1 ? 1 : f);
+}
+
+std::string LoadScene::LoadingText(float fraction) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, fraction * 100.0f);
+    return "Loading... " + std::string(buf, r.ptr) + "%";
+}
+
+void LoadScene::Update() {
+    if (!_op) return;
+    const float f = Fraction(_op->progress);
+    if (_loadingText) _loadingText->text = LoadingText(f);
+    if (_progressBar) _progressBar->SetFill(f);
+}

@@ -1,0 +1,182 @@
+// Number, clock and colour texts shown all over the game.
+#include "core/MyString.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/ColorCode.h"
+#include "engine/AssetCatalog.h"
+#include "engine/Assets.h"
+#include "engine/Services.h"
+
+std::optional<std::map<std::string, std::string, std::less<>>> MyString::colors;
+
+namespace {
+
+std::string Fixed2(double value) {
+    // Wide enough for the two-decimal text of the largest double.
+    char buf[400];
+    int len = std::snprintf(buf, sizeof buf, "%.2f", value);
+    return std::string(buf, len > 0 ? static_cast<size_t>(len) : 0);
+}
+
+std::string Shortest(double value) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+// Rounds to two decimals with ties to even, the way the counter always has: scale by 100,
+// round half to even, scale back; values too large to carry cents stay as they are.
+double RoundCents(double value) {
+    if (std::fabs(value) < 1e16) {
+        return std::nearbyint(value * 100) / 100;
+    }
+    return value;
+}
+
+struct Span {
+    int64_t days, hours, minutes, seconds;
+};
+
+Span ToSpan(double seconds) {
+    // Beyond this the days no longer fit any display; it also keeps the cast defined.
+    constexpr double kMaxSeconds = 9e15;
+    int64_t s = 0;
+    if (seconds > 0) {
+        s = static_cast<int64_t>(seconds < kMaxSeconds ? seconds : kMaxSeconds);
+    }
+    return {s / 86400, s / 3600 % 24, s / 60 % 60, s % 60};
+}
+
+std::string Two(int64_t v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
+    return buf;
+}
+
+} // namespace
+
+std::string MyString::Suffixation(double value) {
+    std::string fixed = Fixed2(value);
+    int n = static_cast<int>(fixed.size()) - 4;
+    if (n > 2 && n / 3 < static_cast<int>(_unit.size())) {
+        int k = n / 3;
+        return Fixed2(value / std::pow(10.0, 3 * k)) + std::string(_unit[k]);
+    }
+    double rounded = RoundCents(value);
+    if (rounded == 0) {
+        return "0"; // no "-0" for a tiny negative amount
+    }
+    return Shortest(rounded);
+}
+
+std::string MyString::GetDH(double seconds) {
+    Span t = ToSpan(seconds);
+    return Two(t.days) + "d" + Two(t.hours) + "h";
+}
+
+std::string MyString::GetHM(double seconds) {
+    Span t = ToSpan(seconds);
+    return Two(t.hours) + ":" + Two(t.minutes);
+}
+
+std::string MyString::GetHMS(double seconds) {
+    Span t = ToSpan(seconds);
+    return Two(t.hours) + ":" + Two(t.minutes) + ":" + Two(t.seconds);
+}
+
+std::string MyString::GetMS(double seconds) {
+    Span t = ToSpan(seconds);
+    return Two(t.minutes) + ":" + Two(t.seconds);
+}
+
+std::string MyString::GetAutoTime(double seconds) {
+    if (seconds < 3600) {
+        return GetMS(seconds);
+    }
+    if (seconds < 86400) {
+        return GetHMS(seconds);
+    }
+    return GetDH(seconds);
+}
+
+void MyString::ColorInit() {
+    if (colors) {
+        return;
+    }
+    std::map<std::string, std::string, std::less<>> table;
+    for (const ColorCode& code : engine::LoadCatalog<ColorCode>(engine::Services::assets(), "Colors")) {
+        for (int32_t c : {code._color.r, code._color.g, code._color.b}) {
+            if (c < 0 || c > 255) {
+                throw engine::AssetError("Colors: colour \"" + code._id + "\": _color: channel " + std::to_string(c) +
+                                         " is outside 0..255");
+            }
+        }
+        if (!table.emplace(code._id, code.colorCode()).second) {
+            throw engine::AssetError("Colors: _id: \"" + code._id + "\" is defined twice");
+        }
+    }
+    colors = std::move(table);
+}
+
+std::string MyString::ColorText(std::string_view text, std::string_view colorId) {
+    ColorInit();
+    auto it = colors->find(colorId);
+    if (it == colors->end()) {
+        return std::string(text);
+    }
+    std::string out = "<color=#";
+    out += it->second;
+    out += '>';
+    out += text;
+    out += "</color>";
+    return out;
+}
+
+std::string MyString::SetColorText(std::string res) {
+    static constexpr std::string_view kMarker = "color_";
+    // Every pass removes one marker and the colour tags it adds hold no marker, so this ends.
+    for (size_t start = res.find(kMarker); start != std::string::npos; start = res.find(kMarker)) {
+        size_t idBegin = start + kMarker.size();
+        size_t space = res.find(' ', idBegin);
+        if (space == std::string::npos) {
+            break;
+        }
+        size_t end = res.find('&', space + 1);
+        if (end == std::string::npos) {
+            break;
+        }
+        std::string colored =
+            ColorText(std::string_view(res).substr(space + 1, end - space - 1),
+                      std::string_view(res).substr(idBegin, space - idBegin));
+        res.replace(start, end + 1 - start, colored);
+    }
+    return res;
+}
+
+std::string MyString::SetValueInText(const std::vector<float>& values, std::string res) {
+    static constexpr std::string_view kMarker = "value_";
+    size_t from = 0;
+    for (size_t at = res.find(kMarker, from); at != std::string::npos; at = res.find(kMarker, from)) {
+        size_t digitAt = at + kMarker.size();
+        char d = digitAt < res.size() ? res[digitAt] : '\0';
+        size_t index = static_cast<size_t>(d - '0');
+        if (d < '0' || d > '9' || index >= values.size()) {
+            from = at + 1; // leave the malformed marker and go on with the rest
+            continue;
+        }
+        char buf[32];
+        auto conv = std::to_chars(buf, buf + sizeof buf, values[index]);
+        std::string number(buf, conv.ptr);
+        std::string marker = std::string(kMarker) + d;
+        for (size_t p = res.find(marker); p != std::string::npos; p = res.find(marker, p + number.size())) {
+            res.replace(p, marker.size(), number);
+        }
+    }
+    return res;
+}
+
+void MyString::Reset() { colors.reset(); }

@@ -1,0 +1,49 @@
+// Display texts: large numbers with letter suffixes, clock formats, colour markers and
+// number placeholders.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MyString {
+public:
+    // Display suffix by power of one thousand: "", k, m, b, t, then aa (10^15) to az (10^90).
+    static constexpr std::array<std::string_view, 31> _unit = {
+        "",   "k",  "m",  "b",  "t",  "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah", "ai", "aj", "ak",
+        "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az"};
+
+    // Colour id to six upper-case hex digits; absent until the first coloured text.
+    static std::optional<std::map<std::string, std::string, std::less<>>> colors;
+
+    // 1234.5 -> "1.23k", 25e6 -> "25.00m", 12.5 -> "12.5", 0.125 -> "0.12".
+    static std::string Suffixation(double value);
+
+    // Clock texts of a number of seconds, cut to whole seconds; negative or NaN reads as 0.
+    static std::string GetDH(double seconds);  // "01d02h"
+    static std::string GetHM(double seconds);  // "02:03", days dropped
+    static std::string GetHMS(double seconds); // "02:03:04", days dropped
+    static std::string GetMS(double seconds);  // "03:04", hours dropped
+    // Minutes and seconds below an hour, hours below a day, else days and hours.
+    static std::string GetAutoTime(double seconds);
+
+    // Loads the "Colors" folder once; throws engine::AssetError on a broken entry or a
+    // duplicate id.
+    static void ColorInit();
+    // Wraps text in a rich-text colour tag; an unknown id leaves the text as it is.
+    static std::string ColorText(std::string_view text, std::string_view colorId);
+    // Replaces every marker "color_<id> <text>&" by the coloured text, leftmost first. A
+    // marker without its space or closing '&' ends the replacement there.
+    static std::string SetColorText(std::string res);
+
+    // Replaces every "value_<d>" by values[d] in shortest float form. A marker without a
+    // digit, or with a digit past the end of values, is left as it is.
+    static std::string SetValueInText(const std::vector<float>& values, std::string res);
+
+    // Drops the loaded colours.
+    static void Reset();
+};

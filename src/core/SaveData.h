@@ -1,0 +1,81 @@
+// The save record: one member per persistent part of GameData, whose names are the JSON
+// keys of the stored text, and the save operation.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameData.h"
+
+class SaveData {
+public:
+    Currency sCurrency;
+    Level sLevel;
+    QuestData sQuestData;
+    PowerData sPwData;
+    std::vector<SummonData> sSummonData;
+    std::vector<AdSummon> sAdSummon;
+    DateValue sDateValue;
+    BoostData sBoost;
+    SettingsData sSettings;
+    std::vector<BlessingData> sBlessings;
+    std::vector<std::string> sFirstPurchase;
+    std::vector<FreePurchase> sFreePurchases;
+    RouleteData sRoulette;
+    std::vector<DungeData> sDungeData;
+    std::vector<int32_t> sFlyBox;
+    std::shared_ptr<BattlePassData> sBpData;
+    std::vector<HeroData> sHeroes;
+    std::vector<CollectionData> sCollectionData;
+    GameEventData sEventData;
+    IdleRwData sIdleRwData;
+    std::shared_ptr<RelicData> sRelicData;
+    std::shared_ptr<MineData> sMineData;
+    ResearchData sResearchData;
+    MasteryData sMastery;
+    std::vector<TuttorialData> sTutorial;
+    std::shared_ptr<GhostEventData> sGEData;
+
+    template <class V> void Visit(V& v) {
+        v("sCurrency", sCurrency);
+        v("sLevel", sLevel);
+        v("sQuestData", sQuestData);
+        v("sPwData", sPwData);
+        v("sSummonData", sSummonData);
+        v("sAdSummon", sAdSummon);
+        v("sDateValue", sDateValue);
+        v("sBoost", sBoost);
+        v("sSettings", sSettings);
+        v("sBlessings", sBlessings);
+        v("sFirstPurchase", sFirstPurchase);
+        v("sFreePurchases", sFreePurchases);
+        v("sRoulette", sRoulette);
+        v("sDungeData", sDungeData);
+        v("sFlyBox", sFlyBox);
+        v("sBpData", sBpData);
+        v("sHeroes", sHeroes);
+        v("sCollectionData", sCollectionData);
+        v("sEventData", sEventData);
+        v("sIdleRwData", sIdleRwData);
+        v("sRelicData", sRelicData);
+        v("sMineData", sMineData);
+        v("sResearchData", sResearchData);
+        v("sMastery", sMastery);
+        v("sTutorial", sTutorial);
+        v("sGEData", sGEData);
+    }
+
+    // A record filled from GameData (through the creating properties).
+    static SaveData FromGameData();
+    // Copies every member into GameData, replacing what was there.
+    void ApplyToGameData() const;
+    std::string ToJson() const;
+
+    // Stores the game under `saveName` unless saving is suspended. False when the store
+    // could not write (the previous save stays intact).
+    static bool Save(std::string_view saveName);
+    // Number of texts written by Save since process start (reports, tests).
+    static inline long savesWritten = 0;
+};

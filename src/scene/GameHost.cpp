@@ -1,0 +1,83 @@
+// Front-end independent start-up of the game.
+#include "scene/GameHost.h"
+
+#include "balance/DataCalculation.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/MyString.h"
+#include "core/SpriteBase.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Behaviour.h"
+#include "engine/Loop.h"
+#include "engine/OffsetClock.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Services.h"
+#include "engine/WallClock.h"
+#include "scene/Scenes.h"
+
+namespace scene {
+
+GameHost::GameHost(HostConfig config) : _config(std::move(config)) {}
+
+GameHost::~GameHost() {
+    if (!_quit) Quit();
+    engine::Loop::ResetEngine();
+}
+
+void GameHost::Start() {
+    engine::Loop::ResetEngine();
+    GameData::Reset();
+    EventManager::Reset();
+    MyString::Reset();
+    SpriteBase::Reset();
+    DataCalculation::ResetTables();
+
+    if (_config.simulatedClock) {
+        const int64_t start = _config.nowUnixMicros ? *_config.nowUnixMicros : engine::SystemClock().NowUnixMicros();
+        _clock = std::make_unique<engine::SimulatedClock>(start);
+    } else if (_config.nowUnixMicros) {
+        _clock = std::make_unique<engine::OffsetClock>(*_config.nowUnixMicros);
+    } else {
+        _clock = std::make_unique<engine::SystemClock>();
+    }
+    _prefs = std::make_unique<engine::FilePrefs>(_config.saveDir);
+    _assets = std::make_unique<engine::FileAssets>(_config.dataDir);
+    engine::Services::SetClock(_clock.get());
+    engine::Services::SetPrefs(_prefs.get());
+    engine::Services::SetAssets(_assets.get());
+    if (_config.audio) engine::Services::SetAudio(_config.audio);
+    if (_config.urlOpener) engine::Services::SetUrlOpener(_config.urlOpener);
+    engine::Random::InitState(_config.seed);
+
+    // Authored data is checked before anything runs: a broken file stops the start with a
+    // message naming it, instead of failing later in play.
+    SpriteBase::rareBack();
+    MyString::ColorInit();
+    DataCalculation::LoadTables();
+
+    RegisterScenes();
+    engine::SceneManager::LoadScene(kLoadingScene);
+}
+
+void GameHost::Frame(float unscaledDt) { engine::Loop::Frame(unscaledDt); }
+
+void GameHost::Focus(bool focused) { engine::Behaviour::BroadcastFocus(focused); }
+
+void GameHost::Pause(bool paused) { engine::Behaviour::BroadcastPause(paused); }
+
+void GameHost::Quit() {
+    if (_quit) return;
+    _quit = true;
+    engine::Behaviour::BroadcastQuit();
+    engine::SceneManager::Reset();
+    engine::Object::FlushDestroyed();
+}
+
+engine::Object* GameHost::root() const { return engine::SceneManager::activeRoot(); }
+
+bool GameHost::mainSceneReady() const { return engine::SceneManager::activeIndex() == kMainScene; }
+
+} // namespace scene

@@ -1,0 +1,65 @@
+// Starts the game the same way for every front-end: installs the platform services,
+// registers the loading and main scenes, loads the loading scene, and forwards the
+// application's frames, focus changes and quit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class IAudio;
+class IUrlOpener;
+class IWallClock;
+class IPrefs;
+class IAssets;
+class Object;
+} // namespace engine
+
+namespace scene {
+
+struct HostConfig {
+    std::string saveDir;
+    std::string dataDir;
+    uint64_t seed = 1;
+    // Where the wall clock starts; unset: the system clock.
+    std::optional<int64_t> nowUnixMicros;
+    // Simulated clock (advanced by the frames) instead of the system clock. Fast headless runs
+    // and screenshot runs use it; with --now and no simulation the clock is a fixed offset
+    // from the system clock.
+    bool simulatedClock = false;
+    engine::IAudio* audio = nullptr;          // null: silent
+    engine::IUrlOpener* urlOpener = nullptr;  // null: opens nothing
+};
+
+class GameHost {
+public:
+    explicit GameHost(HostConfig config);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Services, scenes, and the loading scene; throws engine::AssetError for broken data.
+    void Start();
+    // One frame of `unscaledDt` real seconds.
+    void Frame(float unscaledDt);
+    // The application lost (false) or regained (true) focus; the game saves on losing it.
+    void Focus(bool focused);
+    // Background/foreground (mobile pause).
+    void Pause(bool paused);
+    // The application quits: the game saves once more and every scene is unloaded.
+    void Quit();
+    engine::Object* root() const;
+    bool mainSceneReady() const;
+    const HostConfig& config() const { return _config; }
+
+private:
+    HostConfig _config;
+    std::unique_ptr<engine::IWallClock> _clock;
+    std::unique_ptr<engine::IPrefs> _prefs;
+    std::unique_ptr<engine::IAssets> _assets;
+    bool _quit = false;
+};
+
+} // namespace scene

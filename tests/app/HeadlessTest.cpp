@@ -1,0 +1,123 @@
+// Black-box runs of the real headless binary with a temporary save directory.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::string out;
+};
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/waveforge-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Run Start(const std::string& args) {
+        const std::string cmd = std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' --headless --save-dir '" + dir + "' " + args + " 2>&1";
+        Run r;
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        const int status = pclose(p);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir + "/" + name);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string dir;
+};
+
+TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
+    Run r = Start("--seconds 3 --now 2026-12-22T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto save = nlohmann::ordered_json::parse(Read("auto.json"));
+    std::vector<std::string> keys;
+    for (auto& [k, v] : save.items()) keys.push_back(k);
+    const std::vector<std::string> expected = {
+        "sCurrency", "sLevel", "sQuestData", "sPwData", "sSummonData", "sAdSummon", "sDateValue", "sBoost", "sSettings",
+        "sBlessings", "sFirstPurchase", "sFreePurchases", "sRoulette", "sDungeData", "sFlyBox", "sBpData", "sHeroes",
+        "sCollectionData", "sEventData", "sIdleRwData", "sRelicData", "sMineData", "sResearchData", "sMastery",
+        "sTutorial", "sGEData"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(save["sDateValue"]["sessionCount"], 1);
+    EXPECT_EQ(save["sDateValue"]["dayInGame"], 0);
+    EXPECT_EQ(fs::status(dir + "/auto.json").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(HeadlessTest, ThreeDaysLaterIsOneNewDayAndASecondSession) {
+    ASSERT_EQ(Start("--seconds 2 --now 2026-12-22T10:00:00").exitCode, 0);
+    Run r = Start("--seconds 2 --now 2026-12-25T09:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto save = nlohmann::json::parse(Read("auto.json"));
+    EXPECT_EQ(save["sDateValue"]["dayInGame"], 1);
+    EXPECT_EQ(save["sDateValue"]["sessionCount"], 2);
+}
+
+TEST_F(HeadlessTest, MinutesAreCountedOverALongerRun) {
+    Run r = Start("--seconds 125 --now 2026-12-22T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto save = nlohmann::json::parse(Read("auto.json"));
+    EXPECT_EQ(save["sDateValue"]["minutesInGame"], 2);
+    EXPECT_NE(r.out.find("minutes played 2"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
+    {
+        std::ofstream(dir + "/auto.json") << "{\"sCurrency\":{\"coins\":12";
+    }
+    Run r = Start("--seconds 2 --now 2026-12-22T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("kept the unreadable text"), std::string::npos) << r.out;
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind("auto.corrupt-", 0) == 0) {
+            std::ifstream in(e.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            kept = ss.str() == "{\"sCurrency\":{\"coins\":12";
+        }
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_NO_THROW(nlohmann::json::parse(Read("auto.json")));
+}
+
+TEST_F(HeadlessTest, BadFlagsExitWithTwo) {
+    for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--now yesterday", "--seed -3"}) {
+        SCOPED_TRACE(args);
+        Run r = Start(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.out.find("waveforge:"), std::string::npos);
+    }
+}
+
+TEST_F(HeadlessTest, SameSeedAndDateGiveTheSameSave) {
+    ASSERT_EQ(Start("--seconds 30 --seed 7 --now 2026-12-22T10:00:00").exitCode, 0);
+    const std::string first = Read("auto.json");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(Start("--seconds 30 --seed 7 --now 2026-12-22T10:00:00").exitCode, 0);
+    EXPECT_EQ(Read("auto.json"), first);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The save record: key order, round trip of every persistent member, absent members,
+// suspended saving, the stored golden text, and damaged saves.
+#include "core/SaveData.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "GameFixture.h"
+#include "core/LoadData.h"
+#include "engine/Json.h"
+
+namespace {
+
+class SaveDataTest : public GameFixture {};
+
+// Every persistent member set to something other than its default.
+void FillState() {
+    GameData::currency = {1234.5, 77, 3.25, 9};
+    GameData::level = {3, 42, 0};
+    GameData::questData.qNumber = 4;
+    GameData::questData.killCount = 17;
+    GameData::questData.daily = {{3, true}, {1, false}};
+    GameData::pwData().pwItemsLvl = {1, 2, 3, 4, 5, 6, 7, 8};
+    GameData::summonData = {SummonData{{{2, 1, true, 0}, {0, 0, false, 0}}, 36}, SummonData{{{1, 0, false, 3}}, 5}};
+    GameData::adSummon()[1] = {2, 1, 300};
+    GameData::dateValue = {3, 739970, true, 95, 95, 4, 63915474000.125};
+    GameData::boost.speedBoost = 321;
+    GameData::settings = {-12.5f, -0.1f, true};
+    GameData::blessings = {{3, 10}, {0, 0}, {1, 5}, {2, 40}};
+    GameData::firstPurchase = {"Speed_Up", "FreeBlessing"};
+    GameData::freePurchase = {{true, 2, 100}};
+    GameData::roulette = {true, 2, 60};
+    GameData::dungeData = {{2, 2, 5}, {1, 0, 3}, {0, 1, 0}, {2, 2, 0}, {2, 2, 0}};
+    GameData::flyBox = {3, 4};
+    GameData::bpData = std::make_shared<BattlePassData>();
+    GameData::bpData->indexComplete = 2;
+    GameData::bpData->isReceivedNormal = {true, false};
+    GameData::bpData->bpCoins = 20;
+    GameData::bpData->quests = {{5, false}};
+    GameData::authoredHeroCount = 2;
+    GameData::heroes()[1] = {true, true, 30, 4, 0};
+    GameData::collectionData = {{{1, 2}}, {{0}}, {{}}};
+    GameData::gameEventData = {12, 0, 3, 3600, {true, false}};
+    GameData::idleRwData = {600, 40, 300, 3600};
+    GameData::relicData = std::make_shared<RelicData>();
+    GameData::relicData->searchLevel = 2;
+    GameData::relicData->collection = {{true, 3, true}, {false, 0, false}};
+    GameData::mineData = std::make_shared<MineData>();
+    GameData::mineData->depth = 17;
+    GameData::mineData->axe = 55;
+    GameData::mineData->items = {{4, 1}, {2, 3}};
+    GameData::researchData = {120, 2, 4, {1, 0, 3}};
+    GameData::mastery = {7, {0, 1, 2}};
+    GameData::tutorData = {{true, true}, {false, true}};
+    auto& ge = GameData::gEData();
+    ge->level = 3;
+    ge->roulette = 5;
+    ge->bpData = std::make_shared<BattlePassData>();
+    ge->bpData->bpCoins = 8;
+    ge->records = {100, 200};
+    ge->eventTime = 63915500000.5;
+    ge->leaders = {{12.5f, 30, 60}};
+}
+
+TEST_F(SaveDataTest, KeysComeInTheirOrder) {
+    const std::string text = SaveData::FromGameData().ToJson();
+    const char* keys[] = {"sCurrency",  "sLevel",       "sQuestData",    "sPwData",     "sSummonData", "sAdSummon",
+                          "sDateValue", "sBoost",       "sSettings",     "sBlessings",  "sFirstPurchase",
+                          "sFreePurchases", "sRoulette", "sDungeData",   "sFlyBox",     "sBpData",     "sHeroes",
+                          "sCollectionData", "sEventData", "sIdleRwData", "sRelicData", "sMineData",  "sResearchData",
+                          "sMastery",   "sTutorial",    "sGEData"};
+    size_t at = 0;
+    for (const char* k : keys) {
+        const size_t pos = text.find(std::string("\"") + k + "\":", at);
+        ASSERT_NE(pos, std::string::npos) << k;
+        at = pos;
+    }
+    EXPECT_EQ(text.find(' '), std::string::npos);
+}
+
+TEST_F(SaveDataTest, RoundTripReproducesEveryPersistentMember) {
+    FillState();
+    const SaveData before = SaveData::FromGameData();
+    ASSERT_TRUE(SaveData::Save("auto"));
+    const std::string stored = *prefs.Get("auto");
+
+    GameData::Reset();
+    GameData::boostDamage = 55; // run-time modifiers are not saved
+    ASSERT_EQ(LoadData::Load("auto"), LoadData::Outcome::loaded);
+    const SaveData after = SaveData::FromGameData();
+    EXPECT_TRUE(engine::json::Equal(before, after));
+    EXPECT_EQ(after.ToJson(), stored);
+    EXPECT_FLOAT_EQ(GameData::settings.musicVolume, -0.1f);
+    EXPECT_EQ(GameData::dateValue.lastSecondToGame, 63915474000.125);
+}
+
+TEST_F(SaveDataTest, AbsentMembersComeBackEmpty) {
+    ASSERT_TRUE(SaveData::Save("auto"));
+    const std::string stored = *prefs.Get("auto");
+    EXPECT_NE(stored.find("\"sBlessings\":[]"), std::string::npos);
+    EXPECT_NE(stored.find("\"sRelicData\":{\"searchLevel\":0,\"collection\":[]}"), std::string::npos);
+    // Reading the properties created their members: 8 power-ups, 3 rewarded summons.
+    EXPECT_NE(stored.find("\"sPwData\":{\"pwItemsLvl\":[0,0,0,0,0,0,0,0]}"), std::string::npos);
+    GameData::Reset();
+    LoadData::Load("auto");
+    ASSERT_TRUE(GameData::relicData);
+    EXPECT_TRUE(GameData::relicData->collection.empty());
+    EXPECT_TRUE(GameData::blessings.empty());
+}
+
+TEST_F(SaveDataTest, SuspendedSavingLeavesTheStoreAlone) {
+    ASSERT_TRUE(SaveData::Save("auto"));
+    const std::string stored = *prefs.Get("auto");
+    GameData::withoutSave = true;
+    GameData::currency.coins = 999;
+    SaveData::Save("auto");
+    EXPECT_EQ(*prefs.Get("auto"), stored);
+}
+
+TEST_F(SaveDataTest, GoldenSaveLoadsAndWritesBackTheSameText) {
+    std::ifstream in(std::string(WAVEFORGE_FIXTURES_DIR) + "/save_golden.json");
+    ASSERT_TRUE(in) << "fixture missing";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string golden = ss.str();
+    while (!golden.empty() && (golden.back() == '\n' || golden.back() == '\r')) golden.pop_back();
+    prefs.Set("auto", golden);
+    ASSERT_EQ(LoadData::Load("auto"), LoadData::Outcome::loaded);
+    EXPECT_EQ(GameData::level.level, 42);
+    EXPECT_EQ(SaveData::FromGameData().ToJson(), golden);
+}
+
+TEST_F(SaveDataTest, AnOlderSaveWithMissingKeysLoadsWithDefaults) {
+    prefs.Set("auto", R"({"sCurrency":{"coins":12.5,"gems":3},"sLevel":{"level":7},"sFuture":{"x":1}})");
+    ASSERT_EQ(LoadData::Load("auto"), LoadData::Outcome::loaded);
+    EXPECT_DOUBLE_EQ(GameData::currency.coins, 12.5);
+    EXPECT_EQ(GameData::level.level, 7);
+    EXPECT_EQ(GameData::level.wave, 0);
+    EXPECT_EQ(GameData::pwData().pwItemsLvl.size(), 8u);
+}
+
+TEST_F(SaveDataTest, DamagedSaveFallsBackToTheBackupAndKeepsTheText) {
+    FillState();
+    SaveData::Save("auto");
+    GameData::currency.coins = 1;
+    SaveData::Save("auto"); // the first text is now the backup
+    prefs.values["auto"] = "{\"sCurrency\":{\"coins\":";
+    GameData::Reset();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::restoredBackup);
+    EXPECT_DOUBLE_EQ(GameData::currency.coins, 1234.5);
+    ASSERT_EQ(prefs.asides.size(), 1u);
+    EXPECT_EQ(prefs.asides.begin()->second, "{\"sCurrency\":{\"coins\":");
+}
+
+TEST_F(SaveDataTest, DamagedSaveWithoutBackupStartsFresh) {
+    prefs.values["auto"] = "not json";
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::startedFresh);
+    EXPECT_EQ(GameData::level.level, 0);
+    EXPECT_EQ(prefs.asides.size(), 1u);
+}
+
+TEST_F(SaveDataTest, NoKeyOrEmptyNameIsAFreshGame) {
+    EXPECT_EQ(LoadData::Load(""), LoadData::Outcome::fresh);
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::fresh);
+    EXPECT_TRUE(prefs.asides.empty());
+}
+
+TEST_F(SaveDataTest, PropertiesCreateOnReadAndHeroesGrow) {
+    EXPECT_EQ(GameData::adSummon().size(), 3u);
+    ASSERT_TRUE(GameData::gEData());
+    EXPECT_TRUE(GameData::gEData()->records.empty());
+    GameData::authoredHeroCount = 2;
+    GameData::heroes()[1].level = 5;
+    GameData::authoredHeroCount = 4;
+    ASSERT_EQ(GameData::heroes().size(), 4u);
+    EXPECT_EQ(GameData::heroes()[1].level, 5);
+}
+
+} // namespace
