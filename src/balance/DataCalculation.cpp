@@ -138,7 +138,9 @@ RegressionLine DataCalculation::PerformLinearRegression(const std::vector<int>& 
     return {slope, (sumY - slope * static_cast<double>(sumX)) / count};
 }
 
-double DataCalculation::PredictPercentage(int level, double slope, double intercept) { return level * slope + intercept; }
+double DataCalculation::PredictPercentage(int level, double slope, double intercept) {
+    return level * slope + intercept;
+}
 
 // ---- State readers ----
 

@@ -131,10 +131,10 @@ public:
     static int EnhanceHeroPrice(int level);
 
     // Collection values (first value and step are equal).
-    static constexpr CollectionPair gCol_0{100, 100}, gCol_1{1, 1}, gCol_2{1000, 1000}, gCol_3{8, 8},
-        gCol_4{15, 15}, gCol_5{50, 50}, gCol_6{150, 150}, gCol_7{75, 75}, gCol_8{50, 50}, gCol_9{500, 500};
-    static constexpr CollectionPair pCol_0{1, 1}, pCol_1{2000, 2000}, pCol_2{10, 10}, pCol_3{10, 10},
-        pCol_4{4, 4}, pCol_5{10, 10}, pCol_6{45, 45}, pCol_7{120, 120}, pCol_8{250, 250}, pCol_9{500, 500};
+    static constexpr CollectionPair gCol_0{100, 100}, gCol_1{1, 1}, gCol_2{1000, 1000}, gCol_3{8, 8}, gCol_4{15, 15},
+        gCol_5{50, 50}, gCol_6{150, 150}, gCol_7{75, 75}, gCol_8{50, 50}, gCol_9{500, 500};
+    static constexpr CollectionPair pCol_0{1, 1}, pCol_1{2000, 2000}, pCol_2{10, 10}, pCol_3{10, 10}, pCol_4{4, 4},
+        pCol_5{10, 10}, pCol_6{45, 45}, pCol_7{120, 120}, pCol_8{250, 250}, pCol_9{500, 500};
     static constexpr CollectionPair sCol_0{500, 500}, sCol_1{12, 12}, sCol_2{15, 15}, sCol_3{100, 100};
     static constexpr std::array<CollectionPair, 10> _gearCollection{gCol_0, gCol_1, gCol_2, gCol_3, gCol_4,
                                                                     gCol_5, gCol_6, gCol_7, gCol_8, gCol_9};
@@ -149,8 +149,8 @@ public:
 private:
     // Shared by the formula files.
     // Entry i of a non-empty table with i clamped into it: negative reads the first entry,
-    // past the end the last.
-    template <class Table> static auto ClampedAt(const Table& table, long long i) {
+    // past the end the last. The tables are static, so the reference stays valid.
+    template <class Table> static const auto& ClampedAt(const Table& table, long long i) {
         const long long last = static_cast<long long>(table.size()) - 1;
         return table[static_cast<size_t>(i < 0 ? 0 : (i > last ? last : i))];
     }

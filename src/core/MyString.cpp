@@ -149,9 +149,8 @@ std::string MyString::SetColorText(std::string res) {
         if (end == std::string::npos) {
             break;
         }
-        std::string colored =
-            ColorText(std::string_view(res).substr(space + 1, end - space - 1),
-                      std::string_view(res).substr(idBegin, space - idBegin));
+        std::string colored = ColorText(std::string_view(res).substr(space + 1, end - space - 1),
+                                        std::string_view(res).substr(idBegin, space - idBegin));
         res.replace(start, end + 1 - start, colored);
     }
     return res;

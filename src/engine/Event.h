@@ -17,6 +17,9 @@ public:
     using Id = int;
 
     Event() = default;
+    ~Event() {
+        if (_gone) *_gone = true;
+    }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -46,15 +49,15 @@ public:
 
     // Listeners subscribed during this raise are not called by it (they hear the next one);
     // listeners removed during it are skipped if not yet called.
+    // A listener may also destroy the event's owner (a button whose click replaces the
+    // scene): the raise then stops without touching the dead event.
     void Raise(Args... args) {
+        RaiseScope scope(*this);
         const size_t n = _entries.size();
-        ++_depth;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < n && !scope.gone; ++i) {
             std::shared_ptr<Handler> h = _entries[i].handler; // keeps it alive through the call
             if (h) (*h)(args...);
         }
-        --_depth;
-        Compact();
     }
     void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
 
@@ -63,6 +66,25 @@ private:
         Id id;
         std::shared_ptr<Handler> handler;
     };
+    // Also restores the event when a listener throws.
+    struct RaiseScope {
+        Event& event;
+        bool* outer;
+        bool gone = false;
+        explicit RaiseScope(Event& e) : event(e), outer(e._gone) {
+            event._gone = &gone;
+            ++event._depth;
+        }
+        ~RaiseScope() {
+            if (gone) {
+                if (outer) *outer = true; // the enclosing raises must stop too
+                return;
+            }
+            event._gone = outer;
+            --event._depth;
+            event.Compact();
+        }
+    };
     void Compact() {
         if (_depth > 0) return;
         std::erase_if(_entries, [](const Entry& e) { return !e.handler; });
@@ -70,6 +92,7 @@ private:
     std::vector<Entry> _entries;
     Id _nextId = 0;
     int _depth = 0;
+    bool* _gone = nullptr; // set by the destructor when it runs inside a raise
 };
 
 } // namespace engine

@@ -175,7 +175,7 @@ bool IPrefs::ValidKey(std::string_view key) {
 // --- FilePrefs ----------------------------------------------------------------------
 
 FilePrefs::FilePrefs(std::string dir) : _dir(std::move(dir)) {
-    if (_dir.empty()) _dir = ".";
+    if (_dir.empty()) _dir.push_back('.');
     while (_dir.size() > 1 && _dir.back() == '/') _dir.pop_back();
     std::string failed;
     int err = 0;
@@ -257,7 +257,9 @@ std::string FilePrefs::KeepAside(std::string_view key, std::string_view text, st
     }
     const std::string base = std::string(key) + ".corrupt-" + UtcStamp();
     for (int n = 1; n < 1000; ++n) {
-        const std::string name = base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".json";
+        std::string name = base;
+        if (n > 1) name += '-' + std::to_string(n);
+        name += ".json";
         const std::string path = _dir + "/" + name;
         // O_EXCL: an earlier kept text of the same second is never overwritten.
         if (WriteDurable(path, text, O_EXCL)) {

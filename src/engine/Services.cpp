@@ -1,6 +1,7 @@
 // Service slots and their defaults.
 #include "engine/Services.h"
 
+#include "engine/Analytics.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Prefs.h"
@@ -29,11 +30,16 @@ NullUrlOpener& DefaultUrl() {
     static NullUrlOpener u;
     return u;
 }
+NullAnalyticsSink& DefaultAnalytics() {
+    static NullAnalyticsSink a;
+    return a;
+}
 IWallClock* gClock = nullptr;
 IPrefs* gPrefs = nullptr;
 IAssets* gAssets = nullptr;
 IAudio* gAudio = nullptr;
 IUrlOpener* gUrl = nullptr;
+IAnalyticsSink* gAnalytics = nullptr;
 } // namespace
 
 IWallClock& Services::clock() { return gClock ? *gClock : DefaultClock(); }
@@ -41,12 +47,14 @@ IPrefs& Services::prefs() { return gPrefs ? *gPrefs : DefaultPrefs(); }
 IAssets& Services::assets() { return gAssets ? *gAssets : DefaultAssets(); }
 IAudio& Services::audio() { return gAudio ? *gAudio : DefaultAudio(); }
 IUrlOpener& Services::urlOpener() { return gUrl ? *gUrl : DefaultUrl(); }
+IAnalyticsSink& Services::analytics() { return gAnalytics ? *gAnalytics : DefaultAnalytics(); }
 
 void Services::SetClock(IWallClock* c) { gClock = c; }
 void Services::SetPrefs(IPrefs* p) { gPrefs = p; }
 void Services::SetAssets(IAssets* a) { gAssets = a; }
 void Services::SetAudio(IAudio* a) { gAudio = a; }
 void Services::SetUrlOpener(IUrlOpener* u) { gUrl = u; }
+void Services::SetAnalytics(IAnalyticsSink* a) { gAnalytics = a; }
 
 void Services::Reset() {
     gClock = nullptr;
@@ -54,6 +62,7 @@ void Services::Reset() {
     gAssets = nullptr;
     gAudio = nullptr;
     gUrl = nullptr;
+    gAnalytics = nullptr;
     DefaultClock().Set(0);
     DefaultPrefs() = MemoryPrefs{};
     DefaultAssets() = MemoryAssets{};

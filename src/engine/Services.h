@@ -1,6 +1,6 @@
 // The platform services the game reaches through interfaces. Each slot has a harmless
-// default (manual clock at the Unix epoch, in-memory prefs and assets, silent audio) until
-// the front-end installs the real ones.
+// default (manual clock at the Unix epoch, in-memory prefs and assets, silent audio, no
+// analytics) until the front-end installs the real ones.
 #pragma once
 
 #include <string_view>
@@ -12,6 +12,7 @@ class IPrefs;
 class IAssets;
 class IAudio;
 class IUrlOpener;
+class IAnalyticsSink;
 
 class Services {
 public:
@@ -20,6 +21,7 @@ public:
     static IAssets& assets();
     static IAudio& audio();
     static IUrlOpener& urlOpener();
+    static IAnalyticsSink& analytics();
 
     // Non-owning; null restores the default.
     static void SetClock(IWallClock* c);
@@ -27,6 +29,7 @@ public:
     static void SetAssets(IAssets* a);
     static void SetAudio(IAudio* a);
     static void SetUrlOpener(IUrlOpener* u);
+    static void SetAnalytics(IAnalyticsSink* a);
     static void Reset();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Loop.h"
+#include "engine/Object.h"
 #include "engine/OffsetClock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct RunResult {
     int exitCode = -1;
     std::string out;
 };
@@ -28,9 +28,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Run Start(const std::string& args) {
+    RunResult Start(const std::string& args) {
         const std::string cmd = std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' --headless --save-dir '" + dir + "' " + args + " 2>&1";
-        Run r;
+        RunResult r;
         FILE* p = popen(cmd.c_str(), "r");
         char buf[4096];
         size_t n;
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
-    Run r = Start("--seconds 3 --now 2026-12-22T10:00:00");
+    RunResult r = Start("--seconds 3 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::ordered_json::parse(Read("auto.json"));
     std::vector<std::string> keys;
@@ -67,7 +67,7 @@ TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
 
 TEST_F(HeadlessTest, ThreeDaysLaterIsOneNewDayAndASecondSession) {
     ASSERT_EQ(Start("--seconds 2 --now 2026-12-22T10:00:00").exitCode, 0);
-    Run r = Start("--seconds 2 --now 2026-12-25T09:00:00");
+    RunResult r = Start("--seconds 2 --now 2026-12-25T09:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_EQ(save["sDateValue"]["dayInGame"], 1);
@@ -75,7 +75,7 @@ TEST_F(HeadlessTest, ThreeDaysLaterIsOneNewDayAndASecondSession) {
 }
 
 TEST_F(HeadlessTest, MinutesAreCountedOverALongerRun) {
-    Run r = Start("--seconds 125 --now 2026-12-22T10:00:00");
+    RunResult r = Start("--seconds 125 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_EQ(save["sDateValue"]["minutesInGame"], 2);
@@ -86,7 +86,7 @@ TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
     {
         std::ofstream(dir + "/auto.json") << "{\"sCurrency\":{\"coins\":12";
     }
-    Run r = Start("--seconds 2 --now 2026-12-22T10:00:00");
+    RunResult r = Start("--seconds 2 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("kept the unreadable text"), std::string::npos) << r.out;
     bool kept = false;
@@ -105,7 +105,7 @@ TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
 TEST_F(HeadlessTest, BadFlagsExitWithTwo) {
     for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--now yesterday", "--seed -3"}) {
         SCOPED_TRACE(args);
-        Run r = Start(args);
+        RunResult r = Start(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.out.find("waveforge:"), std::string::npos);
     }

@@ -62,7 +62,7 @@ TEST_F(StartupTest, MainSceneSavesEverySecondAndOnFocusLossAndQuit) {
     EXPECT_EQ(engine::Time::targetFrameRate, 60);
 
     const long before = SaveData::savesWritten;
-    Step(3.0);
+    Step(3.1); // the tick started on the first frame
     EXPECT_EQ(SaveData::savesWritten - before, 3);
     engine::Behaviour::BroadcastFocus(false);
     EXPECT_EQ(SaveData::savesWritten - before, 4);
@@ -108,7 +108,7 @@ TEST_F(StartupTest, DelayEventRepeatsEachEntryOnItsOwnPeriod) {
     Step(1);
     EXPECT_EQ(a + b, 0); // not started
     d->Play();
-    Step(2.01);
+    Step(2.1); // frame times summed in floats land a frame either side of each period
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 4);
     engine::Time::timeScale = 0; // frozen: nothing advances

@@ -1,0 +1,298 @@
+// Analytics sinks: in memory and JSON Lines on disk.
+#include "engine/Analytics.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "engine/WallClock.h"
+
+namespace engine {
+
+AnalyticsParam AnalyticsParam::String(std::string key, std::string value) {
+    AnalyticsParam p;
+    p.key = std::move(key);
+    p.kind = Kind::string;
+    p.text = std::move(value);
+    return p;
+}
+
+AnalyticsParam AnalyticsParam::Int(std::string key, int32_t value) {
+    AnalyticsParam p;
+    p.key = std::move(key);
+    p.kind = Kind::integer;
+    p.integer = value;
+    return p;
+}
+
+AnalyticsParam AnalyticsParam::Double(std::string key, double value) {
+    AnalyticsParam p;
+    p.key = std::move(key);
+    p.kind = Kind::real;
+    p.real = value;
+    return p;
+}
+
+// --- memory ---------------------------------------------------------------------------
+
+void MemoryAnalyticsSink::LogEvent(std::string_view name, const AnalyticsParams& params) {
+    records.push_back(Record{std::string(name), params});
+}
+
+void MemoryAnalyticsSink::LogError(std::string_view message, std::string_view stackTrace) {
+    records.push_back(Record{"error",
+                             {AnalyticsParam::String("message", std::string(message)),
+                              AnalyticsParam::String("stack_trace", std::string(stackTrace))}});
+}
+
+void MemoryAnalyticsSink::PauseSession() { records.push_back(Record{"session_pause", {}}); }
+void MemoryAnalyticsSink::ResumeSession() { records.push_back(Record{"session_resume", {}}); }
+
+std::vector<const MemoryAnalyticsSink::Record*> MemoryAnalyticsSink::Named(std::string_view name) const {
+    std::vector<const Record*> out;
+    for (auto& r : records)
+        if (r.name == name) out.push_back(&r);
+    return out;
+}
+
+std::vector<std::string> MemoryAnalyticsSink::Names() const {
+    std::vector<std::string> out;
+    out.reserve(records.size());
+    for (auto& r : records) out.push_back(r.name);
+    return out;
+}
+
+// --- JSON Lines -----------------------------------------------------------------------
+
+namespace {
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one.
+size_t Utf8Length(std::string_view s, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    size_t n = 0;
+    uint32_t cp = 0;
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) n = 2, cp = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0) n = 3, cp = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0) n = 4, cp = c & 0x07;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not text.
+    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Quoted and escaped; bytes that are not UTF-8 become U+FFFD so every line stays valid JSON.
+void AppendJsonString(std::string& out, std::string_view s) {
+    out.push_back('"');
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            const size_t n = Utf8Length(s, i);
+            if (n == 0) {
+                out.append("\\ufffd");
+                ++i;
+            } else {
+                out.append(s.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out.append(buf);
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
+        }
+        ++i;
+    }
+    out.push_back('"');
+}
+
+void AppendInt(std::string& out, int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+// Shortest text that reads back the same double, always with a fraction or an exponent so
+// that readers keep it a real ("110.0", not "110"). JSON has no NaN or infinity: null.
+void AppendReal(std::string& out, double v) {
+    if (v != v || v - v != 0) {
+        out.append("null");
+        return;
+    }
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+    out.append(text);
+    if (text.find_first_of(".e") == std::string_view::npos) out.append(".0");
+}
+
+// The sequence number of the last complete line of a file, or -1.
+int64_t LastSeqIn(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
+    int64_t result = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        const long want = size < 65536 ? size : 65536;
+        if (want > 0 && std::fseek(f, size - want, SEEK_SET) == 0) {
+            std::string tail(static_cast<size_t>(want), '\0');
+            const size_t got = std::fread(tail.data(), 1, tail.size(), f);
+            tail.resize(got);
+            static constexpr std::string_view kKey = "{\"seq\":";
+            const size_t at = tail.rfind(kKey);
+            if (at != std::string::npos) {
+                const char* p = tail.data() + at + kKey.size();
+                int64_t v = 0;
+                auto r = std::from_chars(p, tail.data() + tail.size(), v);
+                if (r.ec == std::errc{}) result = v;
+            }
+        }
+    }
+    std::fclose(f);
+    return result;
+}
+
+} // namespace
+
+std::string JsonlFileSink::Line(int64_t seq, std::string_view name, int64_t timestampMicros,
+                                const AnalyticsParams& params) {
+    std::string out;
+    out.reserve(96 + params.size() * 48);
+    out.append("{\"seq\":");
+    AppendInt(out, seq);
+    out.append(",\"event_name\":");
+    AppendJsonString(out, name);
+    out.append(",\"event_timestamp\":");
+    AppendInt(out, timestampMicros);
+    out.append(",\"event_params\":[");
+    bool first = true;
+    for (const auto& p : params) {
+        if (!first) out.push_back(',');
+        first = false;
+        out.append("{\"key\":");
+        AppendJsonString(out, p.key);
+        out.append(",\"value\":{");
+        switch (p.kind) {
+        case AnalyticsParam::Kind::string:
+            out.append("\"string_value\":");
+            AppendJsonString(out, p.text);
+            break;
+        case AnalyticsParam::Kind::integer:
+            out.append("\"int_value\":");
+            AppendInt(out, p.integer);
+            break;
+        case AnalyticsParam::Kind::real:
+            out.append("\"double_value\":");
+            AppendReal(out, p.real);
+            break;
+        }
+        out.append("}}");
+    }
+    out.append("]}");
+    return out;
+}
+
+JsonlFileSink::JsonlFileSink(std::string path, const IWallClock& wallClock, int64_t maxBytes)
+    : _path(std::move(path)), _clock(wallClock), _maxBytes(maxBytes) {
+    int64_t last = LastSeqIn(_path);
+    if (last < 0) last = LastSeqIn(_path + ".1");
+    _seq = last < 0 ? 0 : last;
+}
+
+JsonlFileSink::~JsonlFileSink() {
+    if (_file) std::fclose(_file);
+}
+
+bool JsonlFileSink::Open() {
+    _file = std::fopen(_path.c_str(), "ab");
+    if (!_file) {
+        Fail("could not open", errno);
+        return false;
+    }
+    if (std::fseek(_file, 0, SEEK_END) != 0) {
+        Fail("could not seek in", errno);
+        return false;
+    }
+    _size = std::ftell(_file);
+    // A line cut short by a crash or a full disk gets its end, so the next line stands alone.
+    if (_size > 0) {
+        bool endsWithNewline = true;
+        if (std::FILE* r = std::fopen(_path.c_str(), "rb")) {
+            if (std::fseek(r, -1, SEEK_END) == 0) endsWithNewline = std::fgetc(r) == '\n';
+            std::fclose(r);
+        }
+        if (!endsWithNewline) {
+            if (std::fputc('\n', _file) == EOF) {
+                Fail("could not write", errno ? errno : EIO);
+                return false;
+            }
+            ++_size;
+        }
+    }
+    return true;
+}
+
+void JsonlFileSink::Fail(const char* what, int err) {
+    _failed = true;
+    if (_file) {
+        std::fclose(_file);
+        _file = nullptr;
+    }
+    std::fprintf(stderr, "waveforge: analytics: %s %s: %s; further reports are dropped\n", what, _path.c_str(),
+                 std::strerror(err));
+}
+
+void JsonlFileSink::Write(std::string_view name, const AnalyticsParams& params) {
+    if (_failed) return;
+    if (!_file && !Open()) return;
+    std::string line = Line(_seq + 1, name, _clock.NowUnixMicros(), params);
+    line.push_back('\n');
+    const int64_t len = static_cast<int64_t>(line.size());
+    if (_size > 0 && _size + len > _maxBytes) {
+        std::fclose(_file);
+        _file = nullptr;
+        const std::string old = _path + ".1";
+        if (std::rename(_path.c_str(), old.c_str()) != 0) {
+            Fail("could not rotate", errno);
+            return;
+        }
+        if (!Open()) return;
+    }
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), _file) != line.size() || std::fflush(_file) != 0) {
+        Fail("could not write", errno ? errno : EIO);
+        return;
+    }
+    _size += len;
+    ++_seq;
+}
+
+void JsonlFileSink::LogEvent(std::string_view name, const AnalyticsParams& params) { Write(name, params); }
+
+void JsonlFileSink::LogError(std::string_view message, std::string_view stackTrace) {
+    Write("error", {AnalyticsParam::String("message", std::string(message)),
+                    AnalyticsParam::String("stack_trace", std::string(stackTrace))});
+}
+
+void JsonlFileSink::PauseSession() { Write("session_pause", {}); }
+void JsonlFileSink::ResumeSession() { Write("session_resume", {}); }
+
+} // namespace engine

@@ -1,0 +1,70 @@
+// Blessing row display and its placement request.
+#include "growth/BlessingItem.h"
+
+#include <charconv>
+
+#include "balance/DataCalculation.h"
+#include "core/GameData.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "placements/RewardAdService.h"
+
+std::string BlessingItem::TypeName(int index) {
+    switch (index) {
+    case 0:
+        return "money";
+    case 1:
+        return "strength";
+    case 2:
+        return "skillSPD";
+    default:
+        return "vip";
+    }
+}
+
+void BlessingItem::Awake() {
+    _rwId = "Blessing " + TypeName(index);
+    if (_watchAd) _watchAd->onClick += [this] { WatchAd(); };
+}
+
+void BlessingItem::WatchAd() {
+    if (_adManager) _adManager->ShowReward(_rwId);
+}
+
+void BlessingItem::SetActiveLook(int overTime) {
+    const bool active = overTime > 0;
+    if (_watchAd) _watchAd->interactable = !active;
+    if (_activete) _activete->SetActive(active);
+    if (_buttonIcon) _buttonIcon->SetActive(active);
+}
+
+void BlessingItem::SetData() {
+    if (static_cast<size_t>(index) >= GameData::blessings.size()) return;
+    const BlessingData& b = GameData::blessings[static_cast<size_t>(index)];
+    SetActiveLook(b.overTime);
+    if (_lvlText) _lvlText->text = std::to_string(b.level / 2 + 1);
+    if (_rwToLvlText) _rwToLvlText->text = std::to_string(b.level % 2) + "/2";
+    if (_bar) _bar->SetFill((b.level % 2) * 0.5f);
+    if (_powerText) {
+        const float pct = (DataCalculation::BlessingBoostCalculate(static_cast<EnumData::BlessingType>(index)) - 1) * 100;
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, pct);
+        _powerText->text = "+" + std::string(buf, r.ptr) + "%";
+    }
+}
+
+void BlessingItem::SetTime(int overTime) {
+    SetActiveLook(overTime);
+    if (_timerText) {
+        const int t = overTime < 0 ? 0 : overTime;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d:%02d", t / 60, t % 60);
+        _timerText->text = buf;
+    }
+}
+
+void BlessingItem::SetCdTime(int cd) {
+    if (_cdTime) _cdTime->text = std::to_string(cd / 60) + " minutes";
+}

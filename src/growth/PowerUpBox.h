@@ -1,0 +1,36 @@
+// The power-change pop-up: current power, the gain or loss with a green or red arrow, shown
+// for one play of its "start" track.
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+
+class PowerUpBox final : public engine::Behaviour {
+public:
+    engine::Object* _panel = nullptr;
+    engine::ui::Text* _currentText = nullptr;
+    engine::ui::Text* _changeText = nullptr;
+    engine::ui::Image* _arrow = nullptr;
+    std::string _redSprite = "arrow_down";
+    engine::Color _redColor{230, 70, 60, 255};
+    float _showSeconds = 1.5f; // length of the "start" track
+
+    void Init();
+    void ChangePower(double currentPwr, double changedPwr);
+    bool shown() const;
+
+private:
+    std::string _greenSprite;
+    engine::Color _greenColor;
+    bool _inited = false;
+};

@@ -1,0 +1,56 @@
+// A market row: affordability, texts and buying.
+#include "growth/PowerUpItem.h"
+
+#include "balance/DataCalculation.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/MyString.h"
+#include "core/Sounds.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "growth/PowerUpMarket.h"
+
+int PowerUpItem::lvl() const { return GameData::pwData().pwItemsLvl[static_cast<size_t>(Idx(_type))]; }
+
+double PowerUpItem::price() const { return DataCalculation::PowerUpPrice(_type, lvl()); }
+
+void PowerUpItem::Initialise(PowerUpMarket* market) {
+    _market = market;
+    if (_buyBtn) _buyBtn->onClick += [this] { LevelUp(); };
+    EventManager::CoinsChange += [this](double, bool) { SetInteractable(); };
+    SetInteractable();
+}
+
+void PowerUpItem::SetInteractable() {
+    if (_buyBtn) _buyBtn->interactable = GameData::currency.coins >= price() && !atMax();
+    SetUI();
+}
+
+void PowerUpItem::SetUI() {
+    const int l = lvl();
+    const bool max = l >= _maxLvl;
+    if (_lvlTxt) _lvlTxt->text = max ? "MAX" : std::to_string(l);
+    if (_priceTxt) _priceTxt->text = max ? "BOUGHT" : MyString::Suffixation(price());
+    if (_valueTxt) _valueTxt->text = MyString::Suffixation(DataCalculation::PowerUpValueForUI(_type, l)) + _valueSuffix;
+}
+
+void PowerUpItem::LevelUp() {
+    // The button is disabled when the row cannot be bought; this guards presses that reach
+    // the row by other means (hold-to-repeat racing a coin change).
+    if (atMax() || GameData::currency.coins < price()) return;
+    if (_market) _market->LevelUp(_type);
+    EventManager::PowerUp.Raise(_type);
+    if (Sounds::chooseSound) Sounds::chooseSound->ButtonClick(2);
+    SetUI();
+}
+
+void PowerUpItem::SetFinger(bool show) {
+    if (!_market || !_market->finger) return;
+    engine::Object* f = _market->finger;
+    f->SetActive(show);
+    if (show && _buyBtn) {
+        f->SetParent(object());
+        f->SetPosition(_buyBtn->object()->position());
+    }
+}
