@@ -16,7 +16,7 @@ public:
 
     std::vector<std::string>* log;
     bool logUpdates;
-    int value = 0;                             // copied by Clone
+    int value = 0;                                 // copied by Clone
     std::function<void(LifecycleProbe&)> onUpdate; // runs inside Update
 
     void Awake() override { Note("Awake"); }

@@ -43,9 +43,7 @@ AssetError MissingFolder(std::string_view name) {
 }
 
 // What a shell's *.json would match: hidden files are left out.
-bool IsJsonName(const std::string& file) {
-    return file.size() > 5 && file.front() != '.' && file.ends_with(".json");
-}
+bool IsJsonName(const std::string& file) { return file.size() > 5 && file.front() != '.' && file.ends_with(".json"); }
 
 } // namespace
 

@@ -351,6 +351,15 @@ template <class T, class A> bool ReadArray(Reader& r, std::vector<T, A>& value) 
     }
 }
 
+// Field names are short: a plain loop beats a call to memcmp.
+inline bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 // Reads the value of the field named `key` if the record has one among the fields
 // [from, to) of its visit order.
 struct FieldReader {
@@ -362,7 +371,7 @@ struct FieldReader {
     int matched = -1;
     bool ok = true;
     template <class F> void operator()(std::string_view name, F& field, OptionalTag = {}) {
-        if (matched < 0 && index >= from && index < to && name == key) {
+        if (matched < 0 && index >= from && index < to && SameName(name, key)) {
             matched = index;
             ok = ReadValue(r, field);
             if (!ok && !r.syntaxFailed()) r.PrependField(name);

@@ -22,8 +22,7 @@ void Complain(const std::string& what, const std::string& file, int err) {
 }
 
 void RefuseKey(std::string_view key) {
-    std::fprintf(stderr, "waveforge: refused the preferences key \"%.*s\"\n", static_cast<int>(key.size()),
-                 key.data());
+    std::fprintf(stderr, "waveforge: refused the preferences key \"%.*s\"\n", static_cast<int>(key.size()), key.data());
 }
 
 // Reads the whole file; on failure answers false with errno in `err`.

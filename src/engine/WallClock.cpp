@@ -29,8 +29,8 @@ int DaysInMonth(int y, int m) {
 
 bool ValidFields(const LocalDateTime& t) {
     return t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
-           t.day <= DaysInMonth(t.year, t.month) && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 &&
-           t.minute <= 59 && t.second >= 0 && t.second <= 59 && t.microsecond >= 0 && t.microsecond < kMicros;
+           t.day <= DaysInMonth(t.year, t.month) && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 &&
+           t.second >= 0 && t.second <= 59 && t.microsecond >= 0 && t.microsecond < kMicros;
 }
 
 // Days from 1970-01-01 to the given civil date (negative before it).
@@ -141,8 +141,8 @@ std::optional<int64_t> LocalToUnixMicros(const LocalDateTime& t) {
     const std::time_t r = ::mktime(&tm);
     if (r == static_cast<std::time_t>(-1)) {
         // -1 is also one second before the epoch; mktime then leaves the fields as asked.
-        if (tm.tm_year != t.year - 1900 || tm.tm_mon != t.month - 1 || tm.tm_mday != t.day ||
-            tm.tm_hour != t.hour || tm.tm_min != t.minute || tm.tm_sec != t.second)
+        if (tm.tm_year != t.year - 1900 || tm.tm_mon != t.month - 1 || tm.tm_mday != t.day || tm.tm_hour != t.hour ||
+            tm.tm_min != t.minute || tm.tm_sec != t.second)
             return std::nullopt;
     }
     // A time skipped by a daylight-saving jump is kept as the instant mktime maps it to.
@@ -158,8 +158,7 @@ std::optional<int64_t> ParseIso8601(std::string_view s) {
     if (pos == s.size()) return LocalToUnixMicros(t);
 
     if (s[pos] != 'T' && s[pos] != ' ') return std::nullopt;
-    if (!Digits(s, pos + 1, 2, t.hour) || pos + 3 >= s.size() || s[pos + 3] != ':' ||
-        !Digits(s, pos + 4, 2, t.minute))
+    if (!Digits(s, pos + 1, 2, t.hour) || pos + 3 >= s.size() || s[pos + 3] != ':' || !Digits(s, pos + 4, 2, t.minute))
         return std::nullopt;
     pos += 6;
     if (pos < s.size() && s[pos] == ':') {
@@ -209,8 +208,7 @@ int64_t UtcOffsetSeconds(int64_t unixMicros) {
 std::string FormatLocal(int64_t unixMicros) {
     const LocalDateTime t = UnixMicrosToLocal(unixMicros);
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return buf;
 }
 

@@ -58,8 +58,8 @@ TEST_F(FileAssetsTest, ListsTheFolderJsonFilesInFileNameOrder) {
     fs::create_directory(root / "Colors/folder.json");
 
     const auto texts = assets.Folder("Colors");
-    EXPECT_EQ(Files(texts), (std::vector<std::string>{"Colors/a.json", "Colors/b.json", "Colors/item10.json",
-                                                       "Colors/item2.json"}));
+    EXPECT_EQ(Files(texts),
+              (std::vector<std::string>{"Colors/a.json", "Colors/b.json", "Colors/item10.json", "Colors/item2.json"}));
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, R"([{"a":1}])");
     EXPECT_EQ(texts[1].text, R"({"b":1})");
@@ -80,8 +80,7 @@ TEST_F(FileAssetsTest, NestedAndEmptyFolders) {
 
 TEST_F(FileAssetsTest, MissingFolderNamesTheFolder) {
     WriteFile(root / "Heroes", "a file, not a folder");
-    EXPECT_EQ(ErrorOf([&] { assets.Folder("Research"); }),
-              "Research: asset folder not found under the data directory");
+    EXPECT_EQ(ErrorOf([&] { assets.Folder("Research"); }), "Research: asset folder not found under the data directory");
     EXPECT_EQ(ErrorOf([&] { assets.Folder("Heroes"); }), "Heroes: asset folder not found under the data directory");
     EXPECT_FALSE(assets.HasFolder("Heroes"));
 }
@@ -97,8 +96,8 @@ TEST_F(FileAssetsTest, NamesThatCouldLeaveTheDataDirectoryAreRefused) {
     // Something for a bad name to find if it got through.
     WriteFile(root / "Colors/a.json", "{}");
     WriteFile(root / "Colors.json/x.json", "{}");
-    for (const char* name : {"", "..", "../Colors", "Colors/..", "Summon/../Colors", "/Colors", "Colors/", "a//b",
-                             ".", "./Colors", "Colors.json", "Col ors", "Colors\\x", "~"}) {
+    for (const char* name : {"", "..", "../Colors", "Colors/..", "Summon/../Colors", "/Colors", "Colors/", "a//b", ".",
+                             "./Colors", "Colors.json", "Col ors", "Colors\\x", "~"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(assets.Folder(name), AssetError);
         EXPECT_FALSE(assets.HasFolder(name));

@@ -252,8 +252,8 @@ TEST_F(ObjectTest, DestroyingAParentAndItsChildInOneFrame) {
         engine::Loop::Frame(0.1f);
         Log got = Take();
         std::erase_if(got, [](const std::string& e) { return e.ends_with(".Start"); });
-        for (const char* hook : {"p.OnDisable", "c.OnDisable", "g.OnDisable", "p.OnDestroy", "c.OnDestroy",
-                                 "g.OnDestroy"})
+        for (const char* hook :
+             {"p.OnDisable", "c.OnDisable", "g.OnDisable", "p.OnDestroy", "c.OnDestroy", "g.OnDestroy"})
             EXPECT_EQ(std::count(got.begin(), got.end(), hook), 1) << hook;
         EXPECT_EQ(got.size(), 6u);
         EXPECT_EQ(scene->childCount(), 0u);

@@ -136,8 +136,8 @@ TEST(PrefsKeyTest, ValidKeys) {
         {"a b", false},
         {"caf\xc3\xa9", false},
         {std::string("a\0b", 3), false},
-        {"auto.bak", false},          // would be auto's backup file
-        {"auto.corrupt-2", false},    // would be one of auto's kept-aside files
+        {"auto.bak", false},       // would be auto's backup file
+        {"auto.corrupt-2", false}, // would be one of auto's kept-aside files
         {"auto.backup", true},
     };
     for (const auto& c : cases) {
@@ -233,8 +233,7 @@ TEST_F(FilePrefsTest, ReadOnlyDirectoryFailsAndKeepsTheOldSave) {
 // "auto.corrupt-YYYYMMDDTHHMMSS<suffix>.json"
 bool IsKeptAsideName(const std::string& name, const std::string& suffix) {
     const std::string head = "auto.corrupt-", tail = suffix + ".json";
-    if (name.size() != head.size() + 15 + tail.size() || !name.starts_with(head) || !name.ends_with(tail))
-        return false;
+    if (name.size() != head.size() + 15 + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return false;
     for (size_t i = 0; i < 15; ++i) {
         const char c = name[head.size() + i];
         if (i == 8 ? c != 'T' : (c < '0' || c > '9')) return false;
@@ -278,7 +277,8 @@ TEST_F(FilePrefsTest, KeepAsideNeverOverwritesAnEarlierKeptText) {
     EXPECT_NE(second, name);
     EXPECT_EQ(ReadFile(dir / name), "later");
     EXPECT_EQ(ReadFile(dir / second), "latest");
-    for (std::time_t t : {now, now + 1}) EXPECT_EQ(ReadFile(dir / ("auto.corrupt-" + UtcStampAt(t) + ".json")), "earlier");
+    for (std::time_t t : {now, now + 1})
+        EXPECT_EQ(ReadFile(dir / ("auto.corrupt-" + UtcStampAt(t) + ".json")), "earlier");
 }
 
 // --- The in-memory store -----------------------------------------------------------------

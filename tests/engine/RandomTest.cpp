@@ -64,9 +64,7 @@ TEST(RandomTest, IntegerDrawsAreEvenlySpread) {
 }
 
 TEST(RandomTest, FloatRangesStayInsideTheClosedRange) {
-    const struct {
-        float lo, hi;
-    } cases[] = {{0, 1}, {-0.5f, 0.5f}, {0.8f, 1.2f}, {100, 250}};
+    const struct { float lo, hi; } cases[] = {{0, 1}, {-0.5f, 0.5f}, {0.8f, 1.2f}, {100, 250}};
     Random::InitState(3);
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "[" << c.lo << ", " << c.hi << "]");

@@ -31,7 +31,8 @@ protected:
         SceneManager::Register(1, "Main", [this] {
             std::vector<SceneManager::Step> steps;
             for (const char* name : {"m1", "m2", "m3"})
-                steps.push_back([this, name](Object& root) { root.CreateChild(name)->AddComponent<LifecycleProbe>(&log); });
+                steps.push_back(
+                    [this, name](Object& root) { root.CreateChild(name)->AddComponent<LifecycleProbe>(&log); });
             return steps;
         });
         SceneManager::LoadScene(0);
@@ -65,8 +66,8 @@ TEST_F(SceneManagerTest, BackgroundLoadReportsProgressThenActivates) {
     EXPECT_FLOAT_EQ(op->progress, 1.0f);
     EXPECT_EQ(SceneManager::activeIndex(), 1);
     EXPECT_EQ(SceneManager::activeName(), "Main");
-    EXPECT_EQ(Take(), (Log{"loader.OnDisable", "loader.OnDestroy", "m1.Awake", "m1.OnEnable", "m2.Awake",
-                           "m2.OnEnable", "m3.Awake", "m3.OnEnable", "m1.Start", "m2.Start", "m3.Start"}));
+    EXPECT_EQ(Take(), (Log{"loader.OnDisable", "loader.OnDestroy", "m1.Awake", "m1.OnEnable", "m2.Awake", "m2.OnEnable",
+                           "m3.Awake", "m3.OnEnable", "m1.Start", "m2.Start", "m3.Start"}));
     EXPECT_EQ(SceneManager::activeRoot()->childCount(), 3u);
 }
 
@@ -86,8 +87,8 @@ TEST_F(SceneManagerTest, ActivationCanBeHeldAtNinetyPercent) {
 TEST_F(SceneManagerTest, ImmediateLoadRetiresTheOldSceneFirst) {
     Take();
     SceneManager::LoadScene(1);
-    EXPECT_EQ(Take(), (Log{"loader.OnDisable", "loader.OnDestroy", "m1.Awake", "m1.OnEnable", "m2.Awake",
-                           "m2.OnEnable", "m3.Awake", "m3.OnEnable"}));
+    EXPECT_EQ(Take(), (Log{"loader.OnDisable", "loader.OnDestroy", "m1.Awake", "m1.OnEnable", "m2.Awake", "m2.OnEnable",
+                           "m3.Awake", "m3.OnEnable"}));
     EXPECT_EQ(SceneManager::activeIndex(), 1);
 }
 

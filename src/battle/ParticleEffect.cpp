@@ -1,0 +1,31 @@
+// Play, stop and the lifetime of battle effects.
+#include "battle/ParticleEffect.h"
+
+#include "engine/Object.h"
+#include "engine/Time.h"
+
+void ParticleEffect::Play() {
+    _playing = true;
+    _emitting = loop;
+    _elapsed = 0;
+    if (object()) object()->SetActive(true);
+}
+
+void ParticleEffect::Stop() {
+    _playing = false;
+    _emitting = false;
+    _elapsed = 0;
+    if (object()) object()->SetActive(false);
+}
+
+void ParticleEffect::Pause() {
+    if (!_playing || !_emitting) return;
+    _emitting = false;
+    _elapsed = 0;
+}
+
+void ParticleEffect::Update() {
+    if (!_playing) return;
+    _elapsed += engine::Time::deltaTime;
+    if (!_emitting && duration > 0 && _elapsed >= duration) Stop();
+}

@@ -1,0 +1,25 @@
+// A particle effect as the battle sees it: played, it shows for its authored lifetime and
+// then hides; stopped, it hides at once. The client draws its sprite.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+class ParticleEffect final : public engine::Cloneable<ParticleEffect> {
+public:
+    float duration = 0.4f; // seconds of scaled time; 0 or less plays until stopped
+    bool loop = false;     // keeps showing while playing (trails, wind)
+
+    void Play();
+    void Stop();
+    // Stops emitting but keeps what is shown: a looping effect then hides after one lifetime.
+    void Pause();
+    bool isPlaying() const { return _playing; }
+    float elapsed() const { return _elapsed; }
+
+    void Update() override;
+
+private:
+    bool _playing = false;
+    bool _emitting = false;
+    float _elapsed = 0;
+};

@@ -1,0 +1,63 @@
+// A floating text (damage numbers, coin gains): flies from a start point to a spread end
+// point on scaled time, then goes back to its pool.
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Object.h"
+#include "engine/Vec2.h"
+#include "ui/CloneRef.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+class TextGenerator;
+
+class FlyText final : public engine::Cloneable<FlyText> {
+public:
+    engine::ui::Text* _text = nullptr;   // null: the text on this object
+    engine::ui::Image* _icon = nullptr;  // optional icon shown beside the text
+    engine::Color _bonusColor{255, 214, 64, 255};
+    float _spread = 30;    // horizontal end-point spread, canvas pixels either side
+    float _speed = 1.5f;   // flights per second
+    float _distance = -90; // vertical travel; the canvas grows downwards, so rising is negative
+    bool _fixParent = false;
+
+    FlyText() = default;
+    FlyText(const FlyText& o);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void StartFly(const std::string& message, bool bonus, engine::Vec2 position);
+    // Same, with the icon showing `iconSprite`.
+    void StartFly(const std::string& message, bool bonus, engine::Vec2 position, const std::string& iconSprite);
+
+    bool flying() const { return _flying; }
+    float progress() const { return _progress; }
+    engine::Vec2 endPoint() const { return _end; }
+
+    // Set by the pool that made this copy.
+    TextGenerator* _pool = nullptr;
+
+private:
+    void Begin(const std::string& message, bool bonus, engine::Vec2 position);
+    void Finish();
+    engine::ui::Text* text();
+
+    CloneRef _textRef, _iconRef;
+    bool _captured = false;
+    int _baseSize = 24;
+    engine::Color _baseColor = engine::Color::White();
+    engine::Object* _homeParent = nullptr;
+    int _homeIndex = -1;
+    engine::Vec2 _start, _end;
+    float _progress = 0;
+    bool _flying = false;
+};

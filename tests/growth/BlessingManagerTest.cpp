@@ -1,0 +1,153 @@
+// Blessings: first activations, renewal, VIP levels, the free first activation, and the
+// speed boost with the time scale.
+#include "growth/BlessingManager.h"
+
+#include "GameFixture.h"
+#include "balance/DataCalculation.h"
+#include "core/DateTimeManager.h"
+#include "engine/ui/Button.h"
+#include "growth/BlessingItem.h"
+#include "growth/BoostManager.h"
+#include "placements/RewardAdService.h"
+
+namespace {
+
+class BlessingManagerTest : public GameFixture {
+protected:
+    BlessingManager* Make(int boostTime) {
+        engine::Object& root = Scene();
+        ads = root.CreateChild("Ads")->AddComponent<RewardAdService>();
+        auto* mgr = root.CreateChild("Blessings")->AddComponent<BlessingManager>();
+        mgr->_boostTime = boostTime;
+        mgr->_adManager = ads;
+        BlessingItem* items[3];
+        for (int i = 0; i < 3; ++i) {
+            engine::Object* row = root.CreateChild("Row");
+            row->SetActive(false);
+            items[i] = row->AddComponent<BlessingItem>();
+            items[i]->index = i;
+            items[i]->_adManager = ads;
+            items[i]->_watchAd = row->CreateChild("Watch")->AddComponent<engine::ui::Button>();
+            row->SetActive(true);
+            auto* free = root.CreateChild("Free")->AddComponent<engine::ui::Button>();
+            free->object()->SetActive(false);
+            mgr->_freeButton.push_back(free);
+        }
+        mgr->_moneyItem = items[0];
+        mgr->_atkItem = items[1];
+        mgr->_spdItem = items[2];
+        return mgr;
+    }
+    RewardAdService* ads = nullptr;
+};
+
+TEST_F(BlessingManagerTest, AFreshGameActivatesAllThreeWithinTheFirstSecond) {
+    Make(300);
+    Step(1.05);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(GameData::blessings[i].level, 1);
+        EXPECT_EQ(GameData::blessings[i].overTime, 300);
+    }
+    EXPECT_EQ(GameData::blessings[3].overTime, 3); // VIP points
+    EXPECT_EQ(GameData::blessings[3].level, 0);
+}
+
+TEST_F(BlessingManagerTest, ABlessingRenewsEveryBoostTimePlusOneSecond) {
+    Make(5);
+    // The countdown steps once per second of summed frame time; float sums of 1/60 s frames
+    // take a frame longer than a second now and then, hence the small margins.
+    Step(1.05); // first activation
+    Step(5.5);
+    EXPECT_EQ(GameData::blessings[0].level, 1);
+    Step(0.8);
+    EXPECT_EQ(GameData::blessings[0].level, 2);
+    Step(6.1);
+    EXPECT_EQ(GameData::blessings[0].level, 3);
+    // The factor steps up every second level: levels 2 and 3 share it.
+    GameData::blessings[0].level = 2;
+    const float a = DataCalculation::BlessingBoostCalculate(EnumData::BlessingType::money);
+    GameData::blessings[0].level = 3;
+    EXPECT_EQ(DataCalculation::BlessingBoostCalculate(EnumData::BlessingType::money), a);
+}
+
+TEST_F(BlessingManagerTest, TheTenthPointRaisesTheVipLevel) {
+    BlessingManager* mgr = Make(300);
+    Step(1.0 / 60);
+    GameData::blessings.resize(4);
+    GameData::blessings[3] = {0, 9};
+    mgr->GetReward("Blessing strength");
+    EXPECT_EQ(GameData::blessings[3].level, 1);
+    EXPECT_EQ(GameData::blessings[3].overTime, 0);
+    EXPECT_EQ(GameData::blessings[1].level, 1);
+    mgr->GetReward("Blessing nothing");
+    EXPECT_EQ(GameData::blessings[3].overTime, 0);
+}
+
+TEST_F(BlessingManagerTest, OnlyTheFirstActivationIsFree) {
+    BlessingManager* mgr = Make(300);
+    Step(1.0 / 60);
+    ASSERT_TRUE(mgr->freeShown());
+    EXPECT_TRUE(mgr->_freeButton[1]->Click());
+    EXPECT_FALSE(mgr->freeShown());
+    EXPECT_EQ(GameData::firstPurchase, std::vector<std::string>{"FreeBlessing"});
+    EXPECT_FALSE(mgr->_freeButton[2]->Click()); // hidden: nothing happens
+}
+
+class BoostManagerTest : public GameFixture {
+protected:
+    BoostManager* Make() {
+        engine::Object& root = Scene();
+        ads = root.CreateChild("Ads")->AddComponent<RewardAdService>();
+        clockObj = root.CreateChild("Clock")->AddComponent<DateTimeManager>();
+        auto* boost = root.CreateChild("Boost")->AddComponent<BoostManager>();
+        boost->_adManager = ads;
+        boost->_timeManager = clockObj;
+        boost->_speedGameButton = root.CreateChild("Speed")->AddComponent<engine::ui::Button>();
+        boost->_freeButton = root.CreateChild("Free")->AddComponent<engine::ui::Button>();
+        return boost;
+    }
+    RewardAdService* ads = nullptr;
+    DateTimeManager* clockObj = nullptr;
+};
+
+TEST_F(BoostManagerTest, BoostDoublesTheRelicSpeedAndEndsAfterTenMinutes) {
+    BoostManager* b = Make();
+    Step(1.0 / 60);
+    GameData::gameSpeed = 1.5f;
+    b->_speedGameButton->Click();
+    EXPECT_EQ(GameData::boost.speedBoost, 600);
+    EXPECT_EQ(GameData::firstPurchase, std::vector<std::string>{"Speed_Up"});
+    Step(1.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 3.0f);
+    Step(600);
+    EXPECT_EQ(GameData::boost.speedBoost, 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.5f);
+}
+
+TEST_F(BoostManagerTest, DuringTheDeathFreezeTheBoostCountsButTheScaleStaysZero) {
+    Make();
+    Step(1.0 / 60);
+    GameData::boost.speedBoost = 100;
+    engine::Time::timeScale = 0;
+    Step(10);
+    EXPECT_NEAR(GameData::boost.speedBoost, 90, 1);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+}
+
+TEST_F(BoostManagerTest, TheFreeButtonResetsTheBoostAndHidesAfterTheNextStart) {
+    BoostManager* b = Make();
+    Step(1.0 / 60);
+    b->_freeButton->Click();
+    Step(5);
+    b->_freeButton->Click();
+    EXPECT_EQ(GameData::boost.speedBoost, 600);
+    b->_speedGameButton->Click(); // already running: asks for nothing
+    // Next start: the marker hides the free button.
+    engine::SceneManager::Reset();
+    engine::Object::FlushDestroyed();
+    BoostManager* again = Make();
+    Step(1.0 / 60);
+    EXPECT_FALSE(again->_freeButton->object()->activeSelf());
+}
+
+} // namespace
