@@ -111,8 +111,8 @@ struct Filler {
     }
     std::shared_ptr<BattlePassData> Pass() {
         auto bp = std::make_shared<BattlePassData>();
-        *bp = {Int(0, 5000), Int(0, 49), Bools(50), Bools(50), Bools(50), Int(0, 28), Int(0, 900), Int(0, 28), Int(0, 3),
-               Quests(12)};
+        *bp = {Int(0, 5000), Int(0, 49),  Bools(50),  Bools(50), Bools(50),
+               Int(0, 28),   Int(0, 900), Int(0, 28), Int(0, 3), Quests(12)};
         return bp;
     }
 };
@@ -132,7 +132,12 @@ SaveData LateGameSave() {
         s.sSummonData.push_back(std::move(data));
     }
     for (int i = 0; i < 3; ++i) s.sAdSummon.push_back({r.Int(0, 20), r.Int(0, 5), r.Int(0, 3600)});
-    s.sDateValue = {r.Int(100, 400), 739970, r.Bool(), r.Int(0, 90000), r.Int(0, 1440), r.Int(100, 3000),
+    s.sDateValue = {r.Int(100, 400),
+                    739970,
+                    r.Bool(),
+                    r.Int(0, 90000),
+                    r.Int(0, 1440),
+                    r.Int(100, 3000),
                     63915474000.0 + r.Real(0, 1)};
     s.sBoost.speedBoost = r.Int(0, 7200);
     s.sSettings = {static_cast<float>(r.Real(-80, 0)), static_cast<float>(r.Real(-80, 0)), false};
@@ -151,8 +156,9 @@ SaveData LateGameSave() {
     s.sRelicData->searchLevel = r.Int(0, 30);
     for (int i = 0; i < 40; ++i) s.sRelicData->collection.push_back({r.Bool(), r.Int(0, 100), r.Bool()});
     s.sMineData = std::make_shared<MineData>();
-    *s.sMineData = {r.Int(0, 900), r.Int(0, 90), r.Int(0, 90000), r.Int(0, 90), r.Int(0, 99), r.Int(0, 99), r.Int(0, 99),
-                    r.Int(0, 5),   r.Int(0, 5),  r.Int(0, 5),     r.Int(0, 9000), r.Int(0, 3600), r.Int(0, 86400), {}};
+    *s.sMineData = {
+        r.Int(0, 900), r.Int(0, 90), r.Int(0, 90000), r.Int(0, 90),   r.Int(0, 99),   r.Int(0, 99),    r.Int(0, 99),
+        r.Int(0, 5),   r.Int(0, 5),  r.Int(0, 5),     r.Int(0, 9000), r.Int(0, 3600), r.Int(0, 86400), {}};
     for (int i = 0; i < 60; ++i) s.sMineData->items.push_back({i, r.Int(0, 3)});
     s.sResearchData = {r.Int(0, 86400), r.Int(0, 30), r.Int(0, 3), r.Ints(30, 0, 50)};
     s.sMastery = {r.Int(0, 300), r.Ints(25, 0, 30)};
@@ -174,7 +180,8 @@ SaveData LateGameSave() {
     ge->spinCount = r.Int(0, 300);
     ge->eventTime = 63915500000.0 + r.Real(0, 1);
     ge->dQuest = r.Quests(10);
-    for (int i = 0; i < 50; ++i) ge->leaders.push_back({static_cast<float>(r.Real(0, 1e6)), r.Int(0, 3600), r.Int(0, 86400)});
+    for (int i = 0; i < 50; ++i)
+        ge->leaders.push_back({static_cast<float>(r.Real(0, 1e6)), r.Int(0, 3600), r.Int(0, 86400)});
     s.sGEData = ge;
     return s;
 }

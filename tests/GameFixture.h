@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "balance/DataCalculation.h"
 #include "core/EventManager.h"
+#include "core/MyString.h"
+#include "core/SpriteBase.h"
 #include "core/GameData.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
@@ -23,6 +26,10 @@ protected:
         engine::Loop::ResetEngine();
         GameData::Reset();
         EventManager::Reset();
+        MyString::Reset();
+        SpriteBase::Reset();
+        DataCalculation::ResetTables();
+        DataCalculation::ResetAuthoredItems();
         engine::Random::InitState(12345);
         engine::Services::SetClock(&clock);
         engine::Services::SetPrefs(&prefs);

@@ -94,8 +94,8 @@ template <class T> std::vector<T> LoadIndexedCatalog(const IAssets& assets, std:
         if (index < expected) {
             const catalog_detail::Origin& first = origins[order[i - 1]];
             const std::string other = first.file == at.file ? std::string("this file") : *first.file;
-            throw AssetError(at.Field("_index") + ": " + std::to_string(index) + " is used twice (also in " +
-                             other + ")");
+            throw AssetError(at.Field("_index") + ": " + std::to_string(index) + " is used twice (also in " + other +
+                             ")");
         }
         throw AssetError(at.Field("_index") + ": " + std::to_string(index) + " leaves a gap: no item has _index " +
                          std::to_string(expected));

@@ -107,4 +107,6 @@ void Behaviour::BroadcastQuit() {
 
 size_t Behaviour::LiveCount() { return gAll.size() - gHoles; }
 
+bool Behaviour::Walking() { return gIterating > 0; }
+
 } // namespace engine

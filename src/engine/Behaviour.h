@@ -38,6 +38,8 @@ public:
     static void BroadcastPause(bool pause);
     static void BroadcastQuit();
     static size_t LiveCount();
+    // True while the loop walks the behaviours (an update or a broadcast is running).
+    static bool Walking();
 
 protected:
     Behaviour() = default;

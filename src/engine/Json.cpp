@@ -115,13 +115,27 @@ void PutString(Sink& out, std::string_view s) {
         out.Put(std::string_view(run, static_cast<size_t>(c - run)));
         run = c + 1;
         switch (u) {
-        case '"': out.Put("\\\""); break;
-        case '\\': out.Put("\\\\"); break;
-        case '\b': out.Put("\\b"); break;
-        case '\f': out.Put("\\f"); break;
-        case '\n': out.Put("\\n"); break;
-        case '\r': out.Put("\\r"); break;
-        case '\t': out.Put("\\t"); break;
+        case '"':
+            out.Put("\\\"");
+            break;
+        case '\\':
+            out.Put("\\\\");
+            break;
+        case '\b':
+            out.Put("\\b");
+            break;
+        case '\f':
+            out.Put("\\f");
+            break;
+        case '\n':
+            out.Put("\\n");
+            break;
+        case '\r':
+            out.Put("\\r");
+            break;
+        case '\t':
+            out.Put("\\t");
+            break;
         default: {
             const char escape[6] = {'\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 15]};
             out.Put(std::string_view(escape, sizeof escape));
@@ -308,14 +322,30 @@ bool Reader::String(std::string& out) {
         ++p;
         if (p == end) return Syntax("unterminated string");
         switch (*p) {
-        case '"': out.push_back('"'); break;
-        case '\\': out.push_back('\\'); break;
-        case '/': out.push_back('/'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
+        case '"':
+            out.push_back('"');
+            break;
+        case '\\':
+            out.push_back('\\');
+            break;
+        case '/':
+            out.push_back('/');
+            break;
+        case 'b':
+            out.push_back('\b');
+            break;
+        case 'f':
+            out.push_back('\f');
+            break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 'r':
+            out.push_back('\r');
+            break;
+        case 't':
+            out.push_back('\t');
+            break;
         case 'u': {
             auto hex4 = [&](const char* at, uint32_t& cp) {
                 if (end - at < 4) return false;
@@ -332,8 +362,7 @@ bool Reader::String(std::string& out) {
             p += 4;
             if (cp >= 0xD800 && cp <= 0xDBFF) {
                 uint32_t low;
-                if (end - p >= 3 && p[1] == '\\' && p[2] == 'u' && hex4(p + 3, low) && low >= 0xDC00 &&
-                    low <= 0xDFFF) {
+                if (end - p >= 3 && p[1] == '\\' && p[2] == 'u' && hex4(p + 3, low) && low >= 0xDC00 && low <= 0xDFFF) {
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     p += 6;
                 } else {
@@ -345,7 +374,8 @@ bool Reader::String(std::string& out) {
             AppendUtf8(out, cp);
             break;
         }
-        default: return Syntax("invalid escape in a string");
+        default:
+            return Syntax("invalid escape in a string");
         }
         ++p;
     }
@@ -371,21 +401,25 @@ bool Reader::SkipString() {
         case 'f':
         case 'n':
         case 'r':
-        case 't': ++p; break;
+        case 't':
+            ++p;
+            break;
         case 'u':
             if (end - p < 5 || HexDigit(p[1]) < 0 || HexDigit(p[2]) < 0 || HexDigit(p[3]) < 0 || HexDigit(p[4]) < 0) {
                 return Syntax("invalid \\u escape");
             }
             p += 5;
             break;
-        default: return Syntax("invalid escape in a string");
+        default:
+            return Syntax("invalid escape in a string");
         }
     }
 }
 
 bool Reader::Skip() {
     switch (Peek()) {
-    case '"': return SkipString();
+    case '"':
+        return SkipString();
     case 't':
     case 'f': {
         bool ignored;

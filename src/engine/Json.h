@@ -53,7 +53,9 @@ struct AnyVisitor {
 };
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, AnyVisitor& v) { t.Visit(v); };
+concept Record = std::is_class_v<T> && requires(T& t, AnyVisitor& v) {
+    t.Visit(v);
+};
 
 template <class T>
 concept Integer = std::integral<T> && !std::same_as<T, bool>;
@@ -237,7 +239,6 @@ public:
     void PrependField(std::string_view name);
     void PrependIndex(size_t index);
     bool syntaxFailed() const { return _syntax; }
-    bool failed() const { return _failed; }
     std::string Message() const;
 
 private:
@@ -260,7 +261,10 @@ template <class T> bool ReadInteger(Reader& r, T& value) {
     uint64_t magnitude = 0;
     IntegerFit fit = IntegerFit::ok;
     if (n.fracBegin == n.fracEnd && n.exponent == 0 && n.intEnd - n.intBegin <= 18) {
-        for (const char* d = n.intBegin; d < n.intEnd; ++d) magnitude = magnitude * 10 + static_cast<uint64_t>(*d - '0');
+        // Up to 18 digits cannot overflow, and most integers in a save are short.
+        for (const char* d = n.intBegin; d < n.intEnd; ++d) {
+            magnitude = magnitude * 10 + static_cast<uint64_t>(*d - '0');
+        }
     } else {
         fit = ToMagnitude(n, magnitude);
     }

@@ -20,6 +20,7 @@ void Loop::Frame(float unscaledDt) {
     Behaviour::UpdateAll();
     Scheduler::Tick();
     Behaviour::LateUpdateAll();
+    SceneManager::ApplyPendingLoad();
     Object::FlushDestroyed();
     Input::EndFrame();
 }

@@ -52,6 +52,11 @@ float Random::value() {
     return static_cast<float>(Next() >> 40) / 16777215.0f;
 }
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float Random::Range(float lo, float hi) {
+    const float r = lo + (hi - lo) * value();
+    // Rounding can step just past a bound; the range is closed, so hold it inside.
+    const float a = lo < hi ? lo : hi, b = lo < hi ? hi : lo;
+    return r < a ? a : (r > b ? b : r);
+}
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/Behaviour.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ struct Pending {
     std::shared_ptr<AsyncLoad> op;
 };
 std::unique_ptr<Pending> gPending;
+int gDeferredLoad = -1;
 
 void Activate(int index, std::unique_ptr<Object> root) {
     // The old scene goes first, with its hooks, then the new one wakes up.
@@ -47,6 +49,10 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
 }
 
 void SceneManager::LoadScene(int buildIndex) {
+    if (Behaviour::Walking()) {
+        gDeferredLoad = buildIndex;
+        return;
+    }
     auto it = gScenes.find(buildIndex);
     if (it == gScenes.end()) return;
     auto root = std::make_unique<Object>(it->second.name);
@@ -86,6 +92,13 @@ void SceneManager::StepLoading() {
     Activate(done->index, std::move(done->root));
 }
 
+void SceneManager::ApplyPendingLoad() {
+    if (gDeferredLoad < 0) return;
+    const int index = gDeferredLoad;
+    gDeferredLoad = -1;
+    LoadScene(index);
+}
+
 Object* SceneManager::activeRoot() { return gActive.get(); }
 int SceneManager::activeIndex() { return gActiveIndex; }
 const std::string& SceneManager::activeName() { return gActiveName; }
@@ -101,6 +114,7 @@ void SceneManager::DropRoot(Object* root) {
 bool SceneManager::IsSceneRoot(const Object* o) { return o && o == gActive.get(); }
 
 void SceneManager::Reset() {
+    gDeferredLoad = -1;
     gPending.reset();
     gActive.reset();
     gActiveIndex = -1;

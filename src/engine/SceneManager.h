@@ -24,8 +24,11 @@ public:
     using Builder = std::function<std::vector<Step>()>;
 
     static void Register(int buildIndex, std::string name, Builder builder);
-    // Replaces the active scene at once.
+    // Replaces the active scene: at once, or at the end of the frame when called from a
+    // behaviour (which would otherwise be deleted under its own feet).
     static void LoadScene(int buildIndex);
+    // Applies a scene change asked for during the frame; called by the loop.
+    static void ApplyPendingLoad();
     // Starts building the scene in the background; the loop advances it every frame.
     static std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
     static Object* activeRoot();

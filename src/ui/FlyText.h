@@ -32,7 +32,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
+    ~FlyText() override;
     void Update() override;
 
     void StartFly(const std::string& message, bool bonus, engine::Vec2 position);

@@ -20,6 +20,7 @@ public:
 
     ~TextGenerator() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Each returns false when no text was ready.
     bool StartFly(const std::string& message, bool bonus, engine::Vec2 position);

@@ -276,6 +276,8 @@ TEST(JsonRead, ForgivingReadKeepsWhatItCannotUse) {
          "\"in\":{\"x\":0,\"s\":\"\"},\"f\":0.5}"},
         {"escaped key", R"({"\u0061":4})",
          R"({"a":4,"d":2.5,"b":true,"s":"x","v":[9],"k":1,"in":{"x":0,"s":""},"f":0.5})"},
+        {"keys in any order", R"({"f":0.25,"in":{"s":"q","x":4},"zz":1,"a":2})",
+         R"({"a":2,"d":2.5,"b":true,"s":"x","v":[9],"k":1,"in":{"x":4,"s":"q"},"f":0.25})"},
         {"the last of duplicate keys wins", R"({"a":4,"a":6})",
          R"({"a":6,"d":2.5,"b":true,"s":"x","v":[9],"k":1,"in":{"x":0,"s":""},"f":0.5})"},
         {"whitespace anywhere", " \r\n\t{ \"a\" : 5 , \"v\" : [ 1 , 2 ] , \"b\" : false } \n",
@@ -460,7 +462,8 @@ TEST(JsonReadStrict, ErrorsNameTheFieldPath) {
         {R"({"_index":0,"items":[]})", "_inner: missing"},
         {R"({"_index":0,"_inner":{"s":""},"items":[]})", "_inner.x: missing"},
         {R"({"_index":0,"_inner":{"x":true,"s":""},"items":[]})", "_inner.x: expected an integer"},
-        {R"({"_index":0,"_inner":{"x":1,"s":""},"items":[{"x":1,"s":""},{"x":2,"s":3}]})", "items[1].s: expected a string"},
+        {R"({"_index":0,"_inner":{"x":1,"s":""},"items":[{"x":1,"s":""},{"x":2,"s":3}]})",
+         "items[1].s: expected a string"},
         {R"({"_index":0,"_inner":{"x":1,"s":""},"items":[{"x":1,"s":""},{"x":2}]})", "items[1].s: missing"},
         {R"({"_index":0,"_inner":{"x":1,"s":""},"items":[{"x":1,"s":""},7]})", "items[1]: expected an object"},
         {R"({"_index":0,"_inner":{"x":1,"s":""},"items":{}})", "items: expected an array"},
@@ -482,8 +485,8 @@ TEST(JsonReadStrict, ErrorsNameTheFieldPath) {
 TEST(JsonReadStrict, OptionalFieldsMayBeMissingAndUnknownKeysPass) {
     Authored a;
     std::string error;
-    ASSERT_TRUE(json::ReadStrict(R"({"_index":3.0,"_inner":{"x":1,"s":"y"},"items":[{"x":2,"s":""}],"note":[1]})",
-                                 a, &error))
+    ASSERT_TRUE(
+        json::ReadStrict(R"({"_index":3.0,"_inner":{"x":1,"s":"y"},"items":[{"x":2,"s":""}],"note":[1]})", a, &error))
         << error;
     EXPECT_EQ(a._index, 3);
     EXPECT_EQ(a._inner.s, "y");

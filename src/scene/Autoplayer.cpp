@@ -1,0 +1,64 @@
+// The autoplay policy.
+#include "scene/Autoplayer.h"
+
+#include "balance/DataCalculation.h"
+#include "core/GameData.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "growth/PowerUpItem.h"
+
+bool Autoplayer::Press(engine::ui::Button* b) {
+    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
+    ++presses;
+    return b->Click();
+}
+
+bool Autoplayer::CanLikelyWin() {
+    using powerup::ItemType;
+    const double crit = DataCalculation::PowerUpValue(ItemType::crch) / 100.0;
+    const double critPower = DataCalculation::PowerUpValue(ItemType::crpw) / 100.0;
+    const double extraShots = (DataCalculation::PowerUpValue(ItemType::dbs) + DataCalculation::PowerUpValue(ItemType::tps)) / 100.0;
+    const double perShot = DataCalculation::PlayerDamage() * (1 + crit * (critPower - 1)) * (1 + extraShots);
+    const double dps = perShot * DataCalculation::PlayerHitPerSeconds();
+    // Walking in and the first shots take a few seconds of the limit: keep a margin.
+    const double time = DataCalculation::BossLifeTime() * 0.6;
+    return dps * time >= DataCalculation::EnemyHealth(true);
+}
+
+void Autoplayer::Update() {
+    const float dt = engine::Time::unscaledDeltaTime;
+    if (_callBossButton && _callBossButton->object()->activeInHierarchy())
+        _farming += dt;
+    else
+        _farming = 0;
+    _wait -= dt;
+    if (_wait > 0) return;
+    _wait = _thinkEvery;
+    Think();
+}
+
+void Autoplayer::Think() {
+    if (GameData::boost.speedBoost <= 0) {
+        if (!Press(_speedFreeButton)) Press(_speedButton);
+    }
+    for (engine::ui::Button* b : _blessingFreeButtons)
+        if (Press(b)) break; // one free blessing, the rest renew on their own
+
+    for (int i = 0; i < _buysPerLook; ++i) {
+        PowerUpItem* best = nullptr;
+        for (PowerUpItem* row : _rows)
+            if (row->_buyBtn && row->_buyBtn->interactable && (!best || row->price() < best->price())) best = row;
+        if (!best) break;
+        const double price = best->price();
+        if (!Press(best->_buyBtn)) break;
+        ++powerUpsBought;
+        coinsSpent += price;
+    }
+
+    // After a loss the hero farms the level below; call the boss when it can likely win,
+    // or after a long farm in any case so a bad estimate never stalls the run.
+    if (_callBossButton && _callBossButton->object()->activeInHierarchy() && (CanLikelyWin() || _farming > 180)) {
+        if (Press(_callBossButton)) ++bossCalls;
+    }
+}

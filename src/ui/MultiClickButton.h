@@ -1,0 +1,36 @@
+// Hold-to-repeat: a held button keeps clicking, first after a longer wait, then at a
+// steady pace, until it is released or disabled.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Vec2.h"
+
+namespace engine::ui {
+class Button;
+}
+
+class MultiClickButton final : public engine::Behaviour {
+public:
+    float _delay = 0.3f;    // seconds before the repeat arms
+    float _maxDelay = 0.2f; // then this long to the first repeat
+    float _minDelay = 0.1f; // then one repeat every this long
+    engine::ui::Button* _button = nullptr; // null: the button on this object
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void OnPointerDown();
+    void OnPointerUp();
+    bool held() const { return _held; }
+
+private:
+    engine::ui::Button* button();
+
+    bool _held = false;
+    bool _repeating = false;
+    float _timer = 0;
+    engine::Event<engine::Vec2>::Id _downSub = 0, _upSub = 0;
+};

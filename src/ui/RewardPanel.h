@@ -1,0 +1,47 @@
+// The reward pop-up: rewards queue up and show one at a time with the pop-up's "start"
+// then looping "idle" animation; the tap-to-close hint appears after a second.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+class Object;
+class SkeletonAnimation;
+namespace ui {
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+
+class RewardPanel final : public engine::Behaviour {
+public:
+    struct RewardData {
+        std::string icon;
+        int count = 0;
+    };
+
+    engine::ui::Image* _icon = nullptr;
+    engine::ui::Text* _countText = nullptr;
+    engine::Object* _tapToClose = nullptr;
+    engine::SkeletonAnimation* _animation = nullptr; // optional
+    engine::Object* _panel = nullptr;                // null: this object
+
+    ~RewardPanel() override;
+
+    void SetData(const std::string& icon, int count);
+    void Close();
+
+    const std::deque<RewardData>& queue() const { return _rData; }
+    static std::string CountText(int count);
+
+private:
+    void ShowFirst();
+    engine::Object* panel();
+
+    std::deque<RewardData> _rData;
+    uint64_t _tapTimer = 0;
+};
