@@ -63,6 +63,9 @@ void LostManager::SetData(const std::vector<LostOfferType>& types) {
             break;
         }
     }
+    if (_rowSpacing > 0)
+        for (LostOfferObject* row : _lostOffers)
+            if (row && row->object()) row->object()->localPosition.y = _rowSpacing * row->object()->GetSiblingIndex();
 }
 
 void LostManager::ShowCallBossButton() { _callboss = false; }

@@ -23,6 +23,7 @@ public:
     engine::Object* _panel = nullptr;
     std::vector<LostOfferObject*> _lostOffers;
     engine::ui::Button* _closeButton = nullptr;
+    float _rowSpacing = 0; // above 0: rows under one parent are stacked by sibling position
     bool _callboss = false;
 
     ~LostManager() override;

@@ -10,6 +10,12 @@
 
 namespace {
 bool Parse(const std::string& text, SaveData& out, std::string& error) {
+    // A save is one object; any other JSON value is as unreadable as broken text.
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || text[first] != '{') {
+        error = "not a save record";
+        return false;
+    }
     SaveData fresh;
     if (!engine::json::Read(text, fresh, &error)) return false;
     out = std::move(fresh);

@@ -2,6 +2,7 @@
 // its began phase. `overUi` tells whether the press landed on a widget that takes presses.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Vec2.h"
@@ -14,23 +15,63 @@ struct Touch {
     int id = 0;
     Vec2 position; // canvas coordinates
     TouchPhase phase = TouchPhase::began;
-    bool overUi = false;
+    bool overUi = false; // where the press landed; kept for the touch's whole life
 };
 
 class Input {
 public:
     static const std::vector<Touch>& touches() { return _touches; }
-    // Front-ends: report a touch event for the coming frame.
-    static void Push(const Touch& t) { _touches.push_back(t); }
-    // After a frame: ended touches go, began and moved ones become stationary.
-    static void EndFrame() {
-        std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::ended; });
-        for (auto& t : _touches) t.phase = TouchPhase::stationary;
+
+    // Front-ends: report a touch event for the coming frame. A move or an end updates the
+    // live touch of the same id. A touch pressed and let go within one frame still shows
+    // its began phase this frame and ends on the next, so no press goes unseen.
+    static void Push(const Touch& t) {
+        Touch* live = t.phase == TouchPhase::began ? nullptr : Find(t.id);
+        if (!live) {
+            _touches.push_back(t);
+            return;
+        }
+        live->position = t.position;
+        if (t.phase == TouchPhase::moved) {
+            if (live->phase != TouchPhase::began) live->phase = TouchPhase::moved;
+        } else if (t.phase == TouchPhase::ended) {
+            if (live->phase == TouchPhase::began)
+                _endNext.push_back(static_cast<size_t>(live - _touches.data()));
+            else
+                live->phase = TouchPhase::ended;
+        }
     }
-    static void Reset() { _touches.clear(); }
+    // After a frame: ended touches go, began and moved ones become stationary, and touches
+    // let go in their first frame end now.
+    static void EndFrame() {
+        // Touches are only appended during a frame, so the remembered indexes still hold.
+        std::vector<bool> endNow(_touches.size(), false);
+        for (size_t i : _endNext)
+            if (i < endNow.size()) endNow[i] = true;
+        _endNext.clear();
+        size_t kept = 0;
+        for (size_t i = 0; i < _touches.size(); ++i) {
+            if (_touches[i].phase == TouchPhase::ended) continue;
+            Touch t = _touches[i];
+            t.phase = endNow[i] ? TouchPhase::ended : TouchPhase::stationary;
+            _touches[kept++] = t;
+        }
+        _touches.resize(kept);
+    }
+    static void Reset() {
+        _touches.clear();
+        _endNext.clear();
+    }
 
 private:
+    // The newest touch of that id that has not ended.
+    static Touch* Find(int id) {
+        for (auto it = _touches.rbegin(); it != _touches.rend(); ++it)
+            if (it->id == id && it->phase != TouchPhase::ended) return &*it;
+        return nullptr;
+    }
     static inline std::vector<Touch> _touches;
+    static inline std::vector<size_t> _endNext; // began touches let go in the same frame
 };
 
 } // namespace engine

@@ -59,7 +59,7 @@ void GameHost::Start() {
     MyString::ColorInit();
     DataCalculation::LoadTables();
 
-    RegisterScenes();
+    RegisterScenes(_config.autoplay);
     engine::SceneManager::LoadScene(kLoadingScene);
 }
 

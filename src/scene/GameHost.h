@@ -29,6 +29,7 @@ struct HostConfig {
     // and screenshot runs use it; with --now and no simulation the clock is a fixed offset
     // from the system clock.
     bool simulatedClock = false;
+    bool autoplay = false;                    // the built-in player presses the buttons
     engine::IAudio* audio = nullptr;          // null: silent
     engine::IUrlOpener* urlOpener = nullptr;  // null: opens nothing
 };

@@ -88,7 +88,7 @@ std::vector<engine::SceneManager::Step> MainSteps() {
 }
 } // namespace
 
-void RegisterScenes() {
+void RegisterScenes(bool /*autoplay*/) {
     engine::SceneManager::Register(kLoadingScene, "Loading", [] {
         return std::vector<engine::SceneManager::Step>{[](Object& root) { BuildLoading(root); }};
     });

@@ -6,6 +6,6 @@ namespace scene {
 inline constexpr int kLoadingScene = 0;
 inline constexpr int kMainScene = 1;
 
-void RegisterScenes();
+void RegisterScenes(bool autoplay = false);
 
 } // namespace scene

@@ -153,10 +153,16 @@ TEST_F(SaveDataTest, DamagedSaveFallsBackToTheBackupAndKeepsTheText) {
 }
 
 TEST_F(SaveDataTest, DamagedSaveWithoutBackupStartsFresh) {
-    prefs.values["auto"] = "not json";
-    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::startedFresh);
-    EXPECT_EQ(GameData::level.level, 0);
-    EXPECT_EQ(prefs.asides.size(), 1u);
+    for (const char* text : {"not json", "[1,2]", "42", "", "{\"sLevel\":{\"level\":3}} trailing"}) {
+        SCOPED_TRACE(text);
+        prefs = engine::MemoryPrefs{};
+        prefs.values["auto"] = text;
+        GameData::Reset();
+        EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::startedFresh);
+        EXPECT_EQ(GameData::level.level, 0);
+        ASSERT_EQ(prefs.asides.size(), 1u);
+        EXPECT_EQ(prefs.asides.begin()->second, text);
+    }
 }
 
 TEST_F(SaveDataTest, NoKeyOrEmptyNameIsAFreshGame) {

@@ -6,12 +6,17 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
+#include "battle/BattleStats.h"
 #include "core/GameData.h"
+#include "core/MyString.h"
 #include "core/SaveData.h"
 #include "engine/Assets.h"
 #include "engine/Prefs.h"
 #include "engine/Services.h"
+#include "engine/Object.h"
+#include "scene/Autoplayer.h"
 #include "scene/GameHost.h"
 
 namespace app {
@@ -28,6 +33,26 @@ void PrintSummary(const std::string& saveDir) {
     std::printf("sessions %d, day %d, minutes played %d, save %zu bytes in %s\n", dv.sessionCount, dv.dayInGame,
                 dv.minutesInGame, text ? text->size() : size_t{0}, saveDir.c_str());
 }
+
+struct HourSample {
+    int hour;
+    int level;
+    double coinsEarned;
+    int deaths;
+};
+
+void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer) {
+    std::fputs(BattleStats::ReportText().c_str(), stdout);
+    if (autoplayer) {
+        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n", autoplayer->presses,
+                    autoplayer->powerUpsBought, MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
+    }
+    if (!hours.empty()) {
+        std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
+        for (const HourSample& h : hours)
+            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level, MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
+    }
+}
 } // namespace
 
 int RunHeadless(const Options& options) {
@@ -37,6 +62,7 @@ int RunHeadless(const Options& options) {
     cfg.seed = options.seed;
     cfg.nowUnixMicros = options.nowUnixMicros;
     cfg.simulatedClock = !options.realtime;
+    cfg.autoplay = options.autoplay;
 
     scene::GameHost host(cfg);
     try {
@@ -53,14 +79,20 @@ int RunHeadless(const Options& options) {
     const auto startWall = std::chrono::steady_clock::now();
     // Whole frames of the fixed step; a frame count avoids drift from summing floats.
     const long totalFrames = options.seconds < 0 ? -1 : static_cast<long>(options.seconds * 60.0 + 0.5);
+    constexpr long kFramesPerHour = 3600L * 60;
+    std::vector<HourSample> hours;
     for (long frame = 0; totalFrames < 0 || frame < totalFrames; ++frame) {
         if (gStop.load()) break;
         host.Frame(static_cast<float>(kStep));
+        if (options.report && (frame + 1) % kFramesPerHour == 0)
+            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level, BattleStats::coinsEarned, BattleStats::deaths});
         if (options.realtime) {
             const auto due = startWall + std::chrono::duration<double>((frame + 1) * kStep);
             std::this_thread::sleep_until(due);
         }
     }
+    const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
+    if (options.report) PrintReport(hours, autoplayer);
     host.Quit();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
