@@ -1,0 +1,190 @@
+// The growth panels, laid out the way an editor would: rows, references, bindings.
+#include "scene/GrowthPanels.h"
+
+#include "engine/AssetCatalog.h"
+#include "engine/Object.h"
+#include "engine/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "growth/BlessingItem.h"
+#include "growth/BlessingManager.h"
+#include "growth/BoostManager.h"
+#include "growth/PowerUpBox.h"
+#include "growth/PowerUpEventSender.h"
+#include "growth/PowerUpItem.h"
+#include "growth/PowerUpMarket.h"
+#include "scene/Layout.h"
+#include "ui/MultiClickButton.h"
+
+namespace scene {
+
+namespace {
+using engine::Color;
+using engine::Object;
+using engine::Rect;
+using engine::ui::Align;
+
+constexpr Color kGold{255, 210, 90, 255};
+constexpr Color kPale{200, 210, 230, 255};
+constexpr float kRowH = 62;
+
+PowerUpItem* BuildPowerRow(Object& list, Rect r, const PowerUpRowData& data) {
+    Object* row = Layout::AddObject(list, "PowerUp_" + data._name, r);
+    Layout::AddImage(*row, "Back", Rect{r.x, r.y, r.w, r.h}, "row_back");
+    Layout lay(Rect{r.x + 8, r.y + 6, r.w - 16, r.h - 12});
+    const Rect icon = lay.TakeLeft(50, 10);
+    Layout::AddImage(*row, "Icon", icon, data._icon);
+    const Rect buy = lay.TakeRight(140, 8);
+    const Rect name = lay.TakeTop(24);
+    Layout::AddText(*row, "Name", name, data._name, 20, Align::left, kPale);
+
+    auto* item = row->AddComponent<PowerUpItem>();
+    item->_type = static_cast<powerup::ItemType>(data._index);
+    item->_valueSuffix = data._valueSuffix;
+    item->_maxLvl = data._maxLvl;
+    const auto cols = lay.Row({1, 2}, 6);
+    item->_lvlTxt = Layout::AddText(*row, "Level", cols[0], "0", 20, Align::left);
+    item->_valueTxt = Layout::AddText(*row, "Value", cols[1], "", 22, Align::left, kGold);
+    item->_buyBtn = Layout::AddButton(*row, "Buy", buy, "button_green");
+    Object* price = item->_buyBtn->object();
+    item->_priceTxt = Layout::AddText(*price, "Price", buy, "", 22);
+    // Holding the button keeps buying, as on a phone.
+    auto* repeat = price->AddComponent<MultiClickButton>();
+    repeat->_button = item->_buyBtn;
+    auto* sender = price->AddComponent<PowerUpEventSender>();
+    sender->_button = item->_buyBtn;
+    sender->_precentForShow = data._precentForShow;
+    return item;
+}
+
+BlessingItem* BuildBlessingRow(Object& list, Rect r, int index, RewardAdService* ads, engine::ui::Button*& freeButton) {
+    static const char* kNames[] = {"Coins Blessing", "Strength Blessing", "Skill Speed Blessing"};
+    static const char* kIcons[] = {"bless_money", "bless_strength", "bless_skill"};
+    Object* row = Layout::AddObject(list, std::string("Blessing_") + BlessingItem::TypeName(index), r);
+    row->SetActive(false); // woken once its references are set
+    Layout::AddImage(*row, "Back", r, "row_back");
+    Layout lay(Rect{r.x + 8, r.y + 6, r.w - 16, r.h - 12});
+    Layout::AddImage(*row, "Icon", lay.TakeLeft(50, 10), kIcons[index]);
+    const Rect watch = lay.TakeRight(140, 8);
+    auto* item = row->AddComponent<BlessingItem>();
+    item->index = index;
+    item->_adManager = ads;
+    const Rect title = lay.TakeTop(24);
+    const auto top = Layout(title).Row({3, 1}, 4);
+    Layout::AddText(*row, "Name", top[0], kNames[index], 20, Align::left, kPale);
+    item->_lvlText = Layout::AddText(*row, "Level", top[1], "1", 20, Align::right, kGold);
+    const auto cols = lay.Row({2, 1, 2}, 6);
+    item->_powerText = Layout::AddText(*row, "Power", cols[0], "", 20, Align::left, kGold);
+    item->_rwToLvlText = Layout::AddText(*row, "Progress", cols[1], "0/2", 18, Align::center);
+    item->_bar = Layout::AddImage(*row, "Bar", Rect{cols[1].x, cols[1].y + cols[1].h - 6, cols[1].w, 5}, "bar_fill");
+    item->_bar->fillMethod = engine::ui::FillMethod::horizontal;
+    item->_timerText = Layout::AddText(*row, "Timer", cols[2], "00:00", 20, Align::right);
+    item->_watchAd = Layout::AddButton(*row, "Watch", watch, "button_blue");
+    item->_cdTime = Layout::AddText(*item->_watchAd->object(), "Duration", watch, "", 18);
+    item->_activete = Layout::AddImage(*row, "Active", Rect{r.x + 4, r.y + 4, 10, r.h - 8}, "marker_active")->object();
+    item->_buttonIcon = Layout::AddImage(*item->_watchAd->object(), "Icon", Rect{watch.x + 4, watch.y + 4, 20, 20}, "icon_check")->object();
+    freeButton = Layout::AddButton(*row, "Free", watch, "button_gold", "FREE", 22);
+    freeButton->object()->SetActive(false);
+    row->SetActive(true);
+    return item;
+}
+} // namespace
+
+GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButton, RewardAdService* ads,
+                       DateTimeManager* clock) {
+    GrowthRefs refs;
+    const auto rows = engine::LoadIndexedCatalog<PowerUpRowData>(engine::Services::assets(), "PowerUps");
+
+    Layout lay(area);
+    const Rect header = lay.TakeTop(34, 4);
+    Layout::AddText(panel, "PowerTitle", Layout(header).Row(2)[0], "POWER", 22, Align::left, kPale);
+    engine::ui::Text* power = Layout::AddText(panel, "Power", Layout(header).Row(2)[1], "0", 26, Align::right, kGold);
+
+    auto* scroll = Layout::Add<engine::ui::ScrollList>(panel, "List", lay.rect());
+    Object& list = *scroll->object();
+    Layout inner(lay.rect());
+    const int blessingRows = 3;
+    const float vipH = 74, titleH = 34;
+    const auto items = inner.ListOf(static_cast<int>(rows.size()), kRowH, 6);
+    float y = area.y;
+    for (size_t i = 0; i < rows.size(); ++i) refs.rows.push_back(BuildPowerRow(list, items.items[i], rows[i]));
+    y = items.items.empty() ? lay.rect().y : items.items.back().y + kRowH + 10;
+
+    // The blessings sit below the market in the same list.
+    Layout::AddText(list, "BlessingsTitle", Rect{area.x, y, area.w, titleH}, "BLESSINGS", 22, Align::left, kPale);
+    y += titleH;
+    Object* blessObj = list.CreateChild("Blessings");
+    blessObj->SetActive(false);
+    auto* mgr = blessObj->AddComponent<BlessingManager>();
+    mgr->_adManager = ads;
+    mgr->_boostTime = 300;
+    BlessingItem* made[blessingRows];
+    for (int i = 0; i < blessingRows; ++i) {
+        engine::ui::Button* free = nullptr;
+        made[i] = BuildBlessingRow(list, Rect{area.x, y, area.w, kRowH}, i, ads, free);
+        mgr->_freeButton.push_back(free);
+        refs.blessingFreeButtons.push_back(free);
+        y += kRowH + 6;
+    }
+    mgr->_moneyItem = made[0];
+    mgr->_atkItem = made[1];
+    mgr->_spdItem = made[2];
+
+    // The VIP block.
+    const Rect vip{area.x, y + 4, area.w, vipH};
+    Layout::AddImage(list, "VipBack", vip, "row_vip");
+    Layout vl(Rect{vip.x + 10, vip.y + 6, vip.w - 20, vip.h - 12});
+    const auto vtop = Layout(vl.TakeTop(30)).Row({1, 2, 2}, 6);
+    mgr->_vipLvl = Layout::AddText(list, "VipLevel", vtop[0], "VIP 1", 24, Align::left, kGold);
+    mgr->_vipBoostAtk = Layout::AddText(list, "VipAtk", vtop[1], "", 20, Align::center);
+    mgr->_vipBoostHP = Layout::AddText(list, "VipHp", vtop[2], "", 20, Align::center);
+    mgr->_vipProgress = Layout::AddText(list, "VipProgress", vl.TakeTop(18), "", 16);
+    mgr->_vipBar = Layout::AddImage(list, "VipBar", vl.rect(), "bar_fill");
+    mgr->_vipBar->fillMethod = engine::ui::FillMethod::horizontal;
+    y = vip.y + vip.h + 10;
+    scroll->contentHeight = y - lay.rect().y;
+    blessObj->SetActive(true);
+    refs.blessings = mgr;
+
+    // The market wakes after its rows so that it can initialise them.
+    Object* marketObj = panel.CreateChild("Market");
+    marketObj->SetActive(false);
+    refs.market = marketObj->AddComponent<PowerUpMarket>();
+    refs.market->_items = refs.rows;
+    refs.market->_atkText = power;
+    marketObj->SetActive(true);
+
+    // The power pop-up over the battle.
+    Object* boxObj = overlay.CreateChild("PowerBox");
+    refs.powerBox = boxObj->AddComponent<PowerUpBox>();
+    const Rect boxR{150, 430, 240, 64};
+    Object* boxPanel = Layout::AddObject(*boxObj, "Panel", boxR);
+    Layout::AddImage(*boxPanel, "Back", boxR, "popup_back");
+    Layout bl(Layout(boxR).Inset(8));
+    const auto bcols = bl.Row({1, 3, 3}, 4);
+    refs.powerBox->_panel = boxPanel;
+    refs.powerBox->_arrow = Layout::AddImage(*boxPanel, "Arrow", bcols[0], "arrow_up", Color{90, 220, 110, 255});
+    refs.powerBox->_currentText = Layout::AddText(*boxPanel, "Current", bcols[1], "", 22);
+    refs.powerBox->_changeText = Layout::AddText(*boxPanel, "Change", bcols[2], "", 22, Align::center, Color{90, 220, 110, 255});
+    refs.powerBox->Init();
+
+    // The speed boost: button, free button and timer.
+    Object* boostObj = Layout::AddObject(overlay, "SpeedBoost", boostButton);
+    boostObj->SetActive(false);
+    refs.boost = boostObj->AddComponent<BoostManager>();
+    refs.boost->_adManager = ads;
+    refs.boost->_timeManager = clock;
+    refs.speedButton = Layout::AddButton(*boostObj, "Speed", boostButton, "button_speed", "x2", 24);
+    refs.speedFreeButton = Layout::AddButton(*boostObj, "Free", boostButton, "button_gold", "x2 FREE", 18);
+    const Rect timer{boostButton.x, boostButton.y + boostButton.h + 2, boostButton.w, 20};
+    refs.boost->_timerContainer = Layout::AddObject(*boostObj, "Timer", timer);
+    refs.boost->_timeText = Layout::AddText(*refs.boost->_timerContainer, "Text", timer, "10:00", 18, Align::center, kGold);
+    refs.boost->_speedGameButton = refs.speedButton;
+    refs.boost->_freeButton = refs.speedFreeButton;
+    boostObj->SetActive(true);
+    return refs;
+}
+
+} // namespace scene

@@ -1,0 +1,62 @@
+// Authoring of the growth panels: the power-up market tab, the blessing rows with the VIP
+// block, the power pop-up, and the speed-boost button.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Button;
+}
+} // namespace engine
+class BlessingManager;
+class BoostManager;
+class DateTimeManager;
+class PowerUpBox;
+class PowerUpItem;
+class PowerUpMarket;
+class RewardAdService;
+
+namespace scene {
+
+// One authored row of the market.
+struct PowerUpRowData {
+    int32_t _index = 0; // its PowerUpMarket::ItemType
+    std::string _name;
+    std::string _icon;
+    std::string _valueSuffix;
+    int32_t _maxLvl = 0;
+    int32_t _precentForShow = 5;
+    template <class V> void Visit(V& v) {
+        v("_index", _index);
+        v("_name", _name);
+        v("_icon", _icon);
+        v("_valueSuffix", _valueSuffix);
+        v("_maxLvl", _maxLvl);
+        v("_precentForShow", _precentForShow);
+    }
+};
+
+struct GrowthRefs {
+    PowerUpMarket* market = nullptr;
+    std::vector<PowerUpItem*> rows;
+    PowerUpBox* powerBox = nullptr;
+    BlessingManager* blessings = nullptr;
+    std::vector<engine::ui::Button*> blessingFreeButtons;
+    BoostManager* boost = nullptr;
+    engine::ui::Button* speedButton = nullptr;
+    engine::ui::Button* speedFreeButton = nullptr;
+};
+
+// Fills `panel`, whose content lies in `area` (canvas coordinates), with the market and the
+// blessings; puts the speed-boost button at `boostButton` and the power pop-up on
+// `overlay`. Throws engine::AssetError when the authored rows are broken.
+GrowthRefs BuildGrowth(engine::Object& panel, engine::Rect area, engine::Object& overlay, engine::Rect boostButton,
+                       RewardAdService* ads, DateTimeManager* clock);
+
+} // namespace scene
