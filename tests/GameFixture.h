@@ -19,17 +19,12 @@
 #include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "scene/GameStatics.h"
 
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Loop::ResetEngine();
-        GameData::Reset();
-        EventManager::Reset();
-        MyString::Reset();
-        SpriteBase::Reset();
-        DataCalculation::ResetTables();
-        DataCalculation::ResetAuthoredItems();
+        scene::ResetGameStatics();
         engine::Random::InitState(12345);
         engine::Services::SetClock(&clock);
         engine::Services::SetPrefs(&prefs);
@@ -37,11 +32,7 @@ protected:
         engine::Services::SetAudio(&audio);
         clock.Set(*engine::clock_util::ParseIso8601("2026-12-22T10:00:00Z"));
     }
-    void TearDown() override {
-        engine::Loop::ResetEngine();
-        GameData::Reset();
-        EventManager::Reset();
-    }
+    void TearDown() override { scene::ResetGameStatics(); }
     // A scene root of our own, so that behaviours attached below it run.
     engine::Object& Scene() {
         if (!engine::SceneManager::activeRoot()) {

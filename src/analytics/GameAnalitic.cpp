@@ -1,7 +1,6 @@
 // The analytics events and the analytics object's lifecycle.
 #include "analytics/GameAnalitic.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -26,15 +25,14 @@ int32_t SessionIndex() { return GameData::dateValue.sessionCount; }
 int32_t PlayTime() { return GameData::dateValue.minutesInGame; }
 int32_t LevelId() { return GameData::level.level; }
 
-// Whole numbers as plain digits; anything else as the shortest text that reads back.
+// The classic text of a double: at most 15 significant digits, whole numbers as plain digits.
 std::string DecimalText(double v) {
     char buf[40];
-    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
         std::snprintf(buf, sizeof buf, "%.0f", v);
-        return buf;
-    }
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    else
+        std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
 }
 
 // One decimal ("0.0"); a value that rounds to zero never shows a minus sign.

@@ -80,8 +80,8 @@ public:
     void SetNormalStatus();
 
     Enemy* currentEnemy() const;
-    // Shots scheduled and not yet fired.
-    size_t pendingShots() const { return _shots.size(); }
+    // Seconds until each scheduled shot, soonest first.
+    const std::vector<float>& scheduledShots() const { return _shots; }
 
     // ITarget.
     bool isCrit() const override { return _isCrit; }

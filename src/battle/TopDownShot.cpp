@@ -10,6 +10,13 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 
+TopDownShot::TopDownShot(const TopDownShot& o)
+    : Cloneable(o), IBullet(o), speed(o.speed), _height(o._height), _spreadHeight(o._spreadHeight),
+      _isDiagonal(o._isDiagonal), _shackeAmplitude(o._shackeAmplitude), _procAnim(o._procAnim), _shadow(o._shadow),
+      _explosion(o._explosion), _effect(o._effect), _boundTo(o._boundTo) {}
+
+TopDownShot::~TopDownShot() { engine::Scheduler::Cancel(_release); }
+
 void TopDownShot::Bind() {
     engine::Object* o = object();
     if (!o || _boundTo == o) return;
@@ -57,7 +64,7 @@ void TopDownShot::AOEShot(double damage, engine::Vec2 shooting, engine::Vec2 tar
     _damage = damage;
     _isShot = true;
     _falling = true;
-    _wait = 0;
+    engine::Scheduler::Cancel(_release);
     if (_procAnim)
         _procAnim->BalisticShot(start, targetPosition, _height + engine::Random::Range(-_spreadHeight, _spreadHeight),
                                 speed);
@@ -70,10 +77,6 @@ void TopDownShot::Update() {
         const float s = _shadow->localScale.x - shrink;
         _shadow->localScale = {s > 0 ? s : 0, s > 0 ? s : 0};
         if (_isDiagonal) _shadow->SetPosition({object()->position().x, _shadow->position().y});
-    }
-    if (_isShot && !_falling) {
-        _wait -= engine::Time::deltaTime;
-        if (_wait <= 0) Free();
     }
 }
 
@@ -92,10 +95,12 @@ void TopDownShot::Arrive() {
     _targets.clear();
     if (_shadow) _shadow->SetActive(false);
     if (_shackeAmplitude > 0) EventManager::ShakeCamera.Raise(_shackeAmplitude);
-    _wait = kFreeAfter;
+    _release = engine::Scheduler::After(kFreeAfter, engine::TimeKind::scaled, [this] { Free(); });
 }
 
 void TopDownShot::Free() {
+    engine::Scheduler::Cancel(_release);
+    _release = 0;
     _isShot = false;
     _falling = false;
     _targets.clear();

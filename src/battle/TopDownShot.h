@@ -8,6 +8,7 @@
 #include "battle/IBullet.h"
 #include "battle/Subscription.h"
 #include "engine/Behaviour.h"
+#include "engine/Scheduler.h"
 
 class ParticleEffect;
 class ProcAnimation;
@@ -37,6 +38,10 @@ public:
     void Destroy() override {}
     engine::Object* BulletObject() override { return object(); }
 
+    TopDownShot() = default;
+    TopDownShot(const TopDownShot& o);
+    ~TopDownShot() override;
+
     bool falling() const { return _falling; }
     void Update() override;
 
@@ -49,7 +54,7 @@ protected:
     double _damage = 0;
     bool _isShot = false;
     bool _falling = false;
-    float _wait = 0;
+    engine::Scheduler::Id _release = 0; // the hidden strike is freed on scaled time
     const engine::Object* _boundTo = nullptr;
     Subscription _subs;
 };

@@ -27,7 +27,7 @@ float SkeletonAnimation::Duration(std::string_view track) const {
     return t && t->duration > 0 ? t->duration : 0;
 }
 
-void SkeletonAnimation::Start(const Entry& e) {
+void SkeletonAnimation::Begin(const Entry& e) {
     _track = e.track;
     _loop = e.loop;
     _time = 0;
@@ -40,7 +40,7 @@ void SkeletonAnimation::Start(const Entry& e) {
 void SkeletonAnimation::Play(std::string_view track, bool loop) {
     ++_generation;
     _queue.clear();
-    Start(Entry{std::string(track), loop, 0});
+    Begin(Entry{std::string(track), loop, 0});
 }
 
 void SkeletonAnimation::Queue(std::string_view track, bool loop, float delay) {
@@ -73,7 +73,7 @@ void SkeletonAnimation::Next() {
     }
     Entry e = _queue.front();
     _queue.erase(_queue.begin());
-    Start(e);
+    Begin(e);
 }
 
 void SkeletonAnimation::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
@@ -93,7 +93,7 @@ void SkeletonAnimation::Advance(float seconds) {
             dt -= _wait;
             Entry e = _queue.front();
             _queue.erase(_queue.begin());
-            Start(e);
+            Begin(e);
             continue;
         }
         if (!_playing) return;

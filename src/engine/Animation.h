@@ -81,7 +81,7 @@ private:
         bool loop = false;
         float delay = 0;
     };
-    void Start(const Entry& e);
+    void Begin(const Entry& e);
     void Next();
 
     std::shared_ptr<const SkeletonData> _data;

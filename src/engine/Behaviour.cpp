@@ -8,48 +8,67 @@
 namespace engine {
 
 namespace {
-std::vector<Behaviour*> gAll;
+// Every live behaviour, in creation order; the per-frame walks use the shorter lists of
+// those that have something to do each frame.
+struct Registry {
+    std::vector<Behaviour*> list;
+    size_t holes = 0;
+};
+Registry gAll, gTick, gLate;
 int gIterating = 0;
-size_t gHoles = 0;
 
-void Compact() {
-    if (gIterating > 0 || gHoles == 0) return;
-    std::erase(gAll, nullptr);
-    gHoles = 0;
+void Compact(Registry& r) {
+    if (gIterating > 0 || r.holes == 0) return;
+    std::erase(r.list, nullptr);
+    r.holes = 0;
+}
+
+void CompactAll() {
+    Compact(gAll);
+    Compact(gTick);
+    Compact(gLate);
+}
+
+void Remove(Registry& r, Behaviour* b) {
+    // Entries only move on compaction, so the newest are at the back: search from there.
+    for (size_t i = r.list.size(); i-- > 0;) {
+        if (r.list[i] == b) {
+            r.list[i] = nullptr;
+            ++r.holes;
+            return;
+        }
+    }
 }
 
 template <class F>
-void ForEachLive(F&& f) {
-    const size_t n = gAll.size();
+void ForEachLive(Registry& r, F&& f) {
+    const size_t n = r.list.size();
     ++gIterating;
     for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = gAll[i]) f(*b);
+        if (Behaviour* b = r.list[i]) f(*b);
     --gIterating;
-    Compact();
+    CompactAll();
 }
 } // namespace
 
-Behaviour::Behaviour(const Behaviour& other) : _enabled(other._enabled) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : _enabled(other._enabled), _ticks(other._ticks), _lateTicks(other._lateTicks) {}
 
 Behaviour::~Behaviour() { Unregister(); }
 
 void Behaviour::Register() {
-    _slot = gAll.size();
-    gAll.push_back(this);
+    gAll.list.push_back(this);
+    if (_ticks) gTick.list.push_back(this);
+    if (_lateTicks) gLate.list.push_back(this);
 }
 
 void Behaviour::Unregister() {
     if (!_object) return;
-    // Slots only move on compaction, so search from the remembered one backwards.
-    for (size_t i = std::min(_slot, gAll.size() ? gAll.size() - 1 : 0) + 1; i-- > 0;) {
-        if (gAll[i] == this) {
-            gAll[i] = nullptr;
-            ++gHoles;
-            break;
-        }
-    }
+    Remove(gAll, this);
+    if (_ticks) Remove(gTick, this);
+    if (_lateTicks) Remove(gLate, this);
     _object = nullptr;
-    Compact();
+    CompactAll();
 }
 
 bool Behaviour::isActiveAndEnabled() const { return _enabled && _object && _object->activeInHierarchy(); }
@@ -70,7 +89,7 @@ void Behaviour::SetEnabled(bool e) {
 }
 
 void Behaviour::UpdateAll() {
-    ForEachLive([](Behaviour& b) {
+    ForEachLive(gTick, [](Behaviour& b) {
         if (!b.isActiveAndEnabled()) return;
         if (!b._started) {
             b._started = true;
@@ -82,30 +101,36 @@ void Behaviour::UpdateAll() {
 }
 
 void Behaviour::LateUpdateAll() {
-    ForEachLive([](Behaviour& b) {
-        if (b._started && b.isActiveAndEnabled()) b.LateUpdate();
+    ForEachLive(gLate, [](Behaviour& b) {
+        if (!b.isActiveAndEnabled()) return;
+        if (!b._started) { // a behaviour with only a late update starts here
+            b._started = true;
+            b.Start();
+            if (!b.isActiveAndEnabled()) return;
+        }
+        b.LateUpdate();
     });
 }
 
 void Behaviour::BroadcastFocus(bool focus) {
-    ForEachLive([focus](Behaviour& b) {
+    ForEachLive(gAll, [focus](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationFocus(focus);
     });
 }
 
 void Behaviour::BroadcastPause(bool pause) {
-    ForEachLive([pause](Behaviour& b) {
+    ForEachLive(gAll, [pause](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationPause(pause);
     });
 }
 
 void Behaviour::BroadcastQuit() {
-    ForEachLive([](Behaviour& b) {
+    ForEachLive(gAll, [](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationQuit();
     });
 }
 
-size_t Behaviour::LiveCount() { return gAll.size() - gHoles; }
+size_t Behaviour::LiveCount() { return gAll.list.size() - gAll.holes; }
 
 bool Behaviour::Walking() { return gIterating > 0; }
 

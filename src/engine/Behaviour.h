@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -48,14 +49,31 @@ protected:
 
 private:
     friend class Object;
+    // True when T surely keeps the base's hook (a name that is hidden or overloaded in T
+    // counts as overridden, to stay on the safe side).
+    template <class T>
+    static constexpr bool kBaseUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; };
+    template <class T>
+    static constexpr bool kBaseStart = requires { requires std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>; };
+    template <class T>
+    static constexpr bool kBaseLateUpdate =
+        requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; };
+    template <class T>
+    void MarkHooks() {
+        // Only behaviours that override Start or Update join the per-frame walk, and only
+        // those that override LateUpdate the late one: most widgets do neither.
+        _ticks = !kBaseUpdate<T> || !kBaseStart<T>;
+        _lateTicks = !kBaseLateUpdate<T>;
+    }
     void Register();
     void Unregister();
     Object* _object = nullptr;
     bool _enabled = true;
+    bool _ticks = true;
+    bool _lateTicks = true;
     bool _started = false;
     bool _awoken = false;
     bool _enableSent = false; // OnEnable was the last of OnEnable/OnDisable called
-    size_t _slot = 0;
 };
 
 // Gives a behaviour a Clone that copies its members.

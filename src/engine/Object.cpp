@@ -44,32 +44,29 @@ Object* Object::CreateChild(std::string name) { return AddChild(std::make_unique
 
 Object* Object::AddChild(std::unique_ptr<Object> obj, int index) {
     Object* raw = obj.get();
-    const bool wasActive = raw->activeInHierarchy();
     raw->_parent = this;
     if (index < 0 || static_cast<size_t>(index) >= _children.size())
         _children.push_back(std::move(obj));
     else
         _children.insert(_children.begin() + index, std::move(obj));
-    raw->PropagateActive(wasActive);
+    raw->RefreshActive();
     return raw;
 }
 
 std::unique_ptr<Object> Object::Detach() {
     if (!_parent) return nullptr;
-    const bool wasActive = activeInHierarchy();
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
-    PropagateActive(wasActive);
+    RefreshActive();
     return self;
 }
 
 void Object::SetParent(Object* newParent, int index, bool keepWorld) {
     if (!newParent || newParent == this || newParent->IsDescendantOf(this)) return;
     const Vec2 world = position();
-    const bool wasActive = activeInHierarchy();
     std::unique_ptr<Object> self;
     if (_parent) {
         auto& siblings = _parent->_children;
@@ -85,7 +82,7 @@ void Object::SetParent(Object* newParent, int index, bool keepWorld) {
     else
         newParent->_children.insert(newParent->_children.begin() + index, std::move(self));
     if (keepWorld) SetPosition(world);
-    PropagateActive(wasActive);
+    RefreshActive();
 }
 
 int Object::GetSiblingIndex() const {
@@ -137,35 +134,40 @@ Object* Object::root() {
     return r;
 }
 
-bool Object::activeInHierarchy() const {
-    const Object* o = this;
-    for (; o; o = o->_parent) {
-        if (!o->_active) return false;
-        if (!o->_parent) return SceneManager::IsSceneRoot(o);
-    }
-    return false;
+bool Object::ComputeActive() const {
+    if (!_active) return false;
+    if (_parent) return _parent->_activeInHierarchy;
+    return SceneManager::IsSceneRoot(this);
 }
 
 void Object::SetActive(bool active) {
     if (_active == active) return;
-    const bool wasActive = activeInHierarchy();
     _active = active;
-    PropagateActive(wasActive);
+    RefreshActive();
 }
 
-void Object::PropagateActive(bool wasActive) {
-    const bool now = activeInHierarchy();
-    if (now == wasActive) return;
-    // Snapshot: hooks may reshape the tree while we walk it.
-    for (size_t i = 0; i < _behaviours.size(); ++i) {
-        Behaviour& b = *_behaviours[i];
-        SyncBehaviour(b, b._enabled && now, b._awoken, b._enableSent);
+void Object::RefreshActive() {
+    if (ComputeActive() == _activeInHierarchy) return;
+    // First every cached flag of the subtree, so hooks see the whole tree as it now is; then
+    // the hooks, parents before children.
+    std::vector<Object*> changed;
+    std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        const bool now = o->ComputeActive();
+        if (now == o->_activeInHierarchy) continue;
+        o->_activeInHierarchy = now;
+        changed.push_back(o);
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
     }
-    std::vector<Object*> kids;
-    kids.reserve(_children.size());
-    for (auto& c : _children) kids.push_back(c.get());
-    for (Object* c : kids)
-        if (c->_parent == this && c->_active) c->PropagateActive(wasActive);
+    for (Object* o : changed) {
+        // A hook earlier in the list may have changed this object again; sync to what it is.
+        for (size_t i = 0; i < o->_behaviours.size(); ++i) {
+            Behaviour& b = *o->_behaviours[i];
+            SyncBehaviour(b, b._enabled && o->_activeInHierarchy, b._awoken, b._enableSent);
+        }
+    }
 }
 
 Vec2 Object::position() const {

@@ -47,7 +47,7 @@ public:
 
     // --- Activity --------------------------------------------------------------------
     bool activeSelf() const { return _active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     // --- Transform (logical canvas pixels, y down) ------------------------------------
@@ -64,6 +64,7 @@ public:
     T* AddComponent(A&&... args) {
         auto b = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = b.get();
+        raw->template MarkHooks<T>();
         Attach(std::move(b));
         return raw;
     }
@@ -104,7 +105,9 @@ public:
 
 private:
     void Attach(std::unique_ptr<Behaviour> b);
-    void PropagateActive(bool wasActive);
+    bool ComputeActive() const;
+    // Brings the cached activity of this subtree up to date and runs the enable hooks.
+    void RefreshActive();
     std::unique_ptr<Object> CloneTree() const;
 
     std::string _name;
@@ -112,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
     bool _active = true;
+    bool _activeInHierarchy = false; // cached: active here and in every ancestor, under a scene root
     bool _destroyed = false;
 };
 

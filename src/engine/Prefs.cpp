@@ -81,11 +81,11 @@ bool SyncFd(int fd) {
 
 // Writes `text` into a new file at `path` (flags say whether an existing file may be
 // truncated), mode 0600, synced to disk. On failure errno is kept and the file removed.
-bool WriteDurable(const std::string& path, std::string_view text, int flags) {
+bool WriteDurable(const std::string& path, std::string_view text, int flags, bool sync = true) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600);
     if (fd < 0) return false;
     // A leftover temporary of an earlier crash keeps its old mode through O_TRUNC.
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && SyncFd(fd);
+    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && (!sync || SyncFd(fd));
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -99,8 +99,8 @@ bool WriteDurable(const std::string& path, std::string_view text, int flags) {
 }
 
 // Writes through a temporary next to `path` and renames it into place.
-bool ReplaceDurable(const std::string& tmp, const std::string& path, std::string_view text) {
-    if (!WriteDurable(tmp, text, O_TRUNC)) return false;
+bool ReplaceDurable(const std::string& tmp, const std::string& path, std::string_view text, bool sync = true) {
+    if (!WriteDurable(tmp, text, O_TRUNC, sync)) return false;
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
@@ -215,7 +215,7 @@ bool FilePrefs::Set(std::string_view key, std::string_view text) {
     const std::string bakTmp = _dir + "/." + k + ".bak.json.tmp-" + pid;
 
     // The new text is complete on disk before anything else changes.
-    if (!WriteDurable(tmp, text, O_TRUNC)) {
+    if (!WriteDurable(tmp, text, O_TRUNC, _durable)) {
         Complain("could not write", path, errno);
         return false;
     }
@@ -224,7 +224,7 @@ bool FilePrefs::Set(std::string_view key, std::string_view text) {
     std::string old;
     int err = 0;
     if (ReadWhole(path, old, err)) {
-        if (old != text && !ReplaceDurable(bakTmp, bak, old)) {
+        if (old != text && !ReplaceDurable(bakTmp, bak, old, _durable)) {
             err = errno;
             ::unlink(tmp.c_str());
             Complain("could not keep the previous text as", bak, err);
@@ -241,7 +241,7 @@ bool FilePrefs::Set(std::string_view key, std::string_view text) {
         Complain("could not replace", path, err);
         return false;
     }
-    if (!SyncDir(_dir)) {
+    if (_durable && !SyncDir(_dir)) {
         Complain("could not sync the save directory", _dir, errno);
         return false;
     }

@@ -36,9 +36,15 @@ public:
     std::string KeepAside(std::string_view key, std::string_view text, std::string_view reason) override;
     const std::string& dir() const { return _dir; }
     std::string PathOf(std::string_view key) const;
+    // Durable writes (fsync of the file and the directory) are the default. A simulated run
+    // that plays hours in seconds turns them off and back on for its last save: the renames
+    // still replace every file whole, only the wait for the disk goes.
+    void SetDurable(bool durable) { _durable = durable; }
+    bool durable() const { return _durable; }
 
 private:
     std::string _dir;
+    bool _durable = true;
 };
 
 // In memory, for tests.

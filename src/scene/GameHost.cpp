@@ -1,11 +1,14 @@
 // Front-end independent start-up of the game.
 #include "scene/GameHost.h"
 
+#include "analytics/GameAnalitic.h"
 #include "balance/DataCalculation.h"
+#include "battle/BattleStats.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SpriteBase.h"
+#include "engine/Analytics.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
@@ -17,6 +20,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
 #include "engine/WallClock.h"
+#include "scene/BattleScene.h"
+#include "scene/GameStatics.h"
 #include "scene/Scenes.h"
 
 namespace scene {
@@ -29,12 +34,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
-    engine::Loop::ResetEngine();
-    GameData::Reset();
-    EventManager::Reset();
-    MyString::Reset();
-    SpriteBase::Reset();
-    DataCalculation::ResetTables();
+    ResetGameStatics();
 
     if (_config.simulatedClock) {
         const int64_t start = _config.nowUnixMicros ? *_config.nowUnixMicros : engine::SystemClock().NowUnixMicros();
@@ -49,6 +49,8 @@ void GameHost::Start() {
     engine::Services::SetClock(_clock.get());
     engine::Services::SetPrefs(_prefs.get());
     engine::Services::SetAssets(_assets.get());
+    _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
+    engine::Services::SetAnalytics(_analytics.get());
     if (_config.audio) engine::Services::SetAudio(_config.audio);
     if (_config.urlOpener) engine::Services::SetUrlOpener(_config.urlOpener);
     engine::Random::InitState(_config.seed);
@@ -58,6 +60,7 @@ void GameHost::Start() {
     SpriteBase::rareBack();
     MyString::ColorInit();
     DataCalculation::LoadTables();
+    CheckBattleData();
 
     RegisterScenes(_config.autoplay);
     engine::SceneManager::LoadScene(kLoadingScene);
@@ -75,6 +78,10 @@ void GameHost::Quit() {
     engine::Behaviour::BroadcastQuit();
     engine::SceneManager::Reset();
     engine::Object::FlushDestroyed();
+}
+
+void GameHost::SetDurableSaves(bool durable) {
+    if (auto* file = dynamic_cast<engine::FilePrefs*>(_prefs.get())) file->SetDurable(durable);
 }
 
 engine::Object* GameHost::root() const { return engine::SceneManager::activeRoot(); }

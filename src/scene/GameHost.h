@@ -14,6 +14,7 @@ class IUrlOpener;
 class IWallClock;
 class IPrefs;
 class IAssets;
+class IAnalyticsSink;
 class Object;
 } // namespace engine
 
@@ -53,6 +54,8 @@ public:
     void Quit();
     engine::Object* root() const;
     bool mainSceneReady() const;
+    // Whether each save waits for the disk (see engine::FilePrefs::SetDurable).
+    void SetDurableSaves(bool durable);
     const HostConfig& config() const { return _config; }
 
 private:
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<engine::IWallClock> _clock;
     std::unique_ptr<engine::IPrefs> _prefs;
     std::unique_ptr<engine::IAssets> _assets;
+    std::unique_ptr<engine::IAnalyticsSink> _analytics;
     bool _quit = false;
 };
 

@@ -14,11 +14,19 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "battle/EnemyBase.h"
+#include "scene/Autoplayer.h"
+#include "scene/BattleScene.h"
+#include "scene/GrowthPanels.h"
+#include "scene/Layout.h"
+
+#include <memory>
 
 namespace scene {
 
 namespace {
 using engine::Object;
+using engine::Rect;
 
 void BuildLoading(Object& root) {
     Object* screen = root.CreateChild("LoadingScreen");
@@ -44,29 +52,57 @@ void BuildLoading(Object& root) {
     loader->_mainSceneIndex = kMainScene;
 }
 
-std::vector<engine::SceneManager::Step> MainSteps() {
+// The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
+// of the background load.
+std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
+    struct Shared {
+        DateTimeManager* clock = nullptr;
+        RewardAdService* ads = nullptr;
+        BattleRefs battle;
+        GrowthRefs growth;
+    };
+    auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
-    steps.push_back([](Object& root) {
+    steps.push_back([shared](Object& root) {
         Object* managers = root.CreateChild("Managers");
         managers->CreateChild("Sounds")->AddComponent<Sounds>();
-        auto* clock = managers->CreateChild("DateTimeManager")->AddComponent<DateTimeManager>();
+        AddAnalytics(*managers);
+        shared->ads = AddPlacements(*managers);
+        shared->clock = managers->CreateChild("DateTimeManager")->AddComponent<DateTimeManager>();
         auto* init = managers->CreateChild("InitializeManager")->AddComponent<InitializeManager>();
-        init->_clock = clock;
+        init->_clock = shared->clock;
     });
-    steps.push_back([](Object& root) {
-        Object* ui = root.CreateChild("Canvas");
-        Object* counters = ui->CreateChild("Currencies");
-        auto* coinsObj = counters->CreateChild("Coins");
-        coinsObj->localPosition = {20, 530};
-        auto* coins = coinsObj->AddComponent<engine::ui::Text>();
-        coins->align = engine::ui::Align::left;
-        auto* gemsObj = counters->CreateChild("Gems");
-        gemsObj->localPosition = {300, 530};
-        auto* gems = gemsObj->AddComponent<engine::ui::Text>();
-        gems->align = engine::ui::Align::left;
-        auto* cm = counters->AddComponent<CurrencyManager>();
+    steps.push_back([shared](Object& root) {
+        Object* canvas = root.CreateChild("Canvas");
+        Object* battleView = Layout::AddObject(*canvas, "BattleView", Rect{0, 0, 540, 520});
+        Object* levelInfo = Layout::AddObject(*canvas, "LevelInfo", Rect{120, 8, 300, 70});
+        shared->battle = BuildBattle(*battleView, *levelInfo);
+    });
+    steps.push_back([shared](Object& root) {
+        Object* canvas = root.Find("Canvas");
+        Object* bar = Layout::AddObject(*canvas, "Currencies", Rect{0, 520, 540, 44});
+        Layout::AddImage(*bar, "Back", Rect{0, 520, 540, 44}, "bar_currency");
+        Layout lay(Layout(Rect{0, 520, 540, 44}).Inset(12, 6, 12, 6));
+        const auto cols = lay.Row(2, 12);
+        Layout::AddImage(*bar, "CoinIcon", Rect{cols[0].x, cols[0].y, 32, 32}, "coin");
+        auto* coins = Layout::AddText(*bar, "Coins", Rect{cols[0].x + 40, cols[0].y, cols[0].w - 40, 32}, "0", 26,
+                                      engine::ui::Align::left, engine::Color{255, 215, 90, 255});
+        Layout::AddImage(*bar, "GemIcon", Rect{cols[1].x, cols[1].y, 32, 32}, "gem");
+        auto* gems = Layout::AddText(*bar, "Gems", Rect{cols[1].x + 40, cols[1].y, cols[1].w - 40, 32}, "0", 26,
+                                     engine::ui::Align::left, engine::Color{140, 220, 255, 255});
+        bar->SetActive(false);
+        auto* cm = bar->AddComponent<CurrencyManager>();
         cm->_coinsText = coins;
         cm->_gemsText = gems;
+        bar->SetActive(true);
+        if (shared->battle.enemyBase) shared->battle.enemyBase->_coinPositon = engine::Vec2{cols[0].x + 16, cols[0].y + 16};
+    });
+    steps.push_back([shared](Object& root) {
+        Object* canvas = root.Find("Canvas");
+        Object* panel = Layout::AddObject(*canvas, "PowerUpPanel", Rect{0, 564, 540, 396});
+        Layout::AddImage(*panel, "Back", Rect{0, 564, 540, 396}, "panel_back");
+        shared->growth = BuildGrowth(*panel, Layout(Rect{0, 564, 540, 396}).Inset(10).rect(), *canvas,
+                                     Rect{460, 90, 70, 44}, shared->ads, shared->clock);
     });
     steps.push_back([](Object& root) {
         Object* panel = root.Find("Canvas")->CreateChild("SettingsPanel");
@@ -79,20 +115,33 @@ std::vector<engine::SceneManager::Step> MainSteps() {
         sound->maxValue = 0;
         auto* mute = panel->CreateChild("MuteToggle")->AddComponent<engine::ui::Toggle>();
         // The settings logic lives on an always-active object so saved volumes apply at start.
-        auto* settings = root.Find("Managers")->CreateChild("Settings")->AddComponent<Settings>();
+        Object* obj = root.Find("Managers")->CreateChild("Settings");
+        obj->SetActive(false);
+        auto* settings = obj->AddComponent<Settings>();
         settings->_musicSlider = music;
         settings->_soundSlider = sound;
         settings->_muteToggle = mute;
+        obj->SetActive(true);
     });
+    if (autoplay) {
+        steps.push_back([shared](Object& root) {
+            auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
+            player->_rows = shared->growth.rows;
+            player->_speedButton = shared->growth.speedButton;
+            player->_speedFreeButton = shared->growth.speedFreeButton;
+            player->_blessingFreeButtons = shared->growth.blessingFreeButtons;
+            player->_callBossButton = shared->battle.callBoss;
+        });
+    }
     return steps;
 }
 } // namespace
 
-void RegisterScenes(bool /*autoplay*/) {
+void RegisterScenes(bool autoplay) {
     engine::SceneManager::Register(kLoadingScene, "Loading", [] {
         return std::vector<engine::SceneManager::Step>{[](Object& root) { BuildLoading(root); }};
     });
-    engine::SceneManager::Register(kMainScene, "Main", [] { return MainSteps(); });
+    engine::SceneManager::Register(kMainScene, "Main", [autoplay] { return MainSteps(autoplay); });
 }
 
 } // namespace scene

@@ -72,6 +72,10 @@ int RunHeadless(const Options& options) {
         return 1;
     }
 
+    // A fast run saves every simulated second like a real one; waiting for the disk each
+    // time would make the disk the speed of the simulation. The last save is durable.
+    if (!options.realtime) host.SetDurableSaves(false);
+
     gStop = false;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -93,6 +97,7 @@ int RunHeadless(const Options& options) {
     }
     const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
     if (options.report) PrintReport(hours, autoplayer);
+    host.SetDurableSaves(true);
     host.Quit();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -1,0 +1,864 @@
+// The procedural look of the game. Shapes are signed distance fields composited with
+// anti-aliased coverage; every drawing is laid out in fractions of its box, so a sprite
+// drawn at any size keeps its proportions.
+#include "app/client/SpriteArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace app::client {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct F4 {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+F4 C(engine::Color c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+F4 C(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+F4 Mix(F4 x, F4 y, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+F4 Shade(F4 c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
+F4 Alpha(F4 c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+F4 Lighten(F4 c, float t) { return Mix(c, {1, 1, 1, c.a}, t); }
+
+using Paint = std::function<F4(float, float)>;
+Paint Solid(F4 c) {
+    return [c](float, float) { return c; };
+}
+Paint VGrad(F4 top, F4 bottom, float y0, float y1) {
+    return [=](float, float y) { return Mix(top, bottom, (y - y0) / std::max(1e-3f, y1 - y0)); };
+}
+Paint HGrad(F4 left, F4 right, float x0, float x1) {
+    return [=](float x, float) { return Mix(left, right, (x - x0) / std::max(1e-3f, x1 - x0)); };
+}
+Paint RGrad(F4 inner, F4 outer, float cx, float cy, float r) {
+    return [=](float x, float y) { return Mix(inner, outer, std::hypot(x - cx, y - cy) / std::max(1e-3f, r)); };
+}
+
+float Len(float x, float y) { return std::sqrt(x * x + y * y); }
+
+class Canvas {
+public:
+    Canvas(int w_, int h_) : w(std::max(1, w_)), h(std::max(1, h_)), px(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
+    const int w, h;
+    std::vector<F4> px;
+    float W() const { return static_cast<float>(w); }
+    float H() const { return static_cast<float>(h); }
+    float M() const { return static_cast<float>(std::min(w, h)); }
+    // Fractions of the box to pixels.
+    float X(float f) const { return f * W(); }
+    float Y(float f) const { return f * H(); }
+
+    void Over(F4& d, F4 c, float cov) {
+        const float a = c.a * cov;
+        if (a <= 0) return;
+        const float oa = a + d.a * (1 - a);
+        if (oa <= 0) return;
+        d.r = (c.r * a + d.r * d.a * (1 - a)) / oa;
+        d.g = (c.g * a + d.g * d.a * (1 - a)) / oa;
+        d.b = (c.b * a + d.b * d.a * (1 - a)) / oa;
+        d.a = oa;
+    }
+    // Fills where the field is negative, within the bounds, with anti-aliased edges.
+    template <class D>
+    void Fill(float x0, float y0, float x1, float y1, D sdf, const Paint& paint) {
+        const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1), iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+        const int ix1 = std::min(w, static_cast<int>(std::ceil(x1)) + 1), iy1 = std::min(h, static_cast<int>(std::ceil(y1)) + 1);
+        for (int y = iy0; y < iy1; ++y)
+            for (int x = ix0; x < ix1; ++x) {
+                const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+                const float cov = std::clamp(0.5f - sdf(fx, fy), 0.0f, 1.0f);
+                if (cov > 0) Over(px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)], paint(fx, fy), cov);
+            }
+    }
+
+    // --- Shapes (pixel coordinates); `grow` widens the shape, for outlines ----------------
+    void Rect(float x, float y, float rw, float rh, const Paint& p) {
+        Fill(x, y, x + rw, y + rh, [=](float px_, float py_) {
+            const float dx = std::max(x - px_, px_ - (x + rw)), dy = std::max(y - py_, py_ - (y + rh));
+            return std::max(dx, dy);
+        }, p);
+    }
+    void RoundRect(float x, float y, float rw, float rh, float r, const Paint& p, float grow = 0) {
+        r = std::min({r, rw / 2, rh / 2});
+        const float cx = x + rw / 2, cy = y + rh / 2, hx = rw / 2 - r, hy = rh / 2 - r;
+        Fill(x - grow, y - grow, x + rw + grow, y + rh + grow, [=](float px_, float py_) {
+            const float qx = std::fabs(px_ - cx) - hx, qy = std::fabs(py_ - cy) - hy;
+            return Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r - grow;
+        }, p);
+    }
+    void Circle(float cx, float cy, float r, const Paint& p, float grow = 0) {
+        Fill(cx - r - grow, cy - r - grow, cx + r + grow, cy + r + grow, [=](float px_, float py_) { return Len(px_ - cx, py_ - cy) - r - grow; }, p);
+    }
+    void Ellipse(float cx, float cy, float rx, float ry, const Paint& p, float grow = 0) {
+        rx = std::max(rx, 0.01f);
+        ry = std::max(ry, 0.01f);
+        const float k = std::min(rx, ry);
+        Fill(cx - rx - grow, cy - ry - grow, cx + rx + grow, cy + ry + grow, [=](float px_, float py_) {
+            return (Len((px_ - cx) / rx, (py_ - cy) / ry) - 1) * k - grow;
+        }, p);
+    }
+    void Ring(float cx, float cy, float r, float thick, const Paint& p) {
+        Fill(cx - r - thick, cy - r - thick, cx + r + thick, cy + r + thick,
+             [=](float px_, float py_) { return std::fabs(Len(px_ - cx, py_ - cy) - r) - thick / 2; }, p);
+    }
+    void Capsule(float ax, float ay, float bx, float by, float thick, const Paint& p, float grow = 0) {
+        const float r = thick / 2 + grow;
+        Fill(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r, [=](float px_, float py_) {
+            const float pax = px_ - ax, pay = py_ - ay, bax = bx - ax, bay = by - ay;
+            const float len2 = bax * bax + bay * bay;
+            const float t = len2 > 0 ? std::clamp((pax * bax + pay * bay) / len2, 0.0f, 1.0f) : 0;
+            return Len(pax - bax * t, pay - bay * t) - r;
+        }, p);
+    }
+    void Poly(const std::vector<engine::Vec2>& v, const Paint& p, float grow = 0) {
+        if (v.size() < 3) return;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (auto& q : v) {
+            x0 = std::min(x0, q.x);
+            y0 = std::min(y0, q.y);
+            x1 = std::max(x1, q.x);
+            y1 = std::max(y1, q.y);
+        }
+        Fill(x0 - grow, y0 - grow, x1 + grow, y1 + grow, [&v, grow](float px_, float py_) {
+            float d = 1e9f;
+            bool inside = false;
+            for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+                const float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+                const float wx = px_ - v[i].x, wy = py_ - v[i].y;
+                const float len2 = ex * ex + ey * ey;
+                const float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0;
+                d = std::min(d, Len(wx - ex * t, wy - ey * t));
+                if ((v[i].y > py_) != (v[j].y > py_) && px_ < (v[j].x - v[i].x) * (py_ - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+                    inside = !inside;
+            }
+            return (inside ? -d : d) - grow;
+        }, p);
+    }
+    // A polyline of capsules (bows, arcs, swirls).
+    void Arc(float cx, float cy, float r, float a0, float a1, float thick, const Paint& p) {
+        const int steps = std::max(4, static_cast<int>(std::fabs(a1 - a0) * r / 3));
+        for (int i = 0; i < steps; ++i) {
+            const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps);
+            const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(steps);
+            Capsule(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1), thick, p);
+        }
+    }
+    // Star polygon with `points` tips.
+    std::vector<engine::Vec2> Star(float cx, float cy, float outer, float inner, int points, float turn = -kPi / 2) {
+        std::vector<engine::Vec2> v;
+        for (int i = 0; i < points * 2; ++i) {
+            const float a = turn + kPi * static_cast<float>(i) / static_cast<float>(points);
+            const float r = i % 2 == 0 ? outer : inner;
+            v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        return v;
+    }
+
+    SpriteArt::Bitmap Done() const {
+        SpriteArt::Bitmap b;
+        b.w = w;
+        b.h = h;
+        b.pixels.resize(px.size());
+        b.opaque = true;
+        for (size_t i = 0; i < px.size(); ++i) {
+            const F4& c = px[i];
+            auto q = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+            const uint32_t a = q(c.a);
+            if (a != 255) b.opaque = false;
+            b.pixels[i] = (a << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
+        }
+        return b;
+    }
+};
+
+// Trailing number of an id ("enemy_melee_3" -> 3), or 0.
+int Suffix(std::string_view id) {
+    size_t i = id.size();
+    while (i > 0 && id[i - 1] >= '0' && id[i - 1] <= '9') --i;
+    int n = 0;
+    for (size_t k = i; k < id.size() && k < i + 6; ++k) n = n * 10 + (id[k] - '0');
+    return n;
+}
+
+uint32_t Hash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return h;
+}
+
+F4 Hue(float h, float s, float v) {
+    h = std::fmod(h, 1.0f) * 6;
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    if (h < 1) r = c, g = x;
+    else if (h < 2) r = x, g = c;
+    else if (h < 3) g = c, b = x;
+    else if (h < 4) g = x, b = c;
+    else if (h < 5) r = x, b = c;
+    else r = c, b = x;
+    return {r + m, g + m, b + m, 1};
+}
+
+const F4 kInk = C(28, 20, 36);       // outlines
+const F4 kSkin = C(250, 214, 172);
+const F4 kWood = C(140, 92, 52);
+const F4 kSteel = C(200, 208, 220);
+const F4 kGold = C(255, 196, 48);
+
+// The looks of the four (and more, repeating) locations.
+struct Place {
+    F4 skyTop, skyBottom, hills, hillsFar, grass, dirtTop, dirtBottom, accent;
+    bool night;
+};
+Place PlaceOf(int n) {
+    switch (n % 4) {
+    case 0: return {C(96, 170, 240), C(206, 236, 252), C(88, 150, 96), C(140, 188, 170), C(98, 184, 72), C(132, 92, 60), C(88, 60, 42), C(250, 236, 120), false};
+    case 1: return {C(84, 132, 150), C(178, 206, 196), C(60, 104, 88), C(110, 150, 140), C(74, 128, 84), C(82, 86, 64), C(54, 58, 44), C(200, 230, 200), false};
+    case 2: return {C(246, 140, 92), C(255, 222, 156), C(196, 130, 80), C(230, 170, 120), C(230, 194, 120), C(206, 164, 96), C(168, 124, 70), C(255, 240, 170), false};
+    default: return {C(26, 28, 76), C(92, 62, 126), C(44, 40, 80), C(70, 60, 110), C(108, 106, 122), C(92, 90, 104), C(58, 56, 70), C(230, 230, 255), true};
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+void Sky(Canvas& c, int n) {
+    const Place pl = PlaceOf(n);
+    c.Rect(0, 0, c.W(), c.H(), VGrad(pl.skyTop, pl.skyBottom, 0, c.H()));
+    const float u = c.H();
+    if (pl.night) {
+        c.Circle(c.X(0.78f), u * 0.22f, u * 0.09f, RGrad(C(255, 255, 240), C(220, 220, 255), c.X(0.76f), u * 0.2f, u * 0.1f));
+        for (int i = 0; i < 40; ++i) {
+            const uint32_t h = Hash("star" + std::to_string(i));
+            c.Circle(c.W() * static_cast<float>(h % 1000) / 1000.0f, u * 0.7f * static_cast<float>((h / 1000) % 1000) / 1000.0f,
+                     0.6f + static_cast<float>(h % 3) * 0.4f, Solid(C(255, 255, 255, 200)));
+        }
+    } else {
+        const float sunR = u * (n % 4 == 2 ? 0.16f : 0.1f);
+        c.Circle(c.X(0.8f), u * 0.25f, sunR * 2.2f, RGrad(Alpha(pl.accent, 0.45f), Alpha(pl.accent, 0), c.X(0.8f), u * 0.25f, sunR * 2.2f));
+        c.Circle(c.X(0.8f), u * 0.25f, sunR, Solid(Lighten(pl.accent, 0.3f)));
+        // Clouds: clusters of soft circles.
+        const float cl[3][3] = {{0.18f, 0.22f, 1.0f}, {0.52f, 0.14f, 0.8f}, {0.36f, 0.42f, 0.65f}};
+        for (auto& k : cl) {
+            const float cx = c.X(k[0]), cy = u * k[1], s = u * 0.07f * k[2];
+            const F4 white = C(255, 255, 255, 215);
+            for (int i = -2; i <= 2; ++i)
+                c.Circle(cx + static_cast<float>(i) * s * 0.9f, cy + std::fabs(static_cast<float>(i)) * s * 0.25f, s * (1.2f - 0.15f * std::fabs(static_cast<float>(i))), Solid(white));
+        }
+    }
+}
+
+// A band of hills that repeats exactly across its width, so two tiles scroll seamlessly.
+void Far(Canvas& c, int n) {
+    const Place pl = PlaceOf(n);
+    auto ridge = [&](float base, float amp, int k1, int k2, float ph) {
+        return [=, &c](float x) {
+            const float t = 2 * kPi * x / c.W();
+            return base - amp * (0.6f * std::sin(static_cast<float>(k1) * t + ph) + 0.4f * std::sin(static_cast<float>(k2) * t + ph * 2));
+        };
+    };
+    auto back = ridge(c.H() * 0.45f, c.H() * 0.22f, 2, 5, 0.7f);
+    auto front = ridge(c.H() * 0.7f, c.H() * 0.18f, 3, 7, 2.1f);
+    c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) { return back(x) - y; }, VGrad(pl.hillsFar, Mix(pl.hillsFar, pl.hills, 0.5f), 0, c.H()));
+    c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) { return front(x) - y; }, VGrad(pl.hills, Shade(pl.hills, 0.8f), c.H() * 0.4f, c.H()));
+    // Trees (or rocks at night) along the front ridge, placed at whole fractions of the width.
+    for (int i = 0; i < 9; ++i) {
+        const float x = c.W() * (static_cast<float>(i) + 0.37f) / 9.0f;
+        const float y = front(x);
+        const float s = c.H() * (0.12f + 0.05f * static_cast<float>(Hash(std::to_string(i + n * 13)) % 3));
+        if (pl.night || n % 4 == 2)
+            c.Ellipse(x, y, s * 0.7f, s * 0.4f, Solid(Shade(pl.hills, 0.7f)));
+        else
+            c.Poly({{x, y - s * 2}, {x + s * 0.8f, y + 2}, {x - s * 0.8f, y + 2}}, Solid(Shade(pl.hills, 0.7f)));
+    }
+}
+
+void Ground(Canvas& c, int n) {
+    const Place pl = PlaceOf(n);
+    const float grass = std::max(8.0f, c.H() * 0.08f);
+    c.Rect(0, 0, c.W(), c.H(), VGrad(pl.dirtTop, pl.dirtBottom, grass, c.H()));
+    if (n % 4 == 3) {
+        // Stone tiles: mortar lines that meet at the tile edges.
+        const float th = c.H() / 5;
+        for (int row = 0; row < 5; ++row) {
+            const float y = grass + static_cast<float>(row) * th;
+            c.Rect(0, y - 1.5f, c.W(), 3, Solid(C(40, 38, 50, 180)));
+            const int cols = 6;
+            for (int k = 0; k < cols; ++k) {
+                const float x = c.W() * (static_cast<float>(k) + (row % 2 ? 0.5f : 0)) / static_cast<float>(cols);
+                c.Rect(x - 1.5f, y, 3, th, Solid(C(40, 38, 50, 160)));
+            }
+        }
+    } else {
+        // Pebbles and streaks, evenly spaced so the tile wraps.
+        for (int i = 0; i < 30; ++i) {
+            const uint32_t h = Hash("peb" + std::to_string(i + 100 * n));
+            const float x = c.W() * (static_cast<float>(i) + 0.5f) / 30.0f;
+            const float y = grass + (c.H() - grass) * (0.1f + 0.85f * static_cast<float>(h % 1000) / 1000.0f);
+            const float r = 1.5f + static_cast<float>(h % 4);
+            c.Ellipse(x, y, r * 1.4f, r, Solid(Alpha(Shade(pl.dirtTop, n % 4 == 2 ? 0.85f : 1.25f), 0.7f)));
+        }
+        if (n % 4 == 2)
+            for (int i = 0; i < 4; ++i) {
+                const float y = grass + (c.H() - grass) * (0.2f + 0.2f * static_cast<float>(i));
+                c.Fill(0, y - 6, c.W(), y + 6, [&](float x, float py) {
+                    return std::fabs(py - (y + 3 * std::sin(2 * kPi * 4 * x / c.W()))) - 1.2f;
+                }, Solid(Alpha(C(255, 240, 200), 0.35f)));
+            }
+    }
+    // The top edge: a grass (or sand, or stone) lip with tufts.
+    c.Rect(0, 0, c.W(), grass, VGrad(Lighten(pl.grass, 0.15f), pl.grass, 0, grass));
+    const int tufts = 36;
+    for (int i = 0; i < tufts; ++i) {
+        const float x = c.W() * (static_cast<float>(i) + 0.5f) / static_cast<float>(tufts);
+        c.Poly({{x - 5, grass}, {x, grass + 7 + static_cast<float>(i % 3) * 2}, {x + 5, grass}}, Solid(Shade(pl.grass, 0.85f)));
+    }
+    c.Rect(0, 0, c.W(), 2, Solid(Lighten(pl.grass, 0.45f)));
+}
+
+// ---------------------------------------------------------------------------------------
+void Hero(Canvas& c) {
+    const F4 tunic = C(SpriteArt::kHeroColor);
+    const F4 tunicDark = Shade(tunic, 0.7f);
+    const float s = c.M();
+    auto X = [&](float f) { return c.X(f); };
+    auto Y = [&](float f) { return c.Y(f); };
+    const float ol = std::max(1.0f, s * 0.035f);
+    c.Ellipse(X(0.5f), Y(0.965f), X(0.34f), Y(0.03f), Solid(C(0, 0, 0, 70)));
+    // Cape behind the body.
+    c.Poly({{X(0.36f), Y(0.40f)}, {X(0.58f), Y(0.40f)}, {X(0.30f), Y(0.86f)}, {X(0.12f), Y(0.82f)}}, Solid(kInk), ol);
+    c.Poly({{X(0.36f), Y(0.40f)}, {X(0.58f), Y(0.40f)}, {X(0.30f), Y(0.86f)}, {X(0.12f), Y(0.82f)}}, VGrad(tunicDark, Shade(tunic, 0.5f), Y(0.4f), Y(0.86f)));
+    // Quiver.
+    c.Capsule(X(0.30f), Y(0.36f), X(0.40f), Y(0.62f), X(0.12f), Solid(kInk), ol);
+    c.Capsule(X(0.30f), Y(0.36f), X(0.40f), Y(0.62f), X(0.12f), Solid(kWood));
+    for (float f : {0.27f, 0.31f, 0.35f}) c.Capsule(X(f), Y(0.36f), X(f - 0.03f), Y(0.27f), X(0.03f), Solid(C(230, 60, 60)));
+    // Legs and boots.
+    for (float f : {0.43f, 0.58f}) {
+        c.Capsule(X(f), Y(0.72f), X(f), Y(0.92f), X(0.13f), Solid(kInk), ol);
+        c.Capsule(X(f), Y(0.72f), X(f), Y(0.92f), X(0.13f), VGrad(C(70, 60, 90), C(92, 56, 36), Y(0.72f), Y(0.92f)));
+    }
+    // Body.
+    std::vector<engine::Vec2> body = {{X(0.33f), Y(0.44f)}, {X(0.67f), Y(0.44f)}, {X(0.72f), Y(0.78f)}, {X(0.28f), Y(0.78f)}};
+    c.Poly(body, Solid(kInk), ol);
+    c.Poly(body, VGrad(Lighten(tunic, 0.15f), tunicDark, Y(0.44f), Y(0.78f)));
+    c.Rect(X(0.3f), Y(0.62f), X(0.41f), Y(0.05f), Solid(C(110, 70, 40)));
+    c.RoundRect(X(0.46f), Y(0.615f), X(0.09f), Y(0.06f), 1, Solid(kGold));
+    // Arm holding the bow.
+    c.Capsule(X(0.55f), Y(0.5f), X(0.78f), Y(0.55f), X(0.11f), Solid(kInk), ol);
+    c.Capsule(X(0.55f), Y(0.5f), X(0.78f), Y(0.55f), X(0.11f), Solid(kSkin));
+    // Bow and string.
+    c.Arc(X(0.68f), Y(0.55f), Y(0.24f), -1.15f, 1.15f, X(0.075f), Solid(kInk));
+    c.Arc(X(0.68f), Y(0.55f), Y(0.24f), -1.15f, 1.15f, X(0.045f), Solid(C(170, 110, 60)));
+    const float by = Y(0.24f) * std::sin(1.15f), bx = X(0.68f) + Y(0.24f) * std::cos(1.15f);
+    c.Capsule(bx, Y(0.55f) - by, bx, Y(0.55f) + by, std::max(1.0f, s * 0.015f), Solid(C(240, 240, 230)));
+    // Head, hair, eye.
+    const float hr = s * 0.22f;
+    c.Circle(X(0.52f), Y(0.28f), hr, Solid(kInk), ol);
+    c.Circle(X(0.52f), Y(0.28f), hr, RGrad(Lighten(kSkin, 0.2f), Shade(kSkin, 0.92f), X(0.56f), Y(0.24f), hr));
+    c.Ellipse(X(0.47f), Y(0.2f), hr * 1.02f, hr * 0.62f, Solid(C(120, 72, 40)));
+    c.Poly({{X(0.33f), Y(0.2f)}, {X(0.42f), Y(0.22f)}, {X(0.30f), Y(0.36f)}}, Solid(C(120, 72, 40)));
+    c.Circle(X(0.6f), Y(0.29f), s * 0.035f, Solid(kInk));
+    c.Circle(X(0.61f), Y(0.28f), s * 0.012f, Solid(C(255, 255, 255)));
+    c.Ellipse(X(0.56f), Y(0.36f), s * 0.04f, s * 0.02f, Solid(C(230, 120, 110, 160)));
+    // A blue headband keeps the hero's colour on the head too.
+    c.Capsule(X(0.36f), Y(0.22f), X(0.66f), Y(0.2f), s * 0.06f, Solid(tunic));
+}
+
+F4 LocationAccent(int n) {
+    static const F4 k[] = {C(240, 230, 200), C(120, 200, 120), C(255, 200, 90), C(150, 170, 255), C(255, 140, 200), C(250, 250, 250)};
+    return k[static_cast<size_t>(n) % 6];
+}
+
+void Melee(Canvas& c, int n) {
+    const F4 body = C(SpriteArt::kMeleeColor);
+    const F4 acc = LocationAccent(n);
+    const float s = c.M(), ol = std::max(1.0f, s * 0.04f);
+    auto X = [&](float f) { return c.X(f); };
+    auto Y = [&](float f) { return c.Y(f); };
+    c.Ellipse(X(0.5f), Y(0.965f), X(0.38f), Y(0.03f), Solid(C(0, 0, 0, 70)));
+    for (float f : {0.38f, 0.62f}) {
+        c.Capsule(X(f), Y(0.75f), X(f), Y(0.93f), X(0.16f), Solid(kInk), ol);
+        c.Capsule(X(f), Y(0.75f), X(f), Y(0.93f), X(0.16f), Solid(Shade(body, 0.55f)));
+    }
+    // Club, raised behind the head (the brute faces left).
+    c.Capsule(X(0.24f), Y(0.62f), X(0.1f), Y(0.2f), X(0.1f), Solid(kInk), ol);
+    c.Capsule(X(0.24f), Y(0.62f), X(0.1f), Y(0.2f), X(0.1f), Solid(kWood));
+    c.Circle(X(0.1f), Y(0.18f), X(0.11f), Solid(kInk), ol);
+    c.Circle(X(0.1f), Y(0.18f), X(0.11f), Solid(Shade(kWood, 0.8f)));
+    c.Ellipse(X(0.52f), Y(0.6f), X(0.36f), Y(0.25f), Solid(kInk), ol);
+    c.Ellipse(X(0.52f), Y(0.6f), X(0.36f), Y(0.25f), RGrad(Lighten(body, 0.2f), Shade(body, 0.75f), X(0.45f), Y(0.5f), X(0.4f)));
+    c.Rect(X(0.2f), Y(0.66f), X(0.64f), Y(0.05f), Solid(Alpha(acc, 0.9f)));
+    // Head with horns, glowing eyes and tusks.
+    const float hr = s * 0.24f;
+    for (float dir : {-1.0f, 1.0f}) {
+        std::vector<engine::Vec2> horn = {{X(0.45f) + dir * hr * 0.5f, Y(0.24f)}, {X(0.45f) + dir * hr * 1.1f, Y(0.04f)}, {X(0.45f) + dir * hr * 0.9f, Y(0.3f)}};
+        c.Poly(horn, Solid(kInk), ol);
+        c.Poly(horn, Solid(acc));
+    }
+    c.Circle(X(0.45f), Y(0.32f), hr, Solid(kInk), ol);
+    c.Circle(X(0.45f), Y(0.32f), hr, RGrad(Lighten(body, 0.25f), body, X(0.42f), Y(0.28f), hr));
+    for (float f : {0.36f, 0.5f}) {
+        c.Circle(X(f), Y(0.3f), s * 0.055f, Solid(C(255, 230, 90)));
+        c.Circle(X(f) - s * 0.015f, Y(0.3f), s * 0.025f, Solid(kInk));
+    }
+    c.Capsule(X(0.34f), Y(0.41f), X(0.52f), Y(0.41f), s * 0.03f, Solid(kInk));
+    for (float f : {0.36f, 0.5f}) c.Poly({{X(f) - s * 0.02f, Y(0.41f)}, {X(f) + s * 0.02f, Y(0.41f)}, {X(f), Y(0.35f)}}, Solid(C(250, 250, 235)));
+}
+
+void Ranged(Canvas& c, int n) {
+    const F4 robe = C(SpriteArt::kRangedColor);
+    const F4 acc = LocationAccent(n);
+    const float s = c.M(), ol = std::max(1.0f, s * 0.04f);
+    auto X = [&](float f) { return c.X(f); };
+    auto Y = [&](float f) { return c.Y(f); };
+    c.Ellipse(X(0.5f), Y(0.965f), X(0.34f), Y(0.03f), Solid(C(0, 0, 0, 70)));
+    std::vector<engine::Vec2> cloak = {{X(0.5f), Y(0.12f)}, {X(0.82f), Y(0.95f)}, {X(0.18f), Y(0.95f)}};
+    c.Poly(cloak, Solid(kInk), ol);
+    c.Poly(cloak, VGrad(Lighten(robe, 0.2f), Shade(robe, 0.7f), Y(0.12f), Y(0.95f)));
+    c.Rect(X(0.3f), Y(0.62f), X(0.42f), Y(0.04f), Solid(acc));
+    // Hood and a dark face with glowing eyes.
+    c.Circle(X(0.48f), Y(0.3f), s * 0.27f, Solid(kInk), ol);
+    c.Circle(X(0.48f), Y(0.3f), s * 0.27f, Solid(robe));
+    c.Ellipse(X(0.42f), Y(0.33f), s * 0.17f, s * 0.15f, Solid(C(30, 16, 44)));
+    for (float f : {0.36f, 0.46f}) c.Circle(X(f), Y(0.33f), s * 0.04f, Solid(C(120, 255, 230)));
+    // Crossbow aimed left.
+    c.Capsule(X(0.06f), Y(0.52f), X(0.5f), Y(0.52f), s * 0.07f, Solid(kInk), ol);
+    c.Capsule(X(0.06f), Y(0.52f), X(0.5f), Y(0.52f), s * 0.07f, Solid(kWood));
+    c.Arc(X(0.2f), Y(0.52f), s * 0.2f, kPi * 0.6f, kPi * 1.4f, s * 0.05f, Solid(kSteel));
+}
+
+void Boss(Canvas& c, int n) {
+    const F4 body = Shade(C(SpriteArt::kMeleeColor), 0.85f);
+    const F4 acc = LocationAccent(n);
+    const float s = c.M(), ol = std::max(1.5f, s * 0.03f);
+    auto X = [&](float f) { return c.X(f); };
+    auto Y = [&](float f) { return c.Y(f); };
+    c.Ellipse(X(0.5f), Y(0.97f), X(0.42f), Y(0.025f), Solid(C(0, 0, 0, 80)));
+    c.Ellipse(X(0.5f), Y(0.55f), X(0.5f), Y(0.45f), RGrad(Alpha(acc, 0.35f), Alpha(acc, 0), X(0.5f), Y(0.55f), X(0.5f)));
+    for (float f : {0.36f, 0.64f}) {
+        c.Capsule(X(f), Y(0.74f), X(f), Y(0.94f), X(0.17f), Solid(kInk), ol);
+        c.Capsule(X(f), Y(0.74f), X(f), Y(0.94f), X(0.17f), Solid(C(60, 40, 50)));
+    }
+    std::vector<engine::Vec2> torso = {{X(0.2f), Y(0.38f)}, {X(0.8f), Y(0.38f)}, {X(0.86f), Y(0.78f)}, {X(0.14f), Y(0.78f)}};
+    c.Poly(torso, Solid(kInk), ol);
+    c.Poly(torso, VGrad(Lighten(body, 0.15f), Shade(body, 0.7f), Y(0.38f), Y(0.78f)));
+    // Armour plates and a gold belt.
+    c.RoundRect(X(0.3f), Y(0.44f), X(0.4f), Y(0.16f), s * 0.03f, Solid(C(70, 64, 80)));
+    c.RoundRect(X(0.33f), Y(0.46f), X(0.34f), Y(0.12f), s * 0.03f, Solid(C(110, 104, 124)));
+    c.Rect(X(0.16f), Y(0.66f), X(0.68f), Y(0.05f), Solid(kGold));
+    // Arms with a great axe on the left.
+    c.Capsule(X(0.2f), Y(0.42f), X(0.08f), Y(0.68f), X(0.14f), Solid(kInk), ol);
+    c.Capsule(X(0.2f), Y(0.42f), X(0.08f), Y(0.68f), X(0.14f), Solid(body));
+    c.Capsule(X(0.06f), Y(0.08f), X(0.1f), Y(0.9f), X(0.05f), Solid(kWood));
+    c.Poly({{X(0.08f), Y(0.1f)}, {X(-0.02f), Y(0.02f)}, {X(-0.04f), Y(0.3f)}, {X(0.09f), Y(0.24f)}}, Solid(kSteel));
+    c.Capsule(X(0.8f), Y(0.42f), X(0.9f), Y(0.68f), X(0.14f), Solid(kInk), ol);
+    c.Capsule(X(0.8f), Y(0.42f), X(0.9f), Y(0.68f), X(0.14f), Solid(body));
+    // Head, horns, crown, eyes.
+    const float hr = s * 0.2f;
+    for (float dir : {-1.0f, 1.0f}) {
+        std::vector<engine::Vec2> horn = {{X(0.5f) + dir * hr * 0.6f, Y(0.2f)}, {X(0.5f) + dir * hr * 1.6f, Y(0.0f) + 2}, {X(0.5f) + dir * hr * 1.0f, Y(0.26f)}};
+        c.Poly(horn, Solid(kInk), ol);
+        c.Poly(horn, Solid(C(240, 230, 210)));
+    }
+    c.Circle(X(0.5f), Y(0.26f), hr, Solid(kInk), ol);
+    c.Circle(X(0.5f), Y(0.26f), hr, RGrad(Lighten(body, 0.2f), body, X(0.46f), Y(0.22f), hr));
+    c.Poly({{X(0.38f), Y(0.14f)}, {X(0.42f), Y(0.05f)}, {X(0.46f), Y(0.12f)}, {X(0.5f), Y(0.03f)}, {X(0.54f), Y(0.12f)}, {X(0.58f), Y(0.05f)}, {X(0.62f), Y(0.14f)}}, Solid(kGold));
+    for (float f : {0.43f, 0.57f}) c.Circle(X(f), Y(0.26f), s * 0.035f, Solid(C(255, 160, 40)));
+    c.Capsule(X(0.42f), Y(0.34f), X(0.58f), Y(0.34f), s * 0.025f, Solid(kInk));
+}
+
+// ---------------------------------------------------------------------------------------
+void Coin(Canvas& c) {
+    const float r = c.M() / 2 - 0.5f, cx = c.W() / 2, cy = c.H() / 2;
+    c.Circle(cx, cy, r, Solid(C(150, 96, 16)));
+    c.Circle(cx, cy, r * 0.86f, RGrad(C(255, 240, 140), C(240, 170, 30), cx - r * 0.3f, cy - r * 0.3f, r * 1.2f));
+    c.Ring(cx, cy, r * 0.58f, std::max(1.0f, r * 0.12f), Solid(C(214, 140, 20)));
+    c.Ellipse(cx - r * 0.35f, cy - r * 0.4f, r * 0.22f, r * 0.12f, Solid(C(255, 255, 255, 170)));
+}
+
+void Gem(Canvas& c) {
+    const float w = c.W(), h = c.H();
+    std::vector<engine::Vec2> g = {{w * 0.5f, h * 0.06f}, {w * 0.92f, h * 0.36f}, {w * 0.5f, h * 0.95f}, {w * 0.08f, h * 0.36f}};
+    c.Poly(g, Solid(C(70, 20, 80)), std::max(1.0f, c.M() * 0.04f));
+    c.Poly(g, VGrad(C(255, 150, 230), C(200, 40, 150), 0, h));
+    c.Poly({{w * 0.5f, h * 0.06f}, {w * 0.92f, h * 0.36f}, {w * 0.5f, h * 0.42f}, {w * 0.08f, h * 0.36f}}, Solid(C(255, 200, 245)));
+    c.Poly({{w * 0.32f, h * 0.2f}, {w * 0.44f, h * 0.16f}, {w * 0.3f, h * 0.32f}}, Solid(C(255, 255, 255, 200)));
+}
+
+void Arrow(Canvas& c) {
+    const float h = c.H(), w = c.W();
+    c.Capsule(w * 0.08f, h / 2, w * 0.8f, h / 2, std::max(1.5f, h * 0.28f), Solid(C(190, 140, 90)));
+    c.Poly({{w * 0.72f, h * 0.1f}, {w, h / 2}, {w * 0.72f, h * 0.9f}}, Solid(kSteel));
+    c.Poly({{0, h * 0.05f}, {w * 0.22f, h * 0.4f}, {w * 0.22f, h * 0.6f}, {0, h * 0.95f}, {w * 0.08f, h / 2}}, Solid(C(230, 60, 60)));
+}
+
+void Bolt(Canvas& c) {
+    const float w = c.W(), h = c.H();
+    c.Ellipse(w / 2, h / 2, w / 2, h / 2, RGrad(C(255, 220, 255, 255), C(160, 60, 255, 0), w * 0.62f, h / 2, w / 2));
+    c.Ellipse(w * 0.6f, h / 2, w * 0.22f, h * 0.28f, Solid(C(255, 255, 255, 240)));
+}
+
+void Spark(Canvas& c, F4 core, F4 edge) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2;
+    c.Circle(cx, cy, r, RGrad(Alpha(edge, 0.6f), Alpha(edge, 0), cx, cy, r));
+    c.Poly(c.Star(cx, cy, r * 0.95f, r * 0.3f, 8, -kPi / 2), Solid(Alpha(edge, 0.9f)));
+    c.Poly(c.Star(cx, cy, r * 0.55f, r * 0.18f, 4, -kPi / 4), Solid(core));
+}
+
+void Trail(Canvas& c) {
+    c.Fill(0, 0, c.W(), c.H(), [&](float, float y) { return std::fabs(y - c.H() / 2) - c.H() * 0.25f; },
+           HGrad(C(255, 255, 255, 0), C(255, 255, 240, 150), 0, c.W()));
+}
+
+void Puff(Canvas& c) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2;
+    for (int i = 0; i < 7; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 7;
+        c.Circle(cx + std::cos(a) * r * 0.45f, cy + std::sin(a) * r * 0.45f, r * 0.38f, Solid(C(230, 226, 240, 170)));
+    }
+    c.Circle(cx, cy, r * 0.4f, Solid(C(255, 250, 255, 210)));
+}
+
+void Flash(Canvas& c) {
+    c.Ellipse(c.W() / 2, c.H() * 0.55f, c.W() * 0.45f, c.H() * 0.45f,
+              RGrad(C(255, 255, 255, 210), C(255, 255, 255, 0), c.W() / 2, c.H() * 0.55f, c.W() * 0.5f));
+}
+
+void Wind(Canvas& c) {
+    for (int i = 0; i < 6; ++i) {
+        const float y = c.H() * (0.15f + 0.14f * static_cast<float>(i));
+        const float x = c.W() * (static_cast<float>((i * 37) % 10) / 10.0f);
+        c.Capsule(x, y, x + c.W() * 0.18f, y, 2.5f, HGrad(C(255, 255, 255, 0), C(255, 255, 255, 110), x, x + c.W() * 0.18f));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+F4 ButtonColor(std::string_view id) {
+    struct K {
+        std::string_view key;
+        F4 color;
+    };
+    static const K kKeys[] = {{"go", C(76, 186, 76)},     {"green", C(76, 186, 76)}, {"close", C(220, 72, 64)},
+                              {"red", C(220, 72, 64)},    {"boss", C(236, 96, 44)},  {"orange", C(240, 140, 40)},
+                              {"gold", C(244, 184, 44)},  {"yellow", C(244, 184, 44)}, {"purple", C(150, 92, 214)},
+                              {"grey", C(120, 120, 134)}, {"tab_open", C(244, 184, 44)}, {"tab", C(70, 62, 112)},
+                              {"blue", C(60, 132, 232)}};
+    for (const K& k : kKeys)
+        if (id.find(k.key) != std::string_view::npos) return k.color;
+    return C(60, 132, 232);
+}
+
+void Button(Canvas& c, F4 base) {
+    const float w = c.W(), h = c.H(), r = std::min(h * 0.32f, 18.0f), drop = std::max(2.0f, h * 0.07f);
+    c.RoundRect(0, drop, w, h - drop, r, Solid(Shade(base, 0.55f)));
+    c.RoundRect(0, 0, w, h - drop, r, Solid(Shade(base, 0.5f)));
+    c.RoundRect(1.5f, 1.5f, w - 3, h - drop - 3, r - 1, VGrad(Lighten(base, 0.25f), base, 0, h - drop));
+    c.RoundRect(4, 3, w - 8, (h - drop) * 0.42f, r * 0.7f, Solid(C(255, 255, 255, 50)));
+}
+
+void Panel(Canvas& c) {
+    const float r = std::min(c.M() * 0.08f, 22.0f);
+    c.RoundRect(0, 0, c.W(), c.H(), r, Solid(C(20, 16, 34, 245)));
+    c.RoundRect(3, 3, c.W() - 6, c.H() - 6, r - 2, VGrad(C(64, 58, 104), C(40, 36, 68), 0, c.H()));
+    c.RoundRect(3, 3, c.W() - 6, std::min(40.0f, c.H() * 0.2f), r - 2, Solid(C(255, 255, 255, 18)));
+}
+
+void Row(Canvas& c, bool highlight) {
+    const float r = std::min(c.H() * 0.25f, 12.0f);
+    if (highlight) {
+        c.RoundRect(0, 0, c.W(), c.H(), r, Solid(C(255, 200, 60, 40)));
+        c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) {
+            const float cx = c.W() / 2, cy = c.H() / 2, hx = c.W() / 2 - r, hy = c.H() / 2 - r;
+            const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
+            const float d = Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+            return std::fabs(d + 1.5f) - 1.5f;
+        }, Solid(C(255, 204, 70)));
+        return;
+    }
+    c.RoundRect(0, 0, c.W(), c.H(), r, Solid(C(34, 30, 56, 240)));
+    c.RoundRect(2, 2, c.W() - 4, c.H() - 4, r - 1, VGrad(C(84, 76, 126), C(66, 60, 102), 0, c.H()));
+}
+
+void Bar(Canvas& c, F4 top, F4 bottom, bool back) {
+    const float r = c.H() / 2;
+    if (back) {
+        c.RoundRect(0, 0, c.W(), c.H(), r, Solid(C(14, 10, 22, 230)));
+        c.RoundRect(1, 1, c.W() - 2, c.H() - 2, r - 1, Solid(C(44, 38, 64, 255)));
+        return;
+    }
+    c.RoundRect(0, 0, c.W(), c.H(), r, VGrad(top, bottom, 0, c.H()));
+    c.RoundRect(2, 1, c.W() - 4, c.H() * 0.4f, r * 0.6f, Solid(C(255, 255, 255, 70)));
+}
+
+void Skull(Canvas& c, float cx, float cy, float r, F4 bone, F4 eyes) {
+    c.Circle(cx, cy - r * 0.15f, r, Solid(bone));
+    c.RoundRect(cx - r * 0.55f, cy + r * 0.4f, r * 1.1f, r * 0.6f, r * 0.2f, Solid(bone));
+    for (float d : {-0.4f, 0.4f}) c.Circle(cx + d * r, cy - r * 0.1f, r * 0.28f, Solid(eyes));
+    c.Poly({{cx, cy + r * 0.15f}, {cx - r * 0.12f, cy + r * 0.38f}, {cx + r * 0.12f, cy + r * 0.38f}}, Solid(eyes));
+}
+
+void Difficulty(Canvas& c, int n) {
+    static const F4 k[] = {C(90, 200, 90), C(240, 210, 60), C(245, 140, 40), C(225, 60, 50), C(160, 70, 220)};
+    const F4 col = k[static_cast<size_t>(std::clamp(n, 0, 4))];
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2 - 1;
+    c.Circle(cx, cy, r, Solid(kInk));
+    c.Circle(cx, cy, r - 2, RGrad(Lighten(col, 0.3f), Shade(col, 0.8f), cx - r * 0.3f, cy - r * 0.3f, r * 1.3f));
+    Skull(c, cx, cy, r * 0.5f, C(250, 250, 245), kInk);
+}
+
+void Badge(Canvas& c) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2 - 0.5f;
+    c.Circle(cx, cy, r, Solid(C(120, 10, 20)));
+    c.Circle(cx, cy, r * 0.85f, RGrad(C(255, 110, 100), C(220, 30, 40), cx - r * 0.3f, cy - r * 0.3f, r * 1.2f));
+    c.Capsule(cx, cy - r * 0.45f, cx, cy + r * 0.08f, r * 0.24f, Solid(C(255, 255, 255)));
+    c.Circle(cx, cy + r * 0.42f, r * 0.13f, Solid(C(255, 255, 255)));
+}
+
+void Banner(Canvas& c) {
+    const float w = c.W(), h = c.H();
+    for (float dir : {-1.0f, 1.0f}) {
+        const float x = w / 2 + dir * w * 0.42f;
+        c.Poly({{x, h * 0.3f}, {x + dir * w * 0.1f, h * 0.3f}, {x + dir * w * 0.06f, h * 0.52f}, {x + dir * w * 0.1f, h * 0.74f}, {x, h * 0.74f}}, Solid(C(140, 20, 24)));
+    }
+    c.RoundRect(w * 0.08f, h * 0.2f, w * 0.84f, h * 0.6f, h * 0.12f, Solid(kInk));
+    c.RoundRect(w * 0.08f + 3, h * 0.2f + 3, w * 0.84f - 6, h * 0.6f - 6, h * 0.1f, VGrad(C(250, 90, 70), C(170, 24, 30), h * 0.2f, h * 0.8f));
+    // Crossed swords behind a skull.
+    for (float dir : {-1.0f, 1.0f}) {
+        c.Capsule(w / 2 - dir * h * 0.34f, h * 0.18f, w / 2 + dir * h * 0.34f, h * 0.86f, h * 0.07f, Solid(kSteel));
+        c.Capsule(w / 2 + dir * h * 0.2f, h * 0.66f, w / 2 + dir * h * 0.42f, h * 0.56f, h * 0.07f, Solid(kGold));
+    }
+    Skull(c, w / 2, h * 0.5f, h * 0.22f, C(255, 250, 240), C(120, 10, 20));
+    c.Poly(c.Star(w * 0.25f, h * 0.5f, h * 0.12f, h * 0.05f, 5), Solid(kGold));
+    c.Poly(c.Star(w * 0.75f, h * 0.5f, h * 0.12f, h * 0.05f, 5), Solid(kGold));
+}
+
+void Portal(Canvas& c, int frame) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2;
+    c.Circle(cx, cy, r * 0.9f, RGrad(C(140, 220, 255, 160), C(40, 20, 90, 0), cx, cy, r * 0.9f));
+    const float turn = static_cast<float>(frame) * kPi / 4;
+    for (int i = 0; i < 3; ++i) {
+        const float rr = r * (0.3f + 0.2f * static_cast<float>(i));
+        const float a = turn * (i % 2 ? -1.0f : 1.0f) + static_cast<float>(i);
+        c.Arc(cx, cy, rr, a, a + kPi * 1.2f, r * 0.08f, Solid(C(230, 250, 255, 230)));
+    }
+    c.Poly(c.Star(cx, cy, r * 0.22f, r * 0.08f, 4, turn), Solid(C(255, 255, 255)));
+}
+
+void Emblem(Canvas& c, float cx, float cy, float s) {
+    c.Circle(cx, cy, s * 1.4f, RGrad(C(180, 120, 255, 90), C(180, 120, 255, 0), cx, cy, s * 1.4f));
+    for (float dir : {-1.0f, 1.0f}) {
+        c.Capsule(cx - dir * s * 0.8f, cy - s * 0.8f, cx + dir * s * 0.6f, cy + s * 0.6f, s * 0.14f, Solid(kSteel));
+        c.Capsule(cx + dir * s * 0.4f, cy + s * 0.75f, cx + dir * s * 0.75f, cy + s * 0.4f, s * 0.12f, Solid(kGold));
+        c.Capsule(cx + dir * s * 0.6f, cy + s * 0.6f, cx + dir * s * 0.85f, cy + s * 0.85f, s * 0.1f, Solid(kWood));
+    }
+    std::vector<engine::Vec2> shield = {{cx - s * 0.55f, cy - s * 0.55f}, {cx + s * 0.55f, cy - s * 0.55f}, {cx + s * 0.5f, cy + s * 0.1f}, {cx, cy + s * 0.7f}, {cx - s * 0.5f, cy + s * 0.1f}};
+    c.Poly(shield, Solid(kInk), s * 0.05f);
+    c.Poly(shield, VGrad(C(70, 140, 250), C(30, 60, 160), cy - s * 0.55f, cy + s * 0.7f));
+    c.Poly(c.Star(cx, cy - s * 0.02f, s * 0.3f, s * 0.12f, 5), Solid(kGold));
+}
+
+void LoadingBack(Canvas& c) {
+    c.Rect(0, 0, c.W(), c.H(), VGrad(C(46, 28, 92), C(14, 10, 32), 0, c.H()));
+    c.Circle(c.W() / 2, c.H() * 0.38f, c.W() * 0.6f, RGrad(C(120, 80, 200, 80), C(120, 80, 200, 0), c.W() / 2, c.H() * 0.38f, c.W() * 0.6f));
+    Emblem(c, c.W() / 2, c.H() * 0.36f, c.W() * 0.2f);
+}
+
+// ---------------------------------------------------------------------------------------
+void Icon(Canvas& c, std::string_view name) {
+    const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
+    const float ol = std::max(1.0f, s * 0.05f);
+    if (name == "powerup") {
+        std::vector<engine::Vec2> arrow = {{cx, h * 0.1f}, {w * 0.85f, h * 0.5f}, {w * 0.64f, h * 0.5f}, {w * 0.64f, h * 0.88f}, {w * 0.36f, h * 0.88f}, {w * 0.36f, h * 0.5f}, {w * 0.15f, h * 0.5f}};
+        c.Poly(arrow, Solid(kInk), ol);
+        c.Poly(arrow, VGrad(C(150, 255, 120), C(40, 170, 60), h * 0.1f, h * 0.88f));
+    } else if (name == "equipment") {
+        std::vector<engine::Vec2> shield = {{w * 0.2f, h * 0.22f}, {w * 0.8f, h * 0.22f}, {w * 0.76f, h * 0.6f}, {cx, h * 0.92f}, {w * 0.24f, h * 0.6f}};
+        c.Poly(shield, Solid(kInk), ol);
+        c.Poly(shield, VGrad(C(90, 150, 240), C(40, 70, 170), h * 0.2f, h * 0.9f));
+        c.Capsule(w * 0.25f, h * 0.1f, w * 0.75f, h * 0.75f, s * 0.11f, Solid(kInk), ol * 0.5f);
+        c.Capsule(w * 0.25f, h * 0.1f, w * 0.75f, h * 0.75f, s * 0.09f, Solid(kSteel));
+        c.Capsule(w * 0.6f, h * 0.78f, w * 0.84f, h * 0.58f, s * 0.09f, Solid(kGold));
+        c.Capsule(w * 0.75f, h * 0.75f, w * 0.88f, h * 0.9f, s * 0.08f, Solid(kWood));
+    } else if (name == "heroes") {
+        c.Circle(cx, h * 0.5f, s * 0.34f, Solid(kInk), ol);
+        c.Circle(cx, h * 0.5f, s * 0.34f, VGrad(C(230, 234, 245), C(140, 150, 170), h * 0.16f, h * 0.84f));
+        c.RoundRect(w * 0.28f, h * 0.44f, w * 0.44f, h * 0.12f, s * 0.04f, Solid(kInk));
+        c.Capsule(cx, h * 0.1f, cx, h * 0.22f, s * 0.1f, Solid(C(230, 60, 60)));
+        c.Rect(w * 0.22f, h * 0.72f, w * 0.56f, h * 0.12f, Solid(C(140, 150, 170)));
+    } else if (name == "summon") {
+        c.Circle(cx, cy, s * 0.4f, Solid(kInk), ol);
+        c.Circle(cx, cy, s * 0.4f, RGrad(C(230, 160, 255), C(110, 40, 190), cx - s * 0.12f, cy - s * 0.12f, s * 0.5f));
+        c.Poly(c.Star(cx, cy, s * 0.26f, s * 0.1f, 5), Solid(C(255, 240, 150)));
+    } else if (name == "dungeon") {
+        c.RoundRect(w * 0.14f, h * 0.18f, w * 0.72f, h * 0.72f, s * 0.3f, Solid(kInk));
+        c.RoundRect(w * 0.18f, h * 0.22f, w * 0.64f, h * 0.66f, s * 0.28f, VGrad(C(150, 146, 160), C(90, 86, 100), h * 0.2f, h * 0.9f));
+        c.RoundRect(w * 0.32f, h * 0.42f, w * 0.36f, h * 0.46f, s * 0.17f, Solid(C(30, 20, 30)));
+        c.Circle(w * 0.5f, h * 0.56f, s * 0.06f, Solid(C(255, 170, 60)));
+    } else if (name == "shop") {
+        c.Ellipse(cx, h * 0.6f, s * 0.36f, s * 0.3f, Solid(kInk), ol);
+        c.Ellipse(cx, h * 0.6f, s * 0.36f, s * 0.3f, RGrad(C(255, 220, 120), C(200, 130, 40), cx - s * 0.1f, h * 0.5f, s * 0.45f));
+        c.Poly({{w * 0.36f, h * 0.18f}, {w * 0.64f, h * 0.18f}, {w * 0.56f, h * 0.34f}, {w * 0.44f, h * 0.34f}}, Solid(C(200, 130, 40)));
+        c.Capsule(w * 0.4f, h * 0.34f, w * 0.6f, h * 0.34f, s * 0.06f, Solid(C(150, 60, 40)));
+        c.Circle(cx, h * 0.62f, s * 0.1f, Solid(C(255, 245, 200)));
+    } else if (name == "settings") {
+        std::vector<engine::Vec2> gear;
+        for (int i = 0; i < 32; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / 32;
+            const float r = (i / 2) % 2 == 0 ? s * 0.42f : s * 0.32f;
+            gear.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        c.Poly(gear, Solid(kInk), ol);
+        c.Poly(gear, VGrad(C(220, 224, 236), C(130, 136, 156), h * 0.1f, h * 0.9f));
+        c.Circle(cx, cy, s * 0.13f, Solid(C(50, 44, 70)));
+    } else if (name == "music" || name == "sound") {
+        c.Circle(w * 0.36f, h * 0.72f, s * 0.14f, Solid(C(240, 240, 255)));
+        c.Capsule(w * 0.48f, h * 0.72f, w * 0.48f, h * 0.18f, s * 0.07f, Solid(C(240, 240, 255)));
+        c.Capsule(w * 0.48f, h * 0.2f, w * 0.74f, h * 0.32f, s * 0.1f, Solid(C(240, 240, 255)));
+    } else {
+        c.Poly({{cx, h * 0.12f}, {w * 0.86f, cy}, {cx, h * 0.88f}, {w * 0.14f, cy}}, Solid(Hue(static_cast<float>(Hash(name) % 360) / 360.0f, 0.55f, 0.9f)));
+    }
+}
+
+std::map<std::string, engine::Color, std::less<>>& RarityColors() {
+    static std::map<std::string, engine::Color, std::less<>> colors;
+    return colors;
+}
+
+void RarityBack(Canvas& c, std::string_view id) {
+    engine::Color col{154, 163, 173, 255};
+    auto& m = RarityColors();
+    if (auto it = m.find(id); it != m.end()) col = it->second;
+    const F4 base = C(col);
+    const float r = std::min(c.M() * 0.16f, 14.0f);
+    c.RoundRect(0, 0, c.W(), c.H(), r, Solid(Shade(base, 0.45f)));
+    c.RoundRect(2, 2, c.W() - 4, c.H() - 4, r - 1, RGrad(Lighten(base, 0.3f), Shade(base, 0.8f), c.W() / 2, c.H() * 0.35f, c.M() * 0.8f));
+}
+
+void Unknown(Canvas& c, std::string_view id) {
+    const F4 col = Hue(static_cast<float>(Hash(id) % 360) / 360.0f, 0.5f, 0.85f);
+    const float r = std::min(c.M() * 0.2f, 12.0f);
+    c.RoundRect(0, 0, c.W(), c.H(), r, Solid(Shade(col, 0.5f)));
+    c.RoundRect(2, 2, c.W() - 4, c.H() - 4, r - 1, VGrad(Lighten(col, 0.2f), col, 0, c.H()));
+    const float cx = c.W() / 2, cy = c.H() / 2, s = c.M() * 0.25f;
+    c.Poly({{cx, cy - s}, {cx + s, cy}, {cx, cy + s}, {cx - s, cy}}, Solid(C(255, 255, 255, 160)));
+}
+
+bool Starts(std::string_view id, std::string_view p) { return id.substr(0, p.size()) == p; }
+
+} // namespace
+
+engine::Color SpriteArt::Bitmap::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h) return engine::Color::Clear();
+    const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+}
+
+void SpriteArt::SetRarityColors(std::map<std::string, engine::Color, std::less<>> backs) { RarityColors() = std::move(backs); }
+
+SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
+    Canvas c(w, h);
+    const int n = Suffix(id);
+    if (id == "white" || id == "transition_back") c.Rect(0, 0, c.W(), c.H(), Solid(C(255, 255, 255)));
+    else if (Starts(id, "sky")) Sky(c, n);
+    else if (Starts(id, "far")) Far(c, n);
+    else if (Starts(id, "ground")) Ground(c, n);
+    else if (id == "wind") Wind(c);
+    else if (id == "hero") Hero(c);
+    else if (Starts(id, "enemy_ranged")) Ranged(c, n);
+    else if (Starts(id, "enemy")) Melee(c, n);
+    else if (Starts(id, "boss_timer")) Bar(c, C(255, 130, 90), C(200, 40, 36), false);
+    else if (Starts(id, "boss")) Boss(c, n);
+    else if (id == "hit_flash") Flash(c);
+    else if (id == "arrow") Arrow(c);
+    else if (id == "bolt") Bolt(c);
+    else if (id == "hit_spark") Spark(c, C(255, 255, 230), C(255, 200, 60));
+    else if (id == "bolt_spark") Spark(c, C(255, 240, 255), C(190, 90, 255));
+    else if (Starts(id, "arrow_trail") || Starts(id, "trail")) Trail(c);
+    else if (Starts(id, "death") || id == "smoke") Puff(c);
+    else if (id == "coin" || id == "icon_coin" || id == "coins") Coin(c);
+    else if (id == "gem" || id == "icon_gem" || id == "gems") Gem(c);
+    else if (id == "badge") Badge(c);
+    else if (id == "bar_back") Bar(c, {}, {}, true);
+    else if (Starts(id, "bar_fill")) Bar(c, C(140, 236, 100), C(56, 168, 50), false);
+    else if (Starts(id, "difficulty")) Difficulty(c, n);
+    else if (Starts(id, "fight_boss")) Banner(c);
+    else if (Starts(id, "transition")) Portal(c, n);
+    else if (id == "loading_back") LoadingBack(c);
+    else if (id == "panel_back" || Starts(id, "panel")) Panel(c);
+    else if (id == "row_highlight") Row(c, true);
+    else if (Starts(id, "row")) Row(c, false);
+    else if (Starts(id, "button")) Button(c, ButtonColor(id));
+    else if (Starts(id, "icon_")) Icon(c, id.substr(5));
+    else if (Starts(id, "back_")) RarityBack(c, id);
+    else if (id == "circle") c.Circle(c.W() / 2, c.H() / 2, c.M() / 2, Solid(C(255, 255, 255)));
+    else Unknown(c, id);
+    return c.Done();
+}
+
+SpriteArt::Pose SpriteArt::PoseFor(std::string_view track, float time, float duration) {
+    Pose p;
+    const float d = duration > 0.01f ? duration : 0.5f;
+    const float k = std::clamp(time / d, 0.0f, 1.0f);
+    if (track == "idle") {
+        const float b = std::sin(2 * kPi * time / std::max(d, 0.9f));
+        p.scale = {1 - 0.012f * b, 1 + 0.025f * b};
+    } else if (track == "walk" || track == "run" || track == "dash") {
+        const float ph = 2 * kPi * time / std::max(d, 0.3f);
+        p.offset.y = -3.5f * std::fabs(std::sin(ph));
+        p.rotation = 3.5f * std::sin(ph);
+    } else if (track == "attack") {
+        // Wind up, strike, recover.
+        if (k < 0.4f) {
+            p.rotation = -7 * k / 0.4f;
+            p.offset.x = -2 * k / 0.4f;
+        } else if (k < 0.6f) {
+            const float t = (k - 0.4f) / 0.2f;
+            p.rotation = -7 + 13 * t;
+            p.offset.x = -2 + 7 * t;
+        } else {
+            const float t = (k - 0.6f) / 0.4f;
+            p.rotation = 6 * (1 - t);
+            p.offset.x = 5 * (1 - t);
+        }
+    } else if (track == "hit") {
+        p.offset.x = -5 * (1 - k);
+        p.scale = {1 + 0.06f * (1 - k), 1 - 0.04f * (1 - k)};
+    } else if (track == "death") {
+        p.rotation = -75 * std::min(1.0f, k * 1.6f);
+        p.offset = {-8 * k, 0};
+        p.alpha = 1 - std::max(0.0f, (k - 0.5f) * 2);
+    } else if (track == "start") {
+        // A banner pops in, settles, and fades at the end.
+        p.scale = k < 0.25f ? engine::Vec2{0.3f + 3.4f * k, 0.3f + 3.4f * k} : (k < 0.4f ? engine::Vec2{1.15f - (k - 0.25f), 1.15f - (k - 0.25f)} : engine::Vec2{1, 1});
+        p.alpha = k > 0.85f ? 1 - (k - 0.85f) / 0.15f : 1;
+    }
+    return p;
+}
+
+SpriteArt::BarLook SpriteArt::SliderLook(std::string_view objectName, std::string_view ownerName, bool interactable, bool stacked) {
+    BarLook look;
+    look.track = {20, 16, 28, 220};
+    if (interactable) {
+        look.track = {38, 32, 62, 255};
+        look.fill = {110, 180, 255, 255};
+        look.knob = {250, 250, 255, 255};
+        look.showKnob = true;
+        return look;
+    }
+    look.showTrack = !stacked;
+    if (objectName == "Damage")
+        look.fill = {255, 236, 170, 255}; // the trail a hit leaves before the bar catches up
+    else if (ownerName == "Hero")
+        look.fill = {96, 222, 96, 255};
+    else
+        look.fill = {232, 60, 52, 255};
+    return look;
+}
+
+engine::Color SpriteArt::ToggleColor(bool on) { return on ? engine::Color{76, 196, 96, 255} : engine::Color{88, 82, 110, 255}; }
+
+} // namespace app::client

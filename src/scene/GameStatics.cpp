@@ -1,0 +1,36 @@
+// Every static reset in one place, so a new one is added here once.
+#include "scene/GameStatics.h"
+
+#include "analytics/GameAnalitic.h"
+#include "analytics/SocialSdk.h"
+#include "balance/DataCalculation.h"
+#include "battle/BattlePrefabs.h"
+#include "battle/BattleStats.h"
+#include "battle/Controll.h"
+#include "battle/GroundMover.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/MyString.h"
+#include "core/SaveData.h"
+#include "core/SpriteBase.h"
+#include "engine/Loop.h"
+
+namespace scene {
+
+void ResetGameStatics() {
+    engine::Loop::ResetEngine();
+    GameData::Reset();
+    EventManager::Reset();
+    MyString::Reset();
+    SpriteBase::Reset();
+    DataCalculation::ResetTables();
+    DataCalculation::ResetAuthoredItems();
+    GameAnalitic::Reset();
+    SocialSdk::Reset();
+    BattleStats::Reset();
+    BattlePrefabs::Reset();
+    Controll::Reset();
+    GroundMover::Reset();
+}
+
+} // namespace scene

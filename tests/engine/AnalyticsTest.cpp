@@ -1,0 +1,174 @@
+// The analytics sinks: the JSON Lines file (shape, numbering, rotation, failure) and memory.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "TempDir.h"
+#include "engine/Analytics.h"
+#include "engine/WallClock.h"
+
+namespace {
+
+using engine::AnalyticsParam;
+using engine::JsonlFileSink;
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    std::string Path() const { return (dir.path() / "analytics.jsonl").string(); }
+    TempDir dir;
+    engine::ManualClock clock{1'766'400'000'123'456};
+};
+
+TEST_F(AnalyticsTest, ALineHasTheExportShapeWithKindsAndOrderKept) {
+    const std::string line = JsonlFileSink::Line(
+        7, "player_state", 1'766'400'000'123'456,
+        {AnalyticsParam::String("State", "Boss_Spawn"), AnalyticsParam::Int("Level_Id", 0),
+         AnalyticsParam::Double("Hero_Helth", 110.0)});
+    EXPECT_EQ(line, R"({"seq":7,"event_name":"player_state","event_timestamp":1766400000123456,"event_params":[)"
+                    R"({"key":"State","value":{"string_value":"Boss_Spawn"}},)"
+                    R"({"key":"Level_Id","value":{"int_value":0}},)"
+                    R"({"key":"Hero_Helth","value":{"double_value":110.0}}]})");
+}
+
+TEST_F(AnalyticsTest, EveryLineIsValidJsonWhateverTheText) {
+    struct Row {
+        std::string text;
+        std::string readsBack;
+    };
+    const Row rows[] = {
+        {"quote \" and \\ backslash", "quote \" and \\ backslash"},
+        {"tab\tnew\nline", "tab\tnew\nline"},
+        {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"bad \xff byte", "bad \xef\xbf\xbd byte"},
+        {"cut \xe2\x82", "cut \xef\xbf\xbd\xef\xbf\xbd"},
+    };
+    for (const Row& r : rows) {
+        const std::string line = JsonlFileSink::Line(1, r.text, 0, {AnalyticsParam::String("k", r.text)});
+        const auto j = nlohmann::json::parse(line);
+        EXPECT_EQ(j["event_name"].get<std::string>(), r.readsBack);
+        EXPECT_EQ(j["event_params"][0]["value"]["string_value"].get<std::string>(), r.readsBack);
+    }
+    const struct {
+        double v;
+        const char* text;
+    } reals[] = {{0.1, "0.1"}, {-2.5, "-2.5"}, {1e21, "1e+21"}, {3, "3.0"}, {1.0 / 0.0, "null"}, {0.0 / 0.0, "null"}};
+    for (const auto& r : reals) {
+        const std::string line = JsonlFileSink::Line(1, "e", 0, {AnalyticsParam::Double("d", r.v)});
+        EXPECT_NE(line.find(std::string("\"double_value\":") + r.text + "}"), std::string::npos) << line;
+        EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    }
+}
+
+TEST_F(AnalyticsTest, TheFileIsAppendedAndNumberedOnAcrossSessions) {
+    {
+        JsonlFileSink sink(Path(), clock);
+        sink.ResumeSession();
+        sink.LogEvent("Wave_Complete", {AnalyticsParam::Int("Play_Time", 3)});
+        clock.AddSeconds(2);
+        sink.LogError("boom", "at somewhere");
+        sink.PauseSession();
+    }
+    {
+        JsonlFileSink sink(Path(), clock);
+        EXPECT_EQ(sink.seq(), 4);
+        sink.ResumeSession();
+    }
+    const auto lines = Lines(Path());
+    ASSERT_EQ(lines.size(), 5u);
+    std::vector<std::string> names;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto j = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(j["seq"].get<int>(), static_cast<int>(i) + 1);
+        names.push_back(j["event_name"].get<std::string>());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"session_resume", "Wave_Complete", "error", "session_pause",
+                                               "session_resume"}));
+    const auto error = nlohmann::json::parse(lines[2]);
+    EXPECT_EQ(error["event_timestamp"].get<int64_t>(), 1'766'400'002'123'456);
+    EXPECT_EQ(error["event_params"][0]["key"], "message");
+    EXPECT_EQ(error["event_params"][0]["value"]["string_value"], "boom");
+    EXPECT_EQ(error["event_params"][1]["key"], "stack_trace");
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["event_params"].size(), 0u);
+}
+
+TEST_F(AnalyticsTest, AFileCutShortMidLineGetsItsEndBeforeTheNextLine) {
+    {
+        std::ofstream out(Path());
+        out << R"({"seq":1,"event_name":"a","event_timestamp":0,"event_params":[]})" << "\n"
+            << R"({"seq":2,"event_name":"b","event_ti)";
+    }
+    JsonlFileSink sink(Path(), clock);
+    sink.LogEvent("c", {});
+    const auto lines = Lines(Path());
+    ASSERT_EQ(lines.size(), 3u);
+    const auto j = nlohmann::json::parse(lines[2]);
+    EXPECT_EQ(j["event_name"], "c");
+    EXPECT_EQ(j["seq"].get<int>(), 3);
+}
+
+TEST_F(AnalyticsTest, AtTheSizeLimitTheFileRotatesKeepingOneOlderFile) {
+    JsonlFileSink sink(Path(), clock, 400);
+    for (int i = 0; i < 30; ++i) sink.LogEvent("tick", {AnalyticsParam::Int("i", i)});
+    struct stat st {};
+    ASSERT_EQ(::stat(Path().c_str(), &st), 0);
+    EXPECT_LE(st.st_size, 400);
+    const auto current = Lines(Path());
+    const auto older = Lines(Path() + ".1");
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(older.empty());
+    // The numbering runs on through the rotation.
+    EXPECT_EQ(nlohmann::json::parse(older.back())["seq"].get<int>() + 1,
+              nlohmann::json::parse(current.front())["seq"].get<int>());
+    EXPECT_EQ(nlohmann::json::parse(current.back())["seq"].get<int>(), 30);
+    // Only one older file is kept.
+    EXPECT_NE(::stat((Path() + ".2").c_str(), &st), 0);
+}
+
+TEST_F(AnalyticsTest, ASinkOnAFullDiskSaysSoOnceAndDropsReports) {
+    // The system's always-full device stands for a full disk.
+    struct stat st {};
+    if (::stat("/dev/full", &st) != 0) GTEST_SKIP() << "no full device here";
+    JsonlFileSink sink("/dev/full", clock);
+    testing::internal::CaptureStderr();
+    sink.LogEvent("a", {});
+    sink.LogEvent("b", {});
+    sink.ResumeSession();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sink.failed());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(AnalyticsTest, ASinkOnADirectoryThatIsNotThereFailsQuietlyAfterOneLine) {
+    JsonlFileSink sink((dir.path() / "missing" / "analytics.jsonl").string(), clock);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) sink.LogEvent("a", {});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sink.failed());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("analytics"), std::string::npos);
+}
+
+TEST(MemoryAnalyticsSink, KeepsReportsInOrder) {
+    engine::MemoryAnalyticsSink sink;
+    sink.LogEvent("a", {AnalyticsParam::Int("x", 1)});
+    sink.LogError("m", "s");
+    sink.PauseSession();
+    sink.LogEvent("a", {});
+    EXPECT_EQ(sink.Names(), (std::vector<std::string>{"a", "error", "session_pause", "a"}));
+    EXPECT_EQ(sink.Named("a").size(), 2u);
+    EXPECT_EQ(sink.Named("error")[0]->params[0].text, "m");
+}
+
+} // namespace
