@@ -44,13 +44,13 @@ void GameHost::Start() {
     } else {
         _clock = std::make_unique<engine::SystemClock>();
     }
-    _prefs = std::make_unique<engine::FilePrefs>(_config.saveDir);
+    if (!_config.prefs) _prefs = std::make_unique<engine::FilePrefs>(_config.saveDir);
     _assets = std::make_unique<engine::FileAssets>(_config.dataDir);
     engine::Services::SetClock(_clock.get());
-    engine::Services::SetPrefs(_prefs.get());
+    engine::Services::SetPrefs(_config.prefs ? _config.prefs : _prefs.get());
     engine::Services::SetAssets(_assets.get());
-    _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
-    engine::Services::SetAnalytics(_analytics.get());
+    if (!_config.analytics) _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
+    engine::Services::SetAnalytics(_config.analytics ? _config.analytics : _analytics.get());
     if (_config.audio) engine::Services::SetAudio(_config.audio);
     if (_config.urlOpener) engine::Services::SetUrlOpener(_config.urlOpener);
     engine::Random::InitState(_config.seed);

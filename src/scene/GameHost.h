@@ -32,6 +32,8 @@ struct HostConfig {
     bool simulatedClock = false;
     bool autoplay = false;                    // the built-in player presses the buttons
     engine::IAudio* audio = nullptr;          // null: silent
+    engine::IPrefs* prefs = nullptr;          // null: files in saveDir
+    engine::IAnalyticsSink* analytics = nullptr; // null: saveDir/analytics.jsonl
     engine::IUrlOpener* urlOpener = nullptr;  // null: opens nothing
 };
 

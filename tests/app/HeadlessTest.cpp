@@ -111,13 +111,39 @@ TEST_F(HeadlessTest, BadFlagsExitWithTwo) {
     }
 }
 
-TEST_F(HeadlessTest, SameSeedAndDateGiveTheSameSave) {
-    ASSERT_EQ(Start("--seconds 30 --seed 7 --now 2026-12-22T10:00:00").exitCode, 0);
-    const std::string first = Read("auto.json");
+TEST_F(HeadlessTest, SameSeedAndDateGiveTheSameRunSaveAndAnalytics) {
+    const std::string args = "--seconds 300 --seed 7 --report --now 2026-12-22T10:00:00";
+    RunResult a = Start(args);
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    const std::string save = Read("auto.json");
+    const std::string analytics = Read("analytics.jsonl");
+    EXPECT_NE(a.out.find("kills"), std::string::npos) << a.out;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    ASSERT_EQ(Start("--seconds 30 --seed 7 --now 2026-12-22T10:00:00").exitCode, 0);
-    EXPECT_EQ(Read("auto.json"), first);
+    RunResult b = Start(args);
+    ASSERT_EQ(b.exitCode, 0);
+    // The report names the save directory, which is the same path both times.
+    EXPECT_EQ(b.out, a.out);
+    EXPECT_EQ(Read("auto.json"), save);
+    EXPECT_EQ(Read("analytics.jsonl"), analytics);
+}
+
+TEST_F(HeadlessTest, AutoplayClimbsPastTheFirstBossesAndKeepsItsFilesValid) {
+    RunResult r = Start("--autoplay --seconds 7200 --seed 1 --report --now 2026-12-22T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto save = nlohmann::json::parse(Read("auto.json"));
+    EXPECT_GE(save["sLevel"]["level"].get<int>(), 10) << r.out;
+    EXPECT_NE(r.out.find("level curve"), std::string::npos) << r.out;
+    std::istringstream lines(Read("analytics.jsonl"));
+    std::string line;
+    long seq = 0;
+    while (std::getline(lines, line)) {
+        const auto e = nlohmann::json::parse(line);
+        EXPECT_EQ(e["seq"].get<long>(), ++seq);
+        EXPECT_TRUE(e["event_name"].is_string());
+        EXPECT_TRUE(e["event_params"].is_array());
+    }
+    EXPECT_GT(seq, 50);
 }
 
 } // namespace

@@ -81,13 +81,16 @@ TEST_F(BattleSceneTest, BrokenEnemyDataStopsTheStartNamingTheFolder) {
     }
 }
 
-TEST_F(BattleSceneTest, TenMinutesOfBattleAdvanceTheLevelWithoutHelp) {
+TEST_F(BattleSceneTest, TenMinutesOfBattleWithoutUpgradesBeatTheFirstBossAndThenFarm) {
     auto refs = Build();
     Step(600);
-    EXPECT_GE(GameData::level.level, 3);
-    EXPECT_GT(BattleStats::kills, 20);
-    EXPECT_GT(GameData::currency.coins, 0);
-    EXPECT_GE(GameAnalitic::EventCounts().at("Boss_State"), 3);
+    // Level 1's boss (700 health) outlasts an unupgraded hero's 20 seconds: the hero farms.
+    EXPECT_EQ(GameData::level.level, 1);
+    EXPECT_EQ(BattleStats::bossWins, 1);
+    EXPECT_GE(BattleStats::bossLosses, 1);
+    EXPECT_GT(BattleStats::kills, 50);
+    EXPECT_GT(GameData::currency.coins, 1000);
+    EXPECT_EQ(GameAnalitic::EventCounts().at("Boss_State"), 1 + BattleStats::bossLosses);
     // At most ten of the hero's projectiles exist, in flight or not.
     EXPECT_EQ(refs.player->_bullets.size(), 10u);
     const std::string report = BattleStats::ReportText();

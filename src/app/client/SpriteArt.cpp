@@ -795,6 +795,13 @@ SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
     else if (Starts(id, "icon_")) Icon(c, id.substr(5));
     else if (Starts(id, "back_")) RarityBack(c, id);
     else if (id == "circle") c.Circle(c.W() / 2, c.H() / 2, c.M() / 2, Solid(C(255, 255, 255)));
+    else if (id == "pill") c.RoundRect(0, 0, c.W(), c.H(), c.H() / 2, VGrad(C(255, 255, 255), C(200, 200, 200), 0, c.H()));
+    else if (id == "slider_fill") c.RoundRect(0, 0, c.W(), c.H(), c.H() / 2, VGrad(C(255, 255, 255), C(190, 190, 190), 0, c.H()));
+    else if (id == "knob") {
+        const float r = c.M() / 2;
+        c.Circle(c.W() / 2, c.H() / 2 + 1, r - 1, Solid(C(0, 0, 0, 90)));
+        c.Circle(c.W() / 2, c.H() / 2, r - 2, RGrad(C(255, 255, 255), C(210, 214, 228), c.W() / 2 - r * 0.3f, c.H() / 2 - r * 0.3f, r * 1.4f));
+    }
     else Unknown(c, id);
     return c.Done();
 }
@@ -858,6 +865,12 @@ SpriteArt::BarLook SpriteArt::SliderLook(std::string_view objectName, std::strin
         look.fill = {232, 60, 52, 255};
     return look;
 }
+
+bool SpriteArt::Additive(std::string_view id) {
+    return id == "hit_flash" || id == "bolt" || id.find("spark") != std::string_view::npos || Starts(id, "transition_") && id != "transition_back";
+}
+
+bool SpriteArt::FacesLeft(std::string_view id) { return Starts(id, "enemy") || (Starts(id, "boss") && !Starts(id, "boss_timer")); }
 
 engine::Color SpriteArt::ToggleColor(bool on) { return on ? engine::Color{76, 196, 96, 255} : engine::Color{88, 82, 110, 255}; }
 

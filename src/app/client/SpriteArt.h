@@ -53,6 +53,10 @@ public:
         bool showKnob = false;
     };
     static BarLook SliderLook(std::string_view objectName, std::string_view ownerName, bool interactable, bool stacked);
+    // Glows and sparks add light instead of covering what lies under them.
+    static bool Additive(std::string_view id);
+    // Drawn facing left (enemies walk in from the right); poses mirror for them.
+    static bool FacesLeft(std::string_view id);
     // Toggle and default-button colours.
     static engine::Color ToggleColor(bool on);
     static constexpr std::string_view kDefaultButton = "button_blue";

@@ -1,0 +1,153 @@
+// The battle's cost: one 60 Hz frame of a busy standard battle (a full wave of nine
+// enemies, ten projectiles in flight, floating damage numbers), and how fast a headless run
+// simulates an hour of play.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "analytics/GameAnalitic.h"
+#include "analytics/SocialSdk.h"
+#include "battle/BattlePrefabs.h"
+#include "battle/BattleStats.h"
+#include "battle/Controll.h"
+#include "battle/Enemy.h"
+#include "battle/EnemyBase.h"
+#include "battle/GroundMover.h"
+#include "battle/Player.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "engine/Analytics.h"
+#include "engine/Assets.h"
+#include "engine/Loop.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Services.h"
+#include "engine/WallClock.h"
+#include "scene/BattleScene.h"
+#include "scene/GameHost.h"
+#include "ui/FlyText.h"
+#include "ui/TextGenerator.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+void ResetStatics() {
+    engine::Loop::ResetEngine();
+    GameData::Reset();
+    EventManager::Reset();
+    BattlePrefabs::Reset();
+    GroundMover::Reset();
+    Controll::Reset();
+    GameAnalitic::Reset();
+    SocialSdk::Reset();
+    BattleStats::Reset();
+}
+
+// The battle part of the main scene alone, on the repository's data.
+struct BattleWorld {
+    engine::SimulatedClock clock{1'766'400'000'000'000};
+    engine::FileAssets assets{WAVEFORGE_DATA_DIR};
+    engine::MemoryAnalyticsSink sink;
+    scene::BattleRefs refs;
+
+    BattleWorld() {
+        ResetStatics();
+        engine::Services::SetClock(&clock);
+        engine::Services::SetAssets(&assets);
+        engine::Services::SetAnalytics(&sink);
+        engine::Random::InitState(1);
+        engine::SceneManager::Register(0, "Bench", [] { return std::vector<engine::SceneManager::Step>{}; });
+        engine::SceneManager::LoadScene(0);
+        engine::Object* root = engine::SceneManager::activeRoot();
+        refs = scene::BuildBattle(*root->CreateChild("BattleView"), *root->CreateChild("LevelInfo"));
+    }
+    ~BattleWorld() { ResetStatics(); }
+    void Run(double seconds) {
+        const long frames = static_cast<long>(seconds * 60 + 0.5);
+        for (long i = 0; i < frames; ++i) engine::Loop::Frame(kFrame);
+    }
+    int Shown() {
+        int n = 0;
+        for (Enemy* e : refs.enemyBase->_enemies) n += e->shown() ? 1 : 0;
+        return n;
+    }
+    int Flying() {
+        int n = 0;
+        for (FlyText* t : refs.damageText->texts()) n += t->flying() ? 1 : 0;
+        return n;
+    }
+};
+
+void BM_BusyBattleFrame(benchmark::State& state) {
+    BattleWorld w;
+    // Level 12 brings waves of nine. The hero's shots do no harm and the enemies' always
+    // miss, so the wave stays on the field; a fast, triple-shooting hero keeps the pool of
+    // ten in the air and the damage numbers flying.
+    GameData::level.level = 12;
+    GameData::boostDamage = -100;
+    GameData::boostEvasion = 100;
+    GameData::boostTimes = 20;
+    GameData::pwData().pwItemsLvl[static_cast<size_t>(powerup::ItemType::tps)] = 1000;
+    w.Run(12);
+    for (auto _ : state) engine::Loop::Frame(kFrame);
+    state.counters["enemies"] = w.Shown();
+    state.counters["shots"] = w.refs.player->ShotCount();
+    state.counters["texts"] = w.Flying();
+}
+BENCHMARK(BM_BusyBattleFrame);
+
+// An hour of the battle alone from a fresh start: game seconds per wall second.
+void BM_BattleHour(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<BattleWorld>();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        w->Run(3600);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.counters["game_s_per_wall_s"] = 3600 / wall;
+        state.counters["level"] = GameData::level.level;
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BattleHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An hour of the whole game as the headless runner plays it: the main scene with every
+// manager, a save a second (not flushed to the disk) and the analytics file.
+void BM_HeadlessHour(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "waveforge-bench-headless";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        scene::HostConfig cfg;
+        cfg.saveDir = dir.string();
+        cfg.dataDir = WAVEFORGE_DATA_DIR;
+        cfg.seed = 1;
+        cfg.nowUnixMicros = 1'766'400'000'000'000;
+        cfg.simulatedClock = true;
+        auto host = std::make_unique<scene::GameHost>(cfg);
+        host->Start();
+        host->SetDurableSaves(false);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (long i = 0; i < 3600L * 60; ++i) host->Frame(kFrame);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.counters["game_s_per_wall_s"] = 3600 / wall;
+        state.counters["level"] = GameData::level.level;
+        state.PauseTiming();
+        host->Quit();
+        host.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
