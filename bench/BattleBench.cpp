@@ -85,18 +85,29 @@ struct BattleWorld {
 void BM_BusyBattleFrame(benchmark::State& state) {
     BattleWorld w;
     // Level 12 brings waves of nine. The hero's shots do no harm and the enemies' always
-    // miss, so the wave stays on the field; a fast, triple-shooting hero keeps the pool of
-    // ten in the air and the damage numbers flying.
+    // miss, so the wave stays on the field; a hero attacking every frame with triple shots
+    // keeps the pool of ten in the air and the damage numbers flying.
     GameData::level.level = 12;
     GameData::boostDamage = -100;
     GameData::boostEvasion = 100;
-    GameData::boostTimes = 20;
+    GameData::boostTimes = 80;
     GameData::pwData().pwItemsLvl[static_cast<size_t>(powerup::ItemType::tps)] = 1000;
     w.Run(12);
-    for (auto _ : state) engine::Loop::Frame(kFrame);
-    state.counters["enemies"] = w.Shown();
-    state.counters["shots"] = w.refs.player->ShotCount();
-    state.counters["texts"] = w.Flying();
+    double shots = 0, texts = 0, enemies = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Loop::Frame(kFrame);
+        // A look every second of play, so the averages cost the frames nothing.
+        if (++frames % 60 == 0) {
+            shots += w.refs.player->ShotCount();
+            texts += w.Flying();
+            enemies += w.Shown();
+        }
+    }
+    const double looks = static_cast<double>(frames / 60 > 0 ? frames / 60 : 1);
+    state.counters["enemies"] = enemies / looks;
+    state.counters["shots_in_flight"] = shots / looks;
+    state.counters["texts_flying"] = texts / looks;
 }
 BENCHMARK(BM_BusyBattleFrame);
 
@@ -135,9 +146,13 @@ void BM_HeadlessHour(benchmark::State& state) {
         auto host = std::make_unique<scene::GameHost>(cfg);
         host->Start();
         host->SetDurableSaves(false);
+        const bool saves = state.range(0) != 0;
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        for (long i = 0; i < 3600L * 60; ++i) host->Frame(kFrame);
+        for (long i = 0; i < 3600L * 60; ++i) {
+            if (!saves) GameData::withoutSave = true;
+            host->Frame(kFrame);
+        }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.counters["game_s_per_wall_s"] = 3600 / wall;
         state.counters["level"] = GameData::level.level;
@@ -148,6 +163,8 @@ void BM_HeadlessHour(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Argument 1 saves every second as the game does; 0 suspends saving, to show what the
+// saves cost.
+BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(1)->Arg(0);
 
 } // namespace

@@ -16,7 +16,9 @@ using engine::AnalyticsParam;
 using engine::AnalyticsParams;
 using ItemType = powerup::ItemType;
 
-AnalyticsParam T(std::string key, std::string_view value) { return AnalyticsParam::String(std::move(key), std::string(value)); }
+AnalyticsParam T(std::string key, std::string_view value) {
+    return AnalyticsParam::String(std::move(key), std::string(value));
+}
 AnalyticsParam I(std::string key, int32_t value) { return AnalyticsParam::Int(std::move(key), value); }
 AnalyticsParam D(std::string key, double value) { return AnalyticsParam::Double(std::move(key), value); }
 
@@ -124,10 +126,10 @@ void GameAnalitic::WaveComplete(int waveTime) {
 }
 
 void GameAnalitic::BossState(std::string_view state, float timeToOver, double health) {
-    Send("Boss_State", {T("State", state), I("Level_Id", LevelId()), I("Day_Index", DayIndex()),
-                        I("Play_Time", PlayTime()), T("Time_To_Over", OneDecimal(timeToOver)),
-                        D("Hero_Helth", DataCalculation::PlayerHealth()),
-                        D("Hero_Damage", DataCalculation::PlayerDamage()), D("Boss_Health", health)});
+    Send("Boss_State",
+         {T("State", state), I("Level_Id", LevelId()), I("Day_Index", DayIndex()), I("Play_Time", PlayTime()),
+          T("Time_To_Over", OneDecimal(timeToOver)), D("Hero_Helth", DataCalculation::PlayerHealth()),
+          D("Hero_Damage", DataCalculation::PlayerDamage()), D("Boss_Health", health)});
 }
 
 void GameAnalitic::AdRewardComplete(std::string_view source) {
@@ -136,8 +138,8 @@ void GameAnalitic::AdRewardComplete(std::string_view source) {
 
 void GameAnalitic::DungeonEvent(std::string_view state, std::string_view type, int level) {
     Send("dungeon_state", {T("type", type), I("difficulty_index", GameData::currentDungeLevel), I("level_id", level),
-                           I("day_index", DayIndex()), I("session_index", SessionIndex()),
-                           I("play_time", PlayTime()), T("state", state)});
+                           I("day_index", DayIndex()), I("session_index", SessionIndex()), I("play_time", PlayTime()),
+                           T("state", state)});
 }
 
 void GameAnalitic::OtherEvent(std::string_view eventName, std::string_view state) {
@@ -160,8 +162,8 @@ void GameAnalitic::BPEvent(std::string_view eventName, std::string_view state) {
 }
 
 void GameAnalitic::RockStarEvent(int rwIndex) {
-    Send("rock_star_event",
-         {I("level_id", LevelId()), I("day_index", DayIndex()), I("play_time", PlayTime()), I("reward_index", rwIndex)});
+    Send("rock_star_event", {I("level_id", LevelId()), I("day_index", DayIndex()), I("play_time", PlayTime()),
+                             I("reward_index", rwIndex)});
 }
 
 void GameAnalitic::ReceiveIdleRewrard(std::string_view type, int idleTime) {

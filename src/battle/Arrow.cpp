@@ -46,8 +46,8 @@ void Arrow::Shot(double damage, engine::Vec2 shooting, engine::Vec2 targetPositi
     o->SetActive(true);
     _target = target;
     _damage = damage;
-    _procAnim->BalisticShot(shooting, targetPosition,
-                            _height + engine::Random::Range(-_spreadHeight, _spreadHeight), speed);
+    _procAnim->BalisticShot(shooting, targetPosition, _height + engine::Random::Range(-_spreadHeight, _spreadHeight),
+                            speed);
     _procAnim->Rotate(_rotationSpeed, _isClockWise);
     _isShot = true;
 }

@@ -14,13 +14,13 @@ class ProcAnimation;
 class Arrow final : public engine::Cloneable<Arrow>, public IBullet {
 public:
     // Authored.
-    float speed = 900;          // pixels per second along the line
-    float _height = 0.12f;      // arc height as a share of the distance
+    float speed = 900;     // pixels per second along the line
+    float _height = 0.12f; // arc height as a share of the distance
     float _spreadHeight = 0.04f;
     float _shackeAmplitude = 0; // camera shake on arrival, 0 for none
     std::string _shotSound;     // cue names; empty plays nothing
     std::string _explosionSound;
-    float _rotationSpeed = 0;   // spin in degrees per second
+    float _rotationSpeed = 0; // spin in degrees per second
     bool _isClockWise = false;
 
     // Found among the object's behaviours and children by Bind.

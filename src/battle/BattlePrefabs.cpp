@@ -161,8 +161,8 @@ void BattlePrefabs::Reset() {
     gField.reset();
 }
 
-std::shared_ptr<const engine::SkeletonData> BattlePrefabs::Skeleton(std::string name,
-                                                                   const std::vector<engine::SkeletonTrackData>& tracks) {
+std::shared_ptr<const engine::SkeletonData>
+BattlePrefabs::Skeleton(std::string name, const std::vector<engine::SkeletonTrackData>& tracks) {
     auto data = std::make_shared<engine::SkeletonData>();
     data->name = std::move(name);
     data->tracks = tracks;

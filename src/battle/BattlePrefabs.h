@@ -113,10 +113,10 @@ struct GroundLook {
 
 // Timings of the field ("Battle/Field").
 struct BattleField {
-    float _delayBetween = 1.0f;    // seconds between two spawns of a wave
-    float _diatance = 1.2f;        // seconds of one scroll
-    PointData _direction{360, 0};  // scroll velocity, pixels per second
-    float groundTop = 300;         // where the ground band starts, battle-view pixels
+    float _delayBetween = 1.0f;   // seconds between two spawns of a wave
+    float _diatance = 1.2f;       // seconds of one scroll
+    PointData _direction{360, 0}; // scroll velocity, pixels per second
+    float groundTop = 300;        // where the ground band starts, battle-view pixels
     float lootSpeed = 320;
     float lootHeight = 0.8f;
     template <class V> void Visit(V& v) {

@@ -30,10 +30,11 @@ std::string BattleStats::ReportText() {
     std::string out;
     std::snprintf(line, sizeof line, "level %d, wave %d\n", GameData::level.level, GameData::level.wave);
     out += line;
-    std::snprintf(line, sizeof line, "kills %d (bosses %d), deaths %d, boss wins %d, boss losses %d\n", kills, bossKills,
-                  deaths, bossWins, bossLosses);
+    std::snprintf(line, sizeof line, "kills %d (bosses %d), deaths %d, boss wins %d, boss losses %d\n", kills,
+                  bossKills, deaths, bossWins, bossLosses);
     out += line;
-    std::snprintf(line, sizeof line, "coins earned %s (%.0f)\n", MyString::Suffixation(coinsEarned).c_str(), coinsEarned);
+    std::snprintf(line, sizeof line, "coins earned %s (%.0f)\n", MyString::Suffixation(coinsEarned).c_str(),
+                  coinsEarned);
     out += line;
     out += "analytics:";
     const auto& counts = GameAnalitic::EventCounts();

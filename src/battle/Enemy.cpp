@@ -6,6 +6,7 @@
 #include "battle/IBullet.h"
 #include "battle/LootSpawner.h"
 #include "battle/ParticleEffect.h"
+#include "battle/WorldUnit.h"
 #include "core/MyString.h"
 #include "core/Sounds.h"
 #include "engine/Animation.h"
@@ -67,8 +68,8 @@ void Enemy::Action() {
     _isLongShot = _bullet != nullptr;
     _health = DataCalculation::EnemyHealth(isBoss);
     if (_healthBar) _healthBar->Full();
-    for (engine::Object* part : {_deathEffect ? _deathEffect->object() : nullptr,
-                                 _lootSpawner ? _lootSpawner->object() : nullptr}) {
+    for (engine::Object* part :
+         {_deathEffect ? _deathEffect->object() : nullptr, _lootSpawner ? _lootSpawner->object() : nullptr}) {
         if (!part) continue;
         if (part->parent() != o) part->SetParent(o);
         part->localPosition = {};
@@ -125,7 +126,12 @@ bool Enemy::TakeDamage(double damage) {
         _lightDelay = 0.2f;
     }
     if (_health <= 0) Die();
-    if (_damagetext) _damagetext->StartFly(MyString::Suffixation(damage), _isCrit, GetPosition());
+    if (_damagetext) {
+        // The number rises from above the head.
+        const float height = _sprite ? _sprite->size.y : WorldUnit::px;
+        const engine::Vec2 feet = GetPosition();
+        _damagetext->StartFly(MyString::Suffixation(damage), _isCrit, {feet.x, feet.y - height});
+    }
     _isCrit = false;
     return true;
 }

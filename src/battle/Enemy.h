@@ -29,7 +29,7 @@ public:
     std::unique_ptr<IEnemyHandler> handler;
     engine::Vec2 coinPosition; // where its coins fly: the coin counter
     bool isBoss = false;
-    bool isFight = false; // from the start of its approach until its death
+    bool isFight = false;       // from the start of its approach until its death
     IBullet* _bullet = nullptr; // present for a ranged enemy
     float _animationDelay = 0.3f;
     TextGenerator* _damagetext = nullptr; // shared damage numbers

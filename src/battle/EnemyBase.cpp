@@ -95,7 +95,8 @@ void EnemyBase::Randomize() {
     _enemies.clear();
     if (templates.empty()) return;
     // Cycling through the kinds in order: with three, 0 1 2 0 1 2 0 1 2 0.
-    for (int i = 0; i < kPoolSize; ++i) _enemies.push_back(Instance(*templates[static_cast<size_t>(i) % templates.size()]));
+    for (int i = 0; i < kPoolSize; ++i)
+        _enemies.push_back(Instance(*templates[static_cast<size_t>(i) % templates.size()]));
     for (Enemy* t : templates) t->DestroyEnemy();
     SetRandom();
 }
@@ -103,7 +104,8 @@ void EnemyBase::Randomize() {
 void EnemyBase::SetRandom() {
     // Every entry leaves its place.
     const int n = static_cast<int>(_enemies.size());
-    for (int i = 1; i < n; ++i) std::swap(_enemies[static_cast<size_t>(i - 1)], _enemies[static_cast<size_t>(engine::Random::Range(i, n))]);
+    for (int i = 1; i < n; ++i)
+        std::swap(_enemies[static_cast<size_t>(i - 1)], _enemies[static_cast<size_t>(engine::Random::Range(i, n))]);
 }
 
 void EnemyBase::DestroyEnemies() {

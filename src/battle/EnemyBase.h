@@ -21,9 +21,9 @@ public:
 
     std::vector<Enemy*> _enemies;
     std::vector<Enemy*> _bosses;
-    int _levelCount = 1;              // standard locations authored ("Enemy/Level_0" ...)
-    StandartEnemyHandler _sHandler;   // the handler template
-    engine::Vec2 _coinPositon;        // the coin counter
+    int _levelCount = 1;                     // standard locations authored ("Enemy/Level_0" ...)
+    StandartEnemyHandler _sHandler;          // the handler template
+    engine::Vec2 _coinPositon;               // the coin counter
     engine::Object* _container = nullptr;    // where enemies live; this object when null
     engine::Object* _bulletParent = nullptr; // where their projectiles live; the container when null
     TextGenerator* _damageText = nullptr;    // damage numbers of every enemy

@@ -23,14 +23,14 @@ struct PointData {
 // The look and rhythm of one kind of enemy.
 struct EnemyTemplate {
     std::string name;
-    std::string sprite;                          // sprite id the client draws
-    PointData size{64, 72};                      // sprite size; the object stands on its feet
-    float _animationDelay = 0.3f;                // from the start of the attack animation to the hit
+    std::string sprite;                            // sprite id the client draws
+    PointData size{64, 72};                        // sprite size; the object stands on its feet
+    float _animationDelay = 0.3f;                  // from the start of the attack animation to the hit
     std::vector<engine::SkeletonTrackData> tracks; // "walk", "attack", "hit"
-    std::string bullet;                          // projectile id for a ranged enemy, empty for melee
-    PointData shotPosition{-20, -40};            // muzzle, from the feet
+    std::string bullet;                            // projectile id for a ranged enemy, empty for melee
+    PointData shotPosition{-20, -40};              // muzzle, from the feet
     float healthBarWidth = 56;
-    int loot = 3;                                // coins that fly to the counter
+    int loot = 3; // coins that fly to the counter
     std::string deathEffect = "death_puff";
     template <class V> void Visit(V& v) {
         v("name", name);

@@ -20,7 +20,7 @@ public:
     static inline engine::Object* movObject = nullptr;
 
     engine::Vec2 _direction{360, 0}; // scroll velocity in pixels per second; x > 0 runs right
-    float _diatance = 1.2f;           // seconds one scroll lasts
+    float _diatance = 1.2f;          // seconds one scroll lasts
     std::vector<engine::Object*> _groundsSprite;
     std::vector<ParticleEffect*> _paralaxes;
     std::vector<ParticleEffect*> _wind;

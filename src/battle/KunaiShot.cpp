@@ -19,9 +19,10 @@ void KunaiShot::Bind() {
     _animation = o->GetComponent<engine::SkeletonAnimation>();
     _explosion = nullptr;
     if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
-    if (_procAnim) _procAnim->EndAnimation += [this] {
-        if (_stage == 2) Arrive();
-    };
+    if (_procAnim)
+        _procAnim->EndAnimation += [this] {
+            if (_stage == 2) Arrive();
+        };
 }
 
 void KunaiShot::AttachParticles() {

@@ -20,9 +20,10 @@ void LeapShot::Bind() {
     _animation = o->GetComponent<engine::SkeletonAnimation>();
     _explosion = nullptr;
     if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
-    if (_procAnim) _procAnim->EndAnimation += [this] {
-        if (_stage == 2) Arrive();
-    };
+    if (_procAnim)
+        _procAnim->EndAnimation += [this] {
+            if (_stage == 2) Arrive();
+        };
 }
 
 void LeapShot::AttachParticles() {

@@ -51,7 +51,8 @@ void LocProgressInfo::Update() {
     if (!bossBarShown()) return;
     const float life = static_cast<float>(DataCalculation::BossLifeTime());
     if (_bossTimer) _bossTimer->SetFill(life > 0 ? _curBossTime / life : 0);
-    if (_bossTimeText) _bossTimeText->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _curBossTime)))));
+    if (_bossTimeText)
+        _bossTimeText->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _curBossTime)))));
     _curBossTime -= engine::Time::deltaTime;
     if (_curBossTime <= 0) {
         _timedOut = true;

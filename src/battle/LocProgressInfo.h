@@ -21,7 +21,7 @@ public:
     std::vector<std::string> _difficultySpr; // one mark per hundred levels
     engine::Object* _levelUI = nullptr;
     engine::Object* _bossBar = nullptr;
-    engine::ui::Image* _bossTimer = nullptr; // the fill inside the boss bar
+    engine::ui::Image* _bossTimer = nullptr;   // the fill inside the boss bar
     engine::ui::Text* _bossTimeText = nullptr; // optional seconds left
     float _curBossTime = 0;
 

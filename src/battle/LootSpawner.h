@@ -13,8 +13,8 @@ public:
     std::vector<LootItem*> _items;
     engine::Vec2 _minPoint{-40, -30}, _maxPoint{40, 10}; // landing rectangle around the spawner
     engine::Object* _target = nullptr;                   // optional destination object
-    float _delay = 0;                                     // real seconds between items; 0 all at once
-    engine::Vec2 _itemPosition;                           // destination, screen point
+    float _delay = 0;                                    // real seconds between items; 0 all at once
+    engine::Vec2 _itemPosition;                          // destination, screen point
     bool _destroAfterMove = false;
 
     // Takes the loot items among its children; a copy binds its own.

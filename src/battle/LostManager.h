@@ -17,8 +17,8 @@ class LostManager final : public engine::Behaviour {
 public:
     using LostOfferType = LostOfferObject::LostOfferType;
 
-    static constexpr double kDeathSeconds = 3.3;  // real time the death freezes the game
-    static constexpr double kCloseDelay = 2.0;    // real time before the panel can be closed
+    static constexpr double kDeathSeconds = 3.3; // real time the death freezes the game
+    static constexpr double kCloseDelay = 2.0;   // real time before the panel can be closed
 
     engine::Object* _panel = nullptr;
     std::vector<LostOfferObject*> _lostOffers;

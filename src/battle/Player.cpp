@@ -68,9 +68,7 @@ void Player::Init() {
     _subs.Add(EventManager::PlayerDie, [this] { AfterDie(); });
 }
 
-engine::Vec2 Player::GetPosition() {
-    return WorldUnit::Up(object() ? object()->position() : engine::Vec2{}, 0.5f);
-}
+engine::Vec2 Player::GetPosition() { return WorldUnit::Up(object() ? object()->position() : engine::Vec2{}, 0.5f); }
 
 Enemy* Player::currentEnemy() const { return _currentEnemy.get(); }
 
@@ -108,9 +106,7 @@ void Player::Attack() {
     if (_animation) _animation->timeScale = _speed;
     Trigger("attack");
     const float first = _shotDelay / _speed;
-    auto schedule = [this](float at) {
-        _shots.insert(std::upper_bound(_shots.begin(), _shots.end(), at), at);
-    };
+    auto schedule = [this](float at) { _shots.insert(std::upper_bound(_shots.begin(), _shots.end(), at), at); };
     schedule(first);
     const bool second = DoubleShot();
     const bool third = TripleShot();
@@ -143,8 +139,7 @@ double Player::Damage() {
     const float factor = crit ? static_cast<float>((p + 100) / 100) : 1.0f;
     if (Enemy* e = _currentEnemy.get()) e->SetIsCrit(crit);
     double d = DataCalculation::PlayerDamage() * factor;
-    if (GameData::level.wave == 4)
-        d *= 1 + DataCalculation::CollectionEffect(EnumData::CollectionBoostType::bossDmg);
+    if (GameData::level.wave == 4) d *= 1 + DataCalculation::CollectionEffect(EnumData::CollectionBoostType::bossDmg);
     return d;
 }
 
@@ -183,7 +178,11 @@ bool Player::TakeDamage(double damage) {
     const double max = DataCalculation::PlayerHealth();
     if (_healthBar) _healthBar->TakeDamage(static_cast<float>(max > 0 ? (_currentHealth - damage) / max : 0));
     _currentHealth -= damage;
-    if (_damageText) _damageText->StartFly(MyString::Suffixation(damage), false, GetPosition());
+    if (_damageText) {
+        const engine::Vec2 feet = object() ? object()->position() : engine::Vec2{};
+        const float height = _sprite ? _sprite->size.y : WorldUnit::px;
+        _damageText->StartFly(MyString::Suffixation(damage), false, {feet.x, feet.y - height});
+    }
     if (Sounds::chooseSound) Sounds::chooseSound->Play("heroHit");
     if (_currentHealth <= 0) Die();
     return true;

@@ -8,44 +8,63 @@
 namespace engine {
 
 namespace {
-// Every live behaviour, in creation order; the per-frame walks use the shorter lists of
-// those that have something to do each frame.
+// Every behaviour in creation order, and the behaviours that update (or late-update) with a
+// flag each for whether they are active and enabled now: a frame walks a compact array and
+// skips pooled, hidden objects without touching them.
+struct Entry {
+    Behaviour* b;
+    bool live;
+};
 struct Registry {
-    std::vector<Behaviour*> list;
+    int which;
+    std::vector<Entry> list;
     size_t holes = 0;
 };
-Registry gAll, gTick, gLate;
+Registry gAll{0, {}}, gTick{1, {}}, gLate{2, {}};
 int gIterating = 0;
+} // namespace
 
-void Compact(Registry& r) {
-    if (gIterating > 0 || r.holes == 0) return;
-    std::erase(r.list, nullptr);
-    r.holes = 0;
-}
-
-void CompactAll() {
-    Compact(gAll);
-    Compact(gTick);
-    Compact(gLate);
-}
-
-void Remove(Registry& r, Behaviour* b) {
-    // Entries only move on compaction, so the newest are at the back: search from there.
-    for (size_t i = r.list.size(); i-- > 0;) {
-        if (r.list[i] == b) {
-            r.list[i] = nullptr;
-            ++r.holes;
-            return;
+// Registry bookkeeping that needs the behaviour's private slots.
+struct RegistryAccess {
+    static void Compact(Registry& r) {
+        if (gIterating > 0 || r.holes == 0) return;
+        size_t out = 0;
+        for (size_t i = 0; i < r.list.size(); ++i) {
+            if (!r.list[i].b) continue;
+            r.list[out] = r.list[i];
+            r.list[out].b->_slots[r.which] = out;
+            ++out;
         }
+        r.list.resize(out);
+        r.holes = 0;
     }
+    static void Add(Registry& r, Behaviour* b) {
+        b->_slots[r.which] = r.list.size();
+        r.list.push_back({b, false});
+    }
+    static void Remove(Registry& r, Behaviour* b) {
+        Entry& e = r.list[b->_slots[r.which]];
+        e.b = nullptr;
+        ++r.holes;
+    }
+    static void SetLive(Registry& r, Behaviour* b, bool live) { r.list[b->_slots[r.which]].live = live; }
+};
+
+namespace {
+void CompactAll() {
+    RegistryAccess::Compact(gAll);
+    RegistryAccess::Compact(gTick);
+    RegistryAccess::Compact(gLate);
 }
 
 template <class F>
-void ForEachLive(Registry& r, F&& f) {
+void ForEachLive(Registry& r, bool liveOnly, F&& f) {
     const size_t n = r.list.size();
     ++gIterating;
-    for (size_t i = 0; i < n; ++i)
-        if (Behaviour* b = r.list[i]) f(*b);
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = r.list[i];
+        if (e.b && (e.live || !liveOnly)) f(*e.b);
+    }
     --gIterating;
     CompactAll();
 }
@@ -57,18 +76,36 @@ Behaviour::Behaviour(const Behaviour& other)
 Behaviour::~Behaviour() { Unregister(); }
 
 void Behaviour::Register() {
-    gAll.list.push_back(this);
-    if (_ticks) gTick.list.push_back(this);
-    if (_lateTicks) gLate.list.push_back(this);
+    RegistryAccess::Add(gAll, this);
+    if (_ticks) RegistryAccess::Add(gTick, this);
+    if (_lateTicks) RegistryAccess::Add(gLate, this);
 }
 
 void Behaviour::Unregister() {
     if (!_object) return;
-    Remove(gAll, this);
-    if (_ticks) Remove(gTick, this);
-    if (_lateTicks) Remove(gLate, this);
+    RegistryAccess::Remove(gAll, this);
+    if (_ticks) RegistryAccess::Remove(gTick, this);
+    if (_lateTicks) RegistryAccess::Remove(gLate, this);
     _object = nullptr;
     CompactAll();
+}
+
+void Behaviour::MarkSent(bool sent) {
+    _enableSent = sent;
+    if (!_object) return;
+    if (_ticks) RegistryAccess::SetLive(gTick, this, sent);
+    if (_lateTicks) RegistryAccess::SetLive(gLate, this, sent);
+}
+
+void Behaviour::Sync(bool want) {
+    if (want && !_awoken) {
+        _awoken = true;
+        Awake();
+    }
+    if (want != _enableSent) {
+        MarkSent(want);
+        want ? OnEnable() : OnDisable();
+    }
 }
 
 bool Behaviour::isActiveAndEnabled() const { return _enabled && _object && _object->activeInHierarchy(); }
@@ -77,19 +114,11 @@ void Behaviour::SetEnabled(bool e) {
     if (_enabled == e) return;
     _enabled = e;
     if (!_object) return;
-    const bool want = isActiveAndEnabled();
-    if (want && !_awoken) {
-        _awoken = true;
-        Awake();
-    }
-    if (want != _enableSent) {
-        _enableSent = want;
-        want ? OnEnable() : OnDisable();
-    }
+    Sync(isActiveAndEnabled());
 }
 
 void Behaviour::UpdateAll() {
-    ForEachLive(gTick, [](Behaviour& b) {
+    ForEachLive(gTick, true, [](Behaviour& b) {
         if (!b.isActiveAndEnabled()) return;
         if (!b._started) {
             b._started = true;
@@ -101,7 +130,7 @@ void Behaviour::UpdateAll() {
 }
 
 void Behaviour::LateUpdateAll() {
-    ForEachLive(gLate, [](Behaviour& b) {
+    ForEachLive(gLate, true, [](Behaviour& b) {
         if (!b.isActiveAndEnabled()) return;
         if (!b._started) { // a behaviour with only a late update starts here
             b._started = true;
@@ -113,19 +142,19 @@ void Behaviour::LateUpdateAll() {
 }
 
 void Behaviour::BroadcastFocus(bool focus) {
-    ForEachLive(gAll, [focus](Behaviour& b) {
+    ForEachLive(gAll, false, [focus](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationFocus(focus);
     });
 }
 
 void Behaviour::BroadcastPause(bool pause) {
-    ForEachLive(gAll, [pause](Behaviour& b) {
+    ForEachLive(gAll, false, [pause](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationPause(pause);
     });
 }
 
 void Behaviour::BroadcastQuit() {
-    ForEachLive(gAll, [](Behaviour& b) {
+    ForEachLive(gAll, false, [](Behaviour& b) {
         if (b.isActiveAndEnabled()) b.OnApplicationQuit();
     });
 }

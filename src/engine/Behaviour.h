@@ -49,6 +49,7 @@ protected:
 
 private:
     friend class Object;
+    friend struct RegistryAccess;
     // True when T surely keeps the base's hook (a name that is hidden or overloaded in T
     // counts as overridden, to stay on the safe side).
     template <class T>
@@ -67,6 +68,10 @@ private:
     }
     void Register();
     void Unregister();
+    // Runs Awake on first activity and OnEnable/OnDisable when `want` differs from what was
+    // last sent; keeps the per-frame walks to the behaviours that are live.
+    void Sync(bool want);
+    void MarkSent(bool sent);
     Object* _object = nullptr;
     bool _enabled = true;
     bool _ticks = true;
@@ -74,6 +79,7 @@ private:
     bool _started = false;
     bool _awoken = false;
     bool _enableSent = false; // OnEnable was the last of OnEnable/OnDisable called
+    size_t _slots[3] = {0, 0, 0}; // positions in the registries (all, update, late update)
 };
 
 // Gives a behaviour a Clone that copies its members.

@@ -10,17 +10,6 @@ namespace engine {
 
 namespace {
 std::vector<Object*> gDestroyQueue;
-
-void SyncBehaviour(Behaviour& b, bool want, bool& awoken, bool& sent) {
-    if (want && !awoken) {
-        awoken = true;
-        b.Awake();
-    }
-    if (want != sent) {
-        sent = want;
-        want ? b.OnEnable() : b.OnDisable();
-    }
-}
 } // namespace
 
 Object::Object(std::string name) : _name(std::move(name)) {}
@@ -29,7 +18,7 @@ Object::~Object() {
     if (_destroyed) std::erase(gDestroyQueue, this);
     for (auto& b : _behaviours) {
         if (b->_enableSent) {
-            b->_enableSent = false;
+            b->MarkSent(false);
             b->OnDisable();
         }
         if (b->_awoken) b->OnDestroy();
@@ -165,7 +154,7 @@ void Object::RefreshActive() {
         // A hook earlier in the list may have changed this object again; sync to what it is.
         for (size_t i = 0; i < o->_behaviours.size(); ++i) {
             Behaviour& b = *o->_behaviours[i];
-            SyncBehaviour(b, b._enabled && o->_activeInHierarchy, b._awoken, b._enableSent);
+            b.Sync(b._enabled && o->_activeInHierarchy);
         }
     }
 }
@@ -199,7 +188,7 @@ void Object::Attach(std::unique_ptr<Behaviour> b) {
     raw->_object = this;
     raw->Register();
     _behaviours.push_back(std::move(b));
-    SyncBehaviour(*raw, raw->isActiveAndEnabled(), raw->_awoken, raw->_enableSent);
+    raw->Sync(raw->isActiveAndEnabled());
 }
 
 std::unique_ptr<Object> Object::CloneTree() const {

@@ -265,14 +265,15 @@ BattleRefs BuildBattle(Object& battleView, Object& levelInfo) {
 
     // Grounds, one per location look; the spawner shows one at a time.
     std::vector<GroundMover*> movers;
-    for (const GroundLook& look : BattlePrefabs::Grounds()) movers.push_back(BuildGround(grounds, look, field, nullptr));
+    for (const GroundLook& look : BattlePrefabs::Grounds())
+        movers.push_back(BuildGround(grounds, look, field, nullptr));
 
     // Overlays of the battle view.
     Object* fight = At(&battleView, "FightBoss", {kViewWidth / 2, 190});
     fight->SetActive(false);
     AddSprite(fight, "fight_boss_banner", {360, 120}, {0.5f, 0.5f});
-    auto* fightAnim = fight->AddComponent<engine::SkeletonAnimation>(
-        BattlePrefabs::Skeleton("fight_boss", {{"start", 1.2f}}));
+    auto* fightAnim =
+        fight->AddComponent<engine::SkeletonAnimation>(BattlePrefabs::Skeleton("fight_boss", {{"start", 1.2f}}));
 
     Object* callBossObj = At(&battleView, "CallBoss", {kViewWidth - 132, kViewHeight - 50});
     callBossObj->SetActive(false);
@@ -284,8 +285,8 @@ BattleRefs BuildBattle(Object& battleView, Object& levelInfo) {
     back->SetActive(false);
     screen->_back = AddImage(back, "transition_back", {kViewWidth, kViewHeight});
     screen->_back->color = screen->_startColor;
-    screen->_picture = AddImage(At(back, "Picture", {kViewWidth / 2 - 90, kViewHeight / 2 - 90}), "transition_0",
-                                {180, 180});
+    screen->_picture =
+        AddImage(At(back, "Picture", {kViewWidth / 2 - 90, kViewHeight / 2 - 90}), "transition_0", {180, 180});
     for (int i = 0; i < 8; ++i) screen->_keys.push_back("transition_" + std::to_string(i));
     refs.transition = screen;
 
@@ -354,7 +355,9 @@ BattleRefs BuildBattle(Object& battleView, Object& levelInfo) {
     return refs;
 }
 
-GameAnalitic* AddAnalytics(Object& managers) { return managers.CreateChild("GameAnalitic")->AddComponent<GameAnalitic>(); }
+GameAnalitic* AddAnalytics(Object& managers) {
+    return managers.CreateChild("GameAnalitic")->AddComponent<GameAnalitic>();
+}
 
 RewardAdService* AddPlacements(Object& managers) {
     return managers.CreateChild("RewardAdService")->AddComponent<RewardAdService>();

@@ -102,7 +102,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
         Object* panel = Layout::AddObject(*canvas, "PowerUpPanel", Rect{0, 564, 540, 396});
         Layout::AddImage(*panel, "Back", Rect{0, 564, 540, 396}, "panel_back");
         shared->growth = BuildGrowth(*panel, Layout(Rect{0, 564, 540, 396}).Inset(10).rect(), *canvas,
-                                     Rect{460, 90, 70, 44}, shared->ads, shared->clock);
+                                     Rect{424, 88, 106, 40}, shared->ads, shared->clock);
     });
     steps.push_back([](Object& root) {
         Object* panel = root.Find("Canvas")->CreateChild("SettingsPanel");

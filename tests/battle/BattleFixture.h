@@ -65,10 +65,11 @@ protected:
                  R"({"startPosition":[{"x":600,"y":400},{"x":600,"y":420},{"x":600,"y":440},{"x":600,"y":460}],
                      "endPosition":{"x":200,"y":430},"longShotPosition":{"x":400,"y":430},
                      "speed":1,"attackDelay":1,"bosslifeTime":20})");
-        data.Add("Battle/Hero", "hero.json",
-                 std::string(R"({"sprite":"hero","size":{"x":70,"y":90},"position":{"x":100,"y":420},"tracks":[)") +
-                     R"({"name":"idle","duration":1},{"name":"dash","duration":0.5},{"name":"attack","duration":0.5},)" +
-                     R"({"name":"death","duration":1}],"bullet":"arrow","shotDelay":0.2,"healthBarWidth":60})");
+        data.Add(
+            "Battle/Hero", "hero.json",
+            std::string(R"({"sprite":"hero","size":{"x":70,"y":90},"position":{"x":100,"y":420},"tracks":[)") +
+                R"({"name":"idle","duration":1},{"name":"dash","duration":0.5},{"name":"attack","duration":0.5},)" +
+                R"({"name":"death","duration":1}],"bullet":"arrow","shotDelay":0.2,"healthBarWidth":60})");
         data.Add("Battle/Grounds", "g.json",
                  R"([{"_index":0,"sky":"sky_0","far":"far_0","ground":"ground_0"},
                      {"_index":1,"sky":"sky_1","far":"far_1","ground":"ground_1"}])");
@@ -77,7 +78,8 @@ protected:
                      "lootSpeed":400,"lootHeight":0.5})");
         for (int i = 0; i < 4; ++i) {
             const std::string k = std::to_string(i);
-            data.Add("Enemy/Level_" + k, "e.json", "[" + EnemyJson("m_" + k, false) + "," + EnemyJson("b_" + k, true) + "]");
+            data.Add("Enemy/Level_" + k, "e.json",
+                     "[" + EnemyJson("m_" + k, false) + "," + EnemyJson("b_" + k, true) + "]");
         }
     }
 

@@ -26,8 +26,9 @@ TEST_F(EnemySpawnerTest, LevelZeroIsFourSingleEnemyWavesThenTheBoss) {
     Listen();
     Build();
     ASSERT_TRUE(RunUntil([] { return GameData::level.level == 1; }, 60));
-    const std::vector<std::string> expected = {"enemy", "wave 1 level 0", "enemy", "wave 2 level 0", "enemy",
-                                               "wave 3 level 0", "enemy", "wave 4 level 0", "boss", "wave 0 level 1"};
+    const std::vector<std::string> expected = {"enemy", "wave 1 level 0", "enemy", "wave 2 level 0",
+                                               "enemy", "wave 3 level 0", "enemy", "wave 4 level 0",
+                                               "boss",  "wave 0 level 1"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(GameData::level.wave, 0);
     EXPECT_EQ(BattleStats::bossWins, 1);

@@ -103,10 +103,14 @@ TEST_F(EnemyTest, FolderFollowsTheModeAndClampsTheLairRaidLevel) {
         const char* folder;
     };
     const Row rows[] = {
-        {EnumData::GameMode::standart, 0, 0, "Enemy/Level_0"},   {EnumData::GameMode::standart, 9, 0, "Enemy/Level_0"},
-        {EnumData::GameMode::standart, 10, 0, "Enemy/Level_1"},  {EnumData::GameMode::standart, 11, 0, "Enemy/Level_2"},
-        {EnumData::GameMode::standart, 20, 0, "Enemy/Level_0"},  {EnumData::GameMode::standart, 35, 0, "Enemy/Level_3"},
-        {EnumData::GameMode::standart, -4, 0, "Enemy/Level_0"},  {EnumData::GameMode::bossRush, 7, 0, "Enemy/BossRush"},
+        {EnumData::GameMode::standart, 0, 0, "Enemy/Level_0"},
+        {EnumData::GameMode::standart, 9, 0, "Enemy/Level_0"},
+        {EnumData::GameMode::standart, 10, 0, "Enemy/Level_1"},
+        {EnumData::GameMode::standart, 11, 0, "Enemy/Level_2"},
+        {EnumData::GameMode::standart, 20, 0, "Enemy/Level_0"},
+        {EnumData::GameMode::standart, 35, 0, "Enemy/Level_3"},
+        {EnumData::GameMode::standart, -4, 0, "Enemy/Level_0"},
+        {EnumData::GameMode::bossRush, 7, 0, "Enemy/BossRush"},
         {EnumData::GameMode::lairRaid, 0, 4, "Enemy/LairRaid/Level_0"},
         {EnumData::GameMode::lairRaid, 0, 5, "Enemy/LairRaid/Level_1"},
         {EnumData::GameMode::lairRaid, 0, 99, "Enemy/LairRaid/Level_2"},

@@ -63,7 +63,7 @@ TEST_F(PlayerTest, CriticalHitMultipliesByCritPowerAndBossWaveByTheCollection) {
 
 TEST_F(PlayerTest, DoubleAndTripleShotsFollowTheirRollsAndComeAtTenthsOfASecond) {
     Build();
-    Step(0.05); // the hero starts
+    Step(0.05);                   // the hero starts
     SetLevel(ItemType::dbs, 300); // trunc(10 * 30.0) = 300: draws of 1..300 succeed
     SetLevel(ItemType::tps, 100); // 1..100
     constexpr int kAttacks = 3000;

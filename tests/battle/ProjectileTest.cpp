@@ -207,8 +207,8 @@ protected:
         engine::Object* o = Scene().CreateChild(name);
         o->SetActive(false);
         o->AddComponent<ProcAnimation>();
-        o->AddComponent<engine::SkeletonAnimation>(BattlePrefabs::Skeleton(
-            "s", {{"start", 0.2f}, {"idle", 0.5f}, {"attack", 0.2f}, {"end", 0.2f}}));
+        o->AddComponent<engine::SkeletonAnimation>(
+            BattlePrefabs::Skeleton("s", {{"start", 0.2f}, {"idle", 0.5f}, {"attack", 0.2f}, {"end", 0.2f}}));
         return o;
     }
     EnemyBase* base = nullptr;
@@ -325,7 +325,7 @@ TEST_F(ProjectileTest, AStrikeFromAboveFallsOnTheTargetPointAndHitsItsList) {
     g->_spreadHeight = 0;
     Dummy& a = Target({300, 420});
     g->AOEShot(4, {100, 0}, {300, 420}, {&a});
-    EXPECT_EQ(o->parent(), ground); // it scrolls with the ground
+    EXPECT_EQ(o->parent(), ground);  // it scrolls with the ground
     EXPECT_EQ(o->position().x, 300); // straight down over the target
     ASSERT_NE(g->_shadow, nullptr);
     EXPECT_EQ(g->_shadow->position(), (engine::Vec2{300, 420}));

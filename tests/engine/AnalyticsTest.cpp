@@ -31,10 +31,10 @@ protected:
 };
 
 TEST_F(AnalyticsTest, ALineHasTheExportShapeWithKindsAndOrderKept) {
-    const std::string line = JsonlFileSink::Line(
-        7, "player_state", 1'766'400'000'123'456,
-        {AnalyticsParam::String("State", "Boss_Spawn"), AnalyticsParam::Int("Level_Id", 0),
-         AnalyticsParam::Double("Hero_Helth", 110.0)});
+    const std::string line =
+        JsonlFileSink::Line(7, "player_state", 1'766'400'000'123'456,
+                            {AnalyticsParam::String("State", "Boss_Spawn"), AnalyticsParam::Int("Level_Id", 0),
+                             AnalyticsParam::Double("Hero_Helth", 110.0)});
     EXPECT_EQ(line, R"({"seq":7,"event_name":"player_state","event_timestamp":1766400000123456,"event_params":[)"
                     R"({"key":"State","value":{"string_value":"Boss_Spawn"}},)"
                     R"({"key":"Level_Id","value":{"int_value":0}},)"
@@ -106,7 +106,8 @@ TEST_F(AnalyticsTest, TheFileIsAppendedAndNumberedOnAcrossSessions) {
 TEST_F(AnalyticsTest, AFileCutShortMidLineGetsItsEndBeforeTheNextLine) {
     {
         std::ofstream out(Path());
-        out << R"({"seq":1,"event_name":"a","event_timestamp":0,"event_params":[]})" << "\n"
+        out << R"({"seq":1,"event_name":"a","event_timestamp":0,"event_params":[]})"
+            << "\n"
             << R"({"seq":2,"event_name":"b","event_ti)";
     }
     JsonlFileSink sink(Path(), clock);

@@ -50,8 +50,8 @@ TEST_F(RewardAdServiceTest, TwoListenersOfOneIdBothActAndARequestInsideACompleti
     };
     ads.completeEvent += [&](const std::string& id) { seen.push_back("b:" + id); };
     ads.ShowReward("Spin_Roulette");
-    EXPECT_EQ(seen, (std::vector<std::string>{"a:Spin_Roulette", "a:Speed_Up_Boost", "b:Speed_Up_Boost",
-                                              "b:Spin_Roulette"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"a:Spin_Roulette", "a:Speed_Up_Boost", "b:Speed_Up_Boost", "b:Spin_Roulette"}));
 }
 
 } // namespace

@@ -16,7 +16,9 @@ float Mixer::BusGain(Bus b) const { return DbToGain(GetParameter("MasterVolume")
 
 void Mixer::AddCue(std::string name, Clip clip) { _cues[std::move(name)] = std::make_shared<const Clip>(std::move(clip)); }
 
-void Mixer::AddMusic(std::string name, Clip clip) { _tracks[std::move(name)] = std::make_shared<const Clip>(std::move(clip)); }
+void Mixer::AddMusic(std::string name, Clip clip, double step) {
+    _tracks[std::move(name)] = Track{std::make_shared<const Clip>(std::move(clip)), step > 0 ? step : 1};
+}
 
 bool Mixer::HasCue(std::string_view name) const { return _cues.find(name) != _cues.end(); }
 
@@ -49,7 +51,8 @@ void Mixer::PlayMusic(std::string_view track) {
     auto it = _tracks.find(track);
     if (_musicName == track && _music) return; // already playing: no restart
     _musicName = std::string(track);
-    _music = it == _tracks.end() ? nullptr : it->second;
+    _music = it == _tracks.end() ? nullptr : it->second.clip;
+    _musicStep = it == _tracks.end() ? 1 : it->second.step;
     _musicPos = 0;
 }
 
@@ -72,10 +75,12 @@ void Mixer::Render(float* out, int frames) {
         const size_t n = c.size();
         float g = _musicGain;
         for (int i = 0; i < frames; ++i) {
-            const float s = c[static_cast<size_t>(_musicPos)] * g;
+            const size_t k = static_cast<size_t>(_musicPos);
+            const float f = static_cast<float>(_musicPos - static_cast<double>(k));
+            const float s = (c[k] + (c[(k + 1) % n] - c[k]) * f) * g; // wraps: the loop is seamless
             out[2 * i] += s;
             out[2 * i + 1] += s;
-            _musicPos += 1;
+            _musicPos += _musicStep;
             if (_musicPos >= static_cast<double>(n)) _musicPos -= static_cast<double>(n);
             g += dm;
         }

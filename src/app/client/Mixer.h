@@ -39,7 +39,8 @@ public:
     float BusGain(Bus b) const;
 
     void AddCue(std::string name, Clip clip);
-    void AddMusic(std::string name, Clip clip);
+    // `step`: samples of the clip per output sample (0.5 for a clip at half the rate).
+    void AddMusic(std::string name, Clip clip, double step = 1);
     bool HasCue(std::string_view name) const;
 
     // engine::IAudio
@@ -62,10 +63,16 @@ private:
         double pos = 0;
         double step = 1;
     };
-    std::map<std::string, std::shared_ptr<const Clip>, std::less<>> _cues, _tracks;
+    struct Track {
+        std::shared_ptr<const Clip> clip;
+        double step = 1;
+    };
+    std::map<std::string, std::shared_ptr<const Clip>, std::less<>> _cues;
+    std::map<std::string, Track, std::less<>> _tracks;
     std::map<std::string, float, std::less<>> _params;
     std::vector<Voice> _voices;
     std::shared_ptr<const Clip> _music;
+    double _musicStep = 1;
     std::string _musicName;
     double _musicPos = 0;
     float _musicGain = 0, _effectsGain = 0; // last applied, ramped towards the targets

@@ -862,12 +862,12 @@ SpriteArt::BarLook SpriteArt::SliderLook(std::string_view objectName, std::strin
     else if (ownerName == "Hero")
         look.fill = {96, 222, 96, 255};
     else
-        look.fill = {232, 60, 52, 255};
+        look.fill = {244, 84, 36, 255}; // orange-red: apart from the enemies' own crimson
     return look;
 }
 
 bool SpriteArt::Additive(std::string_view id) {
-    return id == "hit_flash" || id == "bolt" || id.find("spark") != std::string_view::npos || Starts(id, "transition_") && id != "transition_back";
+    return id == "hit_flash" || id == "bolt" || id.find("spark") != std::string_view::npos || (Starts(id, "transition_") && id != "transition_back");
 }
 
 bool SpriteArt::FacesLeft(std::string_view id) { return Starts(id, "enemy") || (Starts(id, "boss") && !Starts(id, "boss_timer")); }

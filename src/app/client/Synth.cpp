@@ -67,7 +67,7 @@ public:
         float peak = 0;
         for (float x : _out) peak = std::max(peak, std::fabs(x));
         if (peak > 0) {
-            const float k = gain / std::max(peak, 1.0f);
+            const float k = gain / peak; // every cue peaks at its own level
             for (float& x : _out) x *= k;
         }
         return std::move(_out);

@@ -1,0 +1,88 @@
+// Draws the object tree with SDL_Renderer: every active object in drawing order, each of
+// its widgets by kind (sprites, images with fills, texts, buttons, sliders, toggles,
+// scroll lists with clipping), inside the letterboxed canvas. It only reads the tree.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "app/client/Letterbox.h"
+#include "engine/Color.h"
+#include "engine/Vec2.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace engine {
+class Object;
+namespace ui {
+class Widget;
+}
+} // namespace engine
+
+namespace app::client {
+
+class TextCache;
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, TextCache& text);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The drawable size in pixels; call when the window changes.
+    void SetOutputSize(int pixelW, int pixelH);
+    const Letterbox& letterbox() const { return _lb; }
+
+    // Clears and draws the frame (no present).
+    void Draw(const engine::Object* root);
+    // A line of text in the top-left corner (the frame-time overlay).
+    void DrawOverlay(const std::string& text);
+    void EndFrame();
+
+    struct Stats {
+        int widgets = 0;
+        size_t textures = 0;
+        size_t textureBytes = 0;
+    };
+    const Stats& stats() const { return _stats; }
+
+private:
+    struct Ctx {
+        engine::Rect clip;   // canvas points
+        float shift = 0;     // scroll offset of the lists above
+        engine::Vec2 offset; // a pressed button's subtree sinks a little
+        float rotation = 0;  // degrees, summed down the tree
+    };
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool opaque = false;
+        uint64_t lastUsed = 0;
+        size_t bytes = 0;
+    };
+
+    void Walk(const engine::Object& o, Ctx ctx);
+    void DrawWidget(const engine::Object& o, engine::ui::Widget& w, const Ctx& ctx, Ctx& childCtx);
+    void SetClip(const engine::Rect& canvasClip);
+    const Tex* Art(const std::string& id, float w, float h);
+    // `dst` in canvas points; `src` in texture pixels (null: all).
+    void Copy(const Tex& t, engine::Rect dst, engine::Color color, float rotation, engine::Vec2 pivot, bool flip,
+              const SDL_Rect* src = nullptr, bool additive = false);
+    void FillRect(engine::Rect r, engine::Color c);
+    void Radial(const Tex& t, engine::Rect dst, engine::Color color, float fill);
+
+    SDL_Renderer* _r;
+    TextCache& _text;
+    Letterbox _lb;
+    std::unordered_map<std::string, Tex> _art;
+    size_t _artBytes = 0;
+    uint64_t _frame = 0;
+    engine::Rect _clip{};
+    Stats _stats;
+};
+
+} // namespace app::client

@@ -1,0 +1,284 @@
+// The desktop client's pure parts (letterbox mapping, colour tags, the mixer's decibels
+// and bus wiring, the synthesized sounds, the art) and the checks of its screenshots.
+#ifdef WAVEFORGE_HAS_CLIENT
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "app/client/Letterbox.h"
+#include "app/client/Mixer.h"
+#include "app/client/RichText.h"
+#include "app/client/SpriteArt.h"
+#include "app/client/Synth.h"
+#include "app/client/XdgUrlOpener.h"
+#include "core/Settings.h"
+#include "core/Sounds.h"
+#include "engine/Services.h"
+
+namespace {
+
+using app::client::Letterbox;
+using app::client::Mixer;
+using app::client::RichText;
+using app::client::SpriteArt;
+using engine::Rect;
+using engine::Vec2;
+
+TEST(LetterboxTest, FitsTheCanvasAndMapsBothWays) {
+    struct Row {
+        const char* what;
+        int w, h;
+        float scale;
+        Rect viewport;
+    } rows[] = {
+        {"exact", 540, 960, 1, {0, 0, 540, 960}},
+        {"HiDPI double", 1080, 1920, 2, {0, 0, 1080, 1920}},
+        {"wide window: bars left and right", 1920, 960, 1, {690, 0, 540, 960}},
+        {"tall window: bars above and below", 540, 1200, 1, {0, 120, 540, 960}},
+        {"small", 270, 600, 0.5f, {0, 60, 270, 480}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Letterbox lb(r.w, r.h);
+        EXPECT_FLOAT_EQ(lb.scale(), r.scale);
+        EXPECT_EQ(lb.viewport(), r.viewport);
+        // The canvas corners land on the viewport corners and come back.
+        const Vec2 far = lb.ToPixels(Vec2{540, 960});
+        EXPECT_FLOAT_EQ(far.x, r.viewport.x + r.viewport.w);
+        EXPECT_FLOAT_EQ(far.y, r.viewport.y + r.viewport.h);
+        const Vec2 back = lb.ToCanvas(lb.ToPixels(Vec2{123, 456}));
+        EXPECT_NEAR(back.x, 123, 1e-3);
+        EXPECT_NEAR(back.y, 456, 1e-3);
+    }
+    const Letterbox wide(1920, 960);
+    EXPECT_FALSE(wide.OnCanvas(wide.ToCanvas({100, 500}))); // in the left bar
+    EXPECT_TRUE(wide.OnCanvas(wide.ToCanvas({960, 500})));
+    EXPECT_EQ(wide.ToPixels(Rect{10, 20, 30, 40}), (Rect{700, 20, 30, 40}));
+    // A HiDPI window reports half as many points as pixels.
+    const Vec2 px = Letterbox::PointsToPixels({270, 480}, 540, 960, 1080, 1920);
+    EXPECT_EQ(px, (Vec2{540, 960}));
+    EXPECT_EQ(Letterbox(1080, 1920).ToCanvas(px), (Vec2{270, 480}));
+}
+
+TEST(RichTextTest, SplitsColourRunsAndLeavesBrokenTagsAlone) {
+    const engine::Color white = engine::Color::White();
+    const engine::Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    struct Row {
+        const char* text;
+        std::vector<RichText::Run> runs;
+    } rows[] = {
+        {"plain", {{"plain", white}}},
+        {"Attack <color=#FF0000>+10%</color>!", {{"Attack ", white}, {"+10%", red}, {"!", white}}},
+        {"<color=#ff0000>a<color=#00FF00>b</color>c</color>", {{"a", red}, {"b", green}, {"c", red}}},
+        {"<color=#FF0000>open", {{"open", red}}},
+        {"stray </color> close", {{"stray </color> close", white}}},
+        {"<color=#XYZ>bad</color>", {{"<color=#XYZ>bad</color>", white}}},
+        {"<color=#FF000080>half</color>", {{"half", {255, 0, 0, 128}}}},
+        {"<color=#FF0000></color>", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(RichText::Parse(r.text, white), r.runs);
+    }
+    EXPECT_EQ(RichText::Strip("<color=#12AB34>1.2k</color> coins"), "1.2k coins");
+    // The text's own fading applies to tagged runs too.
+    EXPECT_EQ(RichText::Parse("<color=#FF0000>x</color>", {255, 255, 255, 128})[0].color.a, 128);
+}
+
+TEST(MixerTest, DecibelsToGain) {
+    struct Row {
+        float db, gain;
+    } rows[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-80, 0}, {-200, 0}, {6.0206f, 2}, {NAN, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.db);
+        EXPECT_NEAR(Mixer::DbToGain(r.db), r.gain, 1e-4);
+    }
+}
+
+// The settings' crossed names reach the right buses: the music slider (which sets
+// "SoundsVolume") turns the music down, the sound slider the effects.
+TEST(MixerTest, SlidersDriveTheBusTheirPlayerExpects) {
+    Mixer mixer(1000);
+    engine::Services::SetAudio(&mixer);
+    Sounds::SetMusicVolume(-80);
+    EXPECT_FLOAT_EQ(mixer.BusGain(Mixer::Bus::music), 0);
+    EXPECT_FLOAT_EQ(mixer.BusGain(Mixer::Bus::effects), 1);
+    Sounds::SetMusicVolume(0);
+    Sounds::SetSoundsVolume(-20);
+    EXPECT_FLOAT_EQ(mixer.BusGain(Mixer::Bus::music), 1);
+    EXPECT_NEAR(mixer.BusGain(Mixer::Bus::effects), 0.1f, 1e-5);
+    Sounds::Mute(true);
+    EXPECT_FLOAT_EQ(mixer.BusGain(Mixer::Bus::music), 0);
+    EXPECT_FLOAT_EQ(mixer.BusGain(Mixer::Bus::effects), 0);
+    engine::Services::SetAudio(nullptr);
+
+    // What reaches the output: a constant music track and a constant cue at their levels.
+    Mixer m(1000);
+    m.AddMusic("loop", Mixer::Clip(100, 0.5f));
+    m.AddCue("beep", Mixer::Clip(50, 0.5f));
+    m.PlayMusic("loop");
+    m.SetParameter("MusicVolume", -80); // the effects bus
+    std::vector<float> out(2 * 20);
+    m.Render(out.data(), 20);
+    EXPECT_NEAR(out[10], 0.5f * Mixer::kMusicLevel, 1e-5);
+    m.PlayCue("beep");
+    m.Render(out.data(), 20);
+    EXPECT_NEAR(out[10], 0.5f * Mixer::kMusicLevel, 1e-5); // the cue is silent on its muted bus
+    std::vector<float> rest(2 * 100);
+    m.Render(rest.data(), 100); // the cue ends
+    m.SetParameter("MusicVolume", 0);
+    m.SetParameter("SoundsVolume", -80);
+    m.Render(out.data(), 20);
+    m.PlayCue("beep");
+    m.Render(out.data(), 20);
+    EXPECT_NEAR(out[10], 0.5f * Mixer::kEffectsLevel, 1e-5);
+    EXPECT_EQ(out[10], out[11]); // both channels
+    m.PlayCue("nope");
+    EXPECT_EQ(m.unknownCues(), std::vector<std::string>{"nope"});
+}
+
+TEST(MixerTest, VoicesEndAndAreCappedAndTheMixNeverClipsHard) {
+    Mixer m(1000);
+    m.AddCue("hit", Mixer::Clip(30, 1.0f));
+    for (int i = 0; i < 40; ++i) m.PlayCue("hit");
+    EXPECT_EQ(m.activeVoices(), static_cast<size_t>(Mixer::kMaxVoices));
+    std::vector<float> out(2 * 10);
+    m.Render(out.data(), 10);
+    for (float x : out) EXPECT_LE(std::fabs(x), 1.0f);
+    std::vector<float> rest(2 * 100);
+    m.Render(rest.data(), 100);
+    EXPECT_EQ(m.activeVoices(), 0u);
+    // A pitch of 2 plays the clip in half the time.
+    m.PlayCue("hit", 2);
+    m.Render(out.data(), 10);
+    m.Render(out.data(), 10);
+    EXPECT_EQ(m.activeVoices(), 0u);
+}
+
+TEST(SynthTest, EveryCueHasAShortAudibleSoundAndMusicLoops) {
+    for (std::string_view cue : Sounds::kCues) {
+        SCOPED_TRACE(std::string(cue));
+        const auto clip = app::client::Synth::Cue(cue, 8000);
+        ASSERT_GT(clip.size(), 100u);
+        EXPECT_LT(clip.size(), 8000u); // under a second
+        float peak = 0;
+        for (float x : clip) peak = std::max(peak, std::fabs(x));
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LE(peak, 1.0f);
+    }
+    for (std::string_view t : app::client::Synth::MusicTracks()) {
+        const auto loop = app::client::Synth::Music(t, 4000);
+        EXPECT_GT(loop.size(), 4000u * 5);
+        // Quiet at the seam: the loop starts and ends near silence.
+        EXPECT_LT(std::fabs(loop.front()), 0.05f);
+    }
+}
+
+TEST(XdgUrlOpenerTest, OnlyWebAddressesAndNoShell) {
+    app::client::XdgUrlOpener opener;
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.test/a b", "", "ftp://x"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(opener.Open(bad));
+    }
+    // The address is one argument of its own, never a command line.
+    const auto cmd = app::client::XdgUrlOpener::Command("https://example.test/?q=a;rm -rf");
+    ASSERT_EQ(cmd.size(), 2u);
+    EXPECT_EQ(cmd[0], "xdg-open");
+    EXPECT_EQ(cmd[1], "https://example.test/?q=a;rm -rf");
+}
+
+int CountNear(const SpriteArt::Bitmap& b, engine::Color c, int tol) {
+    int n = 0;
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x) {
+            const engine::Color p = b.At(x, y);
+            if (p.a > 200 && std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol) ++n;
+        }
+    return n;
+}
+
+TEST(SpriteArtTest, CharactersWearTheirColoursAndBackgroundsTile) {
+    const auto hero = SpriteArt::Draw("hero", 72, 96);
+    EXPECT_GT(CountNear(hero, SpriteArt::kHeroColor, 40), 250);
+    EXPECT_FALSE(hero.opaque);
+    EXPECT_GT(CountNear(SpriteArt::Draw("enemy_melee_0", 64, 72), SpriteArt::kMeleeColor, 40), 300);
+    EXPECT_GT(CountNear(SpriteArt::Draw("enemy_ranged_3", 58, 70), SpriteArt::kRangedColor, 40), 300);
+    EXPECT_EQ(CountNear(SpriteArt::Draw("ground_0", 540, 220), SpriteArt::kHeroColor, 40), 0);
+    // Ground tiles are opaque and their left and right edges meet.
+    for (const char* id : {"ground_0", "ground_1", "ground_2", "ground_3", "sky_0"}) {
+        SCOPED_TRACE(id);
+        const auto g = SpriteArt::Draw(id, 540, 220);
+        EXPECT_TRUE(g.opaque);
+    }
+    const auto far = SpriteArt::Draw("far_1", 540, 110);
+    int seam = 0;
+    for (int y = 0; y < far.h; ++y) seam += std::abs(far.At(0, y).a - far.At(far.w - 1, y).a) > 120 ? 1 : 0;
+    EXPECT_LE(seam, 3);
+    // Any id draws something, even one no one has drawn yet.
+    const auto unknown = SpriteArt::Draw("icon_something_new", 40, 40);
+    EXPECT_GT(unknown.At(20, 20).a, 0);
+}
+
+// --- Screenshot checks: run by ctest after the client wrote its picture ----------------
+class ScreenshotCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* path = std::getenv("WAVEFORGE_SCREENSHOT");
+        if (!path || !*path) GTEST_SKIP() << "no screenshot to check (ctest runs these after a client run)";
+        SDL_Surface* raw = IMG_Load(path);
+        ASSERT_NE(raw, nullptr) << IMG_GetError();
+        shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        ASSERT_NE(shot, nullptr);
+    }
+    void TearDown() override {
+        if (shot) SDL_FreeSurface(shot);
+    }
+    engine::Color At(int x, int y) const {
+        const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    int CountIn(Rect r, engine::Color c, int tol) const {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h) && y < shot->h; ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w) && x < shot->w; ++x) {
+                const engine::Color p = At(x, y);
+                if (std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol) ++n;
+            }
+        return n;
+    }
+    SDL_Surface* shot = nullptr;
+};
+
+TEST_F(ScreenshotCheck, IsTheWholePortraitWindowAndNotBlank) {
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < shot->h; y += 3)
+        for (int x = 0; x < shot->w; x += 3) {
+            const engine::Color c = At(x, y);
+            colours.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
+        }
+    EXPECT_GT(colours.size(), 200u);
+}
+
+TEST_F(ScreenshotCheck, TheHeroAndAnEnemyShowTheirColours) {
+    // The hero stands at x 110 on the battlefield, feet at y 430; enemies walk in from the
+    // right along lanes around y 400 to 460.
+    const int hero = CountIn({70, 330, 80, 100}, SpriteArt::kHeroColor, 40);
+    EXPECT_GT(hero, 150) << "hero pixels";
+    const Rect field{150, 300, 390, 180};
+    const int enemy = CountIn(field, SpriteArt::kMeleeColor, 40) + CountIn(field, SpriteArt::kRangedColor, 40);
+    EXPECT_GT(enemy, 150) << "enemy pixels";
+    // The battlefield's enemies are not the hero's colour.
+    EXPECT_LT(CountIn({300, 300, 240, 180}, SpriteArt::kHeroColor, 30), hero / 2 + 20);
+}
+
+} // namespace
+
+#endif
