@@ -41,6 +41,13 @@ struct RegressionLine {
 
 class DataCalculation {
 public:
+    // ---- Defeat hints ----
+    // Which hint the defeat panel leads with; constant answers for now.
+    static bool CheckBlessingNeed() { return false; }
+    static bool CheckSonPower() { return false; }
+    static bool CheckSummonPower() { return true; }
+    static bool CheckEnhance() { return false; }
+
     using SummonType = EnumData::SummonType;
     using Rare = EnumData::Rare;
     using ItemType = powerup::ItemType;

@@ -1,6 +1,8 @@
 // The death sequence and the defeat panel.
 #include "battle/LostManager.h"
 
+#include "balance/DataCalculation.h"
+
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -29,9 +31,9 @@ void LostManager::OpenLostPanel(bool /*itsBoss*/) { OpenLostPanel(); }
 
 std::vector<LostManager::LostOfferType> LostManager::HintOrder() {
     using T = LostOfferType;
-    if (CheckEnhance()) return {T::enhance, T::summon, T::sonPower};
-    if (CheckSonPower()) return {T::sonPower, T::enhance, T::summon};
-    if (CheckSummonPower()) return {T::summon, T::enhance, T::sonPower};
+    if (DataCalculation::CheckEnhance()) return {T::enhance, T::summon, T::sonPower};
+    if (DataCalculation::CheckSonPower()) return {T::sonPower, T::enhance, T::summon};
+    if (DataCalculation::CheckSummonPower()) return {T::summon, T::enhance, T::sonPower};
     return {T::enhance, T::summon, T::sonPower};
 }
 

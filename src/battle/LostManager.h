@@ -40,10 +40,6 @@ public:
     static std::vector<LostOfferType> HintOrder();
 
     // The hints the defeat panel can give; the answers stand as they are for now.
-    static bool CheckBlessingNeed() { return false; }
-    static bool CheckSonPower() { return false; }
-    static bool CheckSummonPower() { return true; }
-    static bool CheckEnhance() { return false; }
 
 private:
     Subscription _subs;

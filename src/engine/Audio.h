@@ -28,11 +28,18 @@ public:
         auto it = params.find(std::string(name));
         return it == params.end() ? 0.0f : it->second;
     }
-    void PlayCue(std::string_view cue, float /*pitch*/) override { played.emplace_back(cue); }
+    void PlayCue(std::string_view cue, float /*pitch*/) override {
+        // Long headless runs play millions of cues: keep only the recent ones.
+        if (played.size() >= kKeep) played.erase(played.begin(), played.begin() + kKeep / 2);
+        played.emplace_back(cue);
+        ++cues;
+    }
     void PlayMusic(std::string_view track) override { music = std::string(track); }
 
+    static constexpr size_t kKeep = 4096;
     std::map<std::string, float> params;
-    std::vector<std::string> played;
+    std::vector<std::string> played; // the most recent cues, oldest first
+    long cues = 0;                   // every cue ever played
     std::string music;
 };
 

@@ -17,7 +17,8 @@ using engine::Vec2;
 Layout Layout::Of(const engine::ui::Widget& w) { return Layout(engine::ui::Pointer::VisibleRect(w)); }
 
 Layout Layout::Inset(float left, float top, float right, float bottom) const {
-    return Layout({_area.x + left, _area.y + top, std::max(0.0f, _area.w - left - right), std::max(0.0f, _area.h - top - bottom)});
+    return Layout({_area.x + left, _area.y + top, std::max(0.0f, _area.w - left - right),
+                   std::max(0.0f, _area.h - top - bottom)});
 }
 
 Rect Layout::Anchor(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) const {
@@ -116,7 +117,8 @@ Layout::List Layout::ListOf(int count, float itemHeight, float spacing) const {
     List list;
     for (int i = 0; i < count; ++i)
         list.items.push_back({_area.x, _area.y + static_cast<float>(i) * (itemHeight + spacing), _area.w, itemHeight});
-    list.contentHeight = count > 0 ? static_cast<float>(count) * itemHeight + static_cast<float>(count - 1) * spacing : 0;
+    list.contentHeight =
+        count > 0 ? static_cast<float>(count) * itemHeight + static_cast<float>(count - 1) * spacing : 0;
     return list;
 }
 
@@ -126,7 +128,8 @@ engine::Object* Layout::AddObject(engine::Object& parent, std::string name, Rect
     return o;
 }
 
-engine::ui::Image* Layout::AddImage(engine::Object& parent, std::string name, Rect r, std::string sprite, engine::Color color) {
+engine::ui::Image* Layout::AddImage(engine::Object& parent, std::string name, Rect r, std::string sprite,
+                                    engine::Color color) {
     auto* img = Add<engine::ui::Image>(parent, std::move(name), r);
     img->sprite = std::move(sprite);
     img->color = color;
@@ -143,8 +146,8 @@ engine::ui::Text* Layout::AddText(engine::Object& parent, std::string name, Rect
     return t;
 }
 
-engine::ui::Button* Layout::AddButton(engine::Object& parent, std::string name, Rect r, std::string sprite, std::string label,
-                                      int fontSize) {
+engine::ui::Button* Layout::AddButton(engine::Object& parent, std::string name, Rect r, std::string sprite,
+                                      std::string label, int fontSize) {
     auto* b = Add<engine::ui::Button>(parent, std::move(name), r);
     b->sprite = std::move(sprite);
     if (!label.empty()) AddText(*b->object(), "Label", r, std::move(label), fontSize);

@@ -58,7 +58,8 @@ public:
     std::vector<engine::Rect> Column(int n, float spacing = 0) const;
     std::vector<engine::Rect> Column(const std::vector<float>& weights, float spacing = 0) const;
     // `count` cells of `columns` per line, `cellHeight` tall, from the top.
-    std::vector<engine::Rect> Grid(int columns, int count, float cellHeight, float spacingX = 0, float spacingY = 0) const;
+    std::vector<engine::Rect> Grid(int columns, int count, float cellHeight, float spacingX = 0,
+                                   float spacingY = 0) const;
     // `count` items of `itemHeight` from the top, full width.
     List ListOf(int count, float itemHeight, float spacing = 0) const;
 
@@ -66,8 +67,7 @@ public:
     // A child whose top-left corner sits at the rectangle's.
     static engine::Object* AddObject(engine::Object& parent, std::string name, engine::Rect r);
     // A child carrying a widget the size of the rectangle.
-    template <class W>
-    static W* Add(engine::Object& parent, std::string name, engine::Rect r) {
+    template <class W> static W* Add(engine::Object& parent, std::string name, engine::Rect r) {
         engine::Object* o = AddObject(parent, std::move(name), r);
         W* w = o->AddComponent<W>();
         w->size = {r.w, r.h};

@@ -28,8 +28,8 @@ using engine::Rect;
 namespace ui = engine::ui;
 
 constexpr float kWidth = 540, kHeight = 960;
-constexpr float kBarTop = 858;      // the bottom bar
-constexpr float kStripTop = 520;    // the currency strip under the battle
+constexpr float kBarTop = 858;   // the bottom bar
+constexpr float kStripTop = 520; // the currency strip under the battle
 constexpr float kStripHeight = 52;
 constexpr engine::Color kTitleColor{255, 226, 140, 255};
 
@@ -38,8 +38,8 @@ struct TabDef {
     const char* label;
     const char* icon;
 };
-constexpr TabDef kTabs[] = {{"PowerUps", "Power", "icon_powerup"}, {"Equipment", "Gear", "icon_equipment"},
-                            {"Heroes", "Heroes", "icon_heroes"},   {"Summon", "Summon", "icon_summon"},
+constexpr TabDef kTabs[] = {{"PowerUps", "Power", "icon_powerup"},    {"Equipment", "Gear", "icon_equipment"},
+                            {"Heroes", "Heroes", "icon_heroes"},      {"Summon", "Summon", "icon_summon"},
                             {"Dungeons", "Dungeons", "icon_dungeon"}, {"Shop", "Shop", "icon_shop"}};
 constexpr const char* kTitles[] = {"Power-ups", "Equipment", "Heroes", "Summon", "Dungeons", "Shop"};
 
@@ -106,7 +106,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     // Behind everything below the battle: the shelf's backdrop.
     // It takes presses: below the battle every tap is a tap on the interface.
     Blocker(*canvas, "Shelf", {0, kStripTop, kWidth, kHeight - kStripTop}, "panel_back");
-    Layout::AddText(*canvas, "Hint", {0, 680, kWidth, 40}, "Choose a tab below", 22, ui::Align::center, {200, 190, 240, 160});
+    Layout::AddText(*canvas, "Hint", {0, 680, kWidth, 40}, "Choose a tab below", 22, ui::Align::center,
+                    {200, 190, 240, 160});
 
     refs.battleView = Layout::AddObject(*canvas, "BattleView", {0, 0, kWidth, MainScreen::kBattleHeight});
     refs.levelInfo = Layout::AddObject(*canvas, "LevelInfo", {120, 12, 300, 70});
@@ -131,7 +132,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
         Layout s(slot);
         ui::Button* b = Layout::AddButton(*bar, std::string(kTabs[i].name) + "Tab", slot, "button_tab");
         Layout::AddImage(*b->object(), "Icon", s.Place({44, 44}, Layout::kTop, {0, 4}), kTabs[i].icon);
-        ui::Text* label = Layout::AddText(*b->object(), "Label", s.Place({slot.w, 22}, Layout::kBottom, {0, -6}), kTabs[i].label, 16);
+        ui::Text* label =
+            Layout::AddText(*b->object(), "Label", s.Place({slot.w, 22}, Layout::kBottom, {0, -6}), kTabs[i].label, 14);
         label->bold = true;
         // The badge: a container the closer hides while the panel is open, holding the dot
         // that the feature's badge logic shows.
@@ -143,7 +145,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
         closer->_openObject = p.panel;
         closer->_closeSprite = "button_tab_open";
         closer->_notification = badgeBox;
-        ui::Button* close = Layout::AddButton(*p.panel, "Close", Layout(panelArea).Place({44, 44}, Layout::kTopRight, {-10, 8}), "button_close", "X", 24);
+        ui::Button* close = Layout::AddButton(
+            *p.panel, "Close", Layout(panelArea).Place({44, 44}, Layout::kTopRight, {-10, 8}), "button_close", "X", 24);
         close->onClick += [closer] { closer->Close(); };
         p.tab = closer;
         p.badge = badgeBox;
@@ -164,7 +167,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     refs.backdrop = backObj->AddComponent<RayLockerBack>();
     backObj->SetActive(false);
 
-    const Rect setRect = screen.Place({460, 380}, Layout::kCenter, {0, -40});
+    const Rect setRect = screen.Place({460, 320}, Layout::kCenter, {0, -60});
     Object* sp = Layout::AddObject(*modals, "SettingsPanel", setRect);
     refs.settingsPanel = sp;
     sp->SetActive(false); // hidden before its backdrop hooks exist
@@ -178,9 +181,12 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     const Rect muteRow = body.TakeTop(64, 10);
     Object* muteHolder = Layout::AddObject(*sp, "MuteRow", muteRow);
     Layout::AddImage(*muteHolder, "Back", muteRow, "row_back");
-    Layout::AddText(*muteHolder, "Label", Layout(muteRow).Place({200, 30}, Layout::kLeft, {16, 0}), "Mute", 22, ui::Align::left);
-    refs.muteToggle = Layout::Add<ui::Toggle>(*muteHolder, "MuteToggle", Layout(muteRow).Place({76, 38}, Layout::kRight, {-20, 0}));
-    ui::Button* close = Layout::AddButton(*sp, "Close", Layout(setRect).Place({44, 44}, Layout::kTopRight, {-10, 10}), "button_close", "X", 24);
+    Layout::AddText(*muteHolder, "Label", Layout(muteRow).Place({200, 30}, Layout::kLeft, {16, 0}), "Mute", 22,
+                    ui::Align::left);
+    refs.muteToggle =
+        Layout::Add<ui::Toggle>(*muteHolder, "MuteToggle", Layout(muteRow).Place({76, 38}, Layout::kRight, {-20, 0}));
+    ui::Button* close = Layout::AddButton(*sp, "Close", Layout(setRect).Place({44, 44}, Layout::kTopRight, {-10, 10}),
+                                          "button_close", "X", 24);
     auto* bb = sp->AddComponent<BlackBack>();
     bb->_blackBack = refs.backdrop;
     bb->TakeHome();
@@ -215,9 +221,11 @@ LoadingRefs BuildLoadingScreen(Object& root) {
     LoadingRefs refs;
     Object* screen = root.CreateChild("LoadingScreen");
     Layout::AddImage(*screen, "Back", {0, 0, kWidth, kHeight}, "loading_back");
-    ui::Text* title = Layout::AddText(*screen, "Title", {0, 150, kWidth, 70}, "WAVEFORGE", 56, ui::Align::center, kTitleColor);
+    ui::Text* title =
+        Layout::AddText(*screen, "Title", {0, 150, kWidth, 70}, "WAVEFORGE", 56, ui::Align::center, kTitleColor);
     title->bold = true;
-    Layout::AddText(*screen, "Subtitle", {0, 218, kWidth, 30}, "Idle hero adventures", 22, ui::Align::center, {210, 200, 250, 255});
+    Layout::AddText(*screen, "Subtitle", {0, 218, kWidth, 30}, "Idle hero adventures", 22, ui::Align::center,
+                    {210, 200, 250, 255});
     const Rect barRect{70, 640, 400, 26};
     Layout::AddImage(*screen, "BarBack", barRect, "bar_back");
     refs.bar = Layout::AddImage(*screen, "Bar", Layout(barRect).Inset(3).rect(), "bar_fill");

@@ -49,8 +49,8 @@ struct MainScreenRefs {
     engine::Object* levelInfo = nullptr;  // about 300 x 70, over the battle view
     CurrencyUIItem* coins = nullptr;
     CurrencyUIItem* gems = nullptr;
-    engine::Vec2 coinCounter; // the coin icon's centre: where loot flies
-    std::vector<PanelRefs> panels; // power-ups, equipment, heroes, summon, dungeons, shop
+    engine::Vec2 coinCounter;         // the coin icon's centre: where loot flies
+    std::vector<PanelRefs> panels;    // power-ups, equipment, heroes, summon, dungeons, shop
     engine::Object* popups = nullptr; // a layer over the panels for pop-ups of later features
     RayLockerBack* backdrop = nullptr;
     engine::ui::Button* settingsButton = nullptr;

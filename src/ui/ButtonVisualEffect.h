@@ -23,7 +23,7 @@ public:
         float scale = 1.2f;
     };
     std::vector<Effect> _effect;
-    float _speed = 4; // effect decay per second
+    float _speed = 4;                      // effect decay per second
     engine::ui::Button* _button = nullptr; // null: the button on this object
 
     void Start() override;

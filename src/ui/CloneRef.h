@@ -36,8 +36,7 @@ public:
         }
         return o;
     }
-    template <class T>
-    T* Resolve(engine::Object* from) const {
+    template <class T> T* Resolve(engine::Object* from) const {
         engine::Object* o = Resolve(from);
         return o ? o->GetComponent<T>() : nullptr;
     }

@@ -15,7 +15,7 @@ class Widget;
 
 class CloseToOut final : public engine::Behaviour {
 public:
-    float _delayShowAfter = 0.2f;       // seconds of real time
+    float _delayShowAfter = 0.2f;        // seconds of real time
     engine::ui::Widget* _rect = nullptr; // null: the first widget on this object
     engine::Event<> closeEvent;
     engine::Event<> _beforeShowEvent;

@@ -19,8 +19,8 @@ class TextGenerator;
 
 class FlyText final : public engine::Cloneable<FlyText> {
 public:
-    engine::ui::Text* _text = nullptr;   // null: the text on this object
-    engine::ui::Image* _icon = nullptr;  // optional icon shown beside the text
+    engine::ui::Text* _text = nullptr;  // null: the text on this object
+    engine::ui::Image* _icon = nullptr; // optional icon shown beside the text
     engine::Color _bonusColor{255, 214, 64, 255};
     float _spread = 30;    // horizontal end-point spread, canvas pixels either side
     float _speed = 1.5f;   // flights per second

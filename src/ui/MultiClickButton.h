@@ -12,9 +12,9 @@ class Button;
 
 class MultiClickButton final : public engine::Behaviour {
 public:
-    float _delay = 0.3f;    // seconds before the repeat arms
-    float _maxDelay = 0.2f; // then this long to the first repeat
-    float _minDelay = 0.1f; // then one repeat every this long
+    float _delay = 0.3f;                   // seconds before the repeat arms
+    float _maxDelay = 0.2f;                // then this long to the first repeat
+    float _minDelay = 0.1f;                // then one repeat every this long
     engine::ui::Button* _button = nullptr; // null: the button on this object
 
     void Start() override;

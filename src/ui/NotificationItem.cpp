@@ -15,7 +15,9 @@ NotificationItem::~NotificationItem() {
             if (p->_childs.empty() && p->_isOn) p->Off();
         }
     }
-    for (NotificationItem* w : _watchers) std::replace(w->_perentNotificaions.begin(), w->_perentNotificaions.end(), this, static_cast<NotificationItem*>(nullptr));
+    for (NotificationItem* w : _watchers)
+        std::replace(w->_perentNotificaions.begin(), w->_perentNotificaions.end(), this,
+                     static_cast<NotificationItem*>(nullptr));
 }
 
 void NotificationItem::OnEnable() {

@@ -32,7 +32,8 @@ void RayLockerBack::Update() {
     _second += engine::Time::deltaTime;
     if (_second < kCheckEvery) return;
     _second = 0;
-    const bool anyShown = std::any_of(_childs.begin(), _childs.end(), [](const Entry& e) { return e.panel->activeSelf(); });
+    const bool anyShown =
+        std::any_of(_childs.begin(), _childs.end(), [](const Entry& e) { return e.panel->activeSelf(); });
     if (!anyShown) object()->SetActive(false);
 }
 
@@ -46,7 +47,8 @@ void RayLockerBack::PutBack(const Entry& e) {
 void RayLockerBack::PutBackAll() {
     // Lowest home position first, so panels sharing a parent land in their old order.
     std::vector<Entry> order(_childs.begin(), _childs.end());
-    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.position < b.position; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entry& a, const Entry& b) { return a.position < b.position; });
     for (const Entry& e : order) PutBack(e);
 }
 

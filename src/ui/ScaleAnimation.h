@@ -8,7 +8,7 @@ class ScaleAnimation final : public engine::Cloneable<ScaleAnimation> {
 public:
     bool _isScaled = true;
     engine::Vec2 _minMaxScale{0.9f, 1.1f};
-    float _speedScale = 1;  // the pulse's period is 2 / _speedScale seconds
+    float _speedScale = 1; // the pulse's period is 2 / _speedScale seconds
     bool _isRotate = false;
     float _speedRotate = 90; // degrees per second
     bool _playOnAwake = true;

@@ -63,7 +63,8 @@ bool TextGenerator::StartFly(const std::string& message, bool bonus, engine::Vec
     return true;
 }
 
-bool TextGenerator::StartFly(const std::string& message, bool bonus, engine::Vec2 position, const std::string& iconSprite) {
+bool TextGenerator::StartFly(const std::string& message, bool bonus, engine::Vec2 position,
+                             const std::string& iconSprite) {
     FlyText* t = TakeReady();
     if (!t) return false;
     t->StartFly(message, bonus, position, iconSprite);

@@ -10,8 +10,9 @@ constexpr float kFramesPerSecond = 24;
 } // namespace
 
 UIAnimation::UIAnimation(const UIAnimation& o)
-    : Cloneable(o), keys(o.keys), speedAnimation(o.speedAnimation), playOnAwake(o.playOnAwake), playOnEnable(o.playOnEnable),
-      loop(o.loop), delay(o.delay), _image(o._image && o._image->object() == o.object() ? nullptr : o._image) {}
+    : Cloneable(o), keys(o.keys), speedAnimation(o.speedAnimation), playOnAwake(o.playOnAwake),
+      playOnEnable(o.playOnEnable), loop(o.loop), delay(o.delay),
+      _image(o._image && o._image->object() == o.object() ? nullptr : o._image) {}
 
 engine::ui::Image* UIAnimation::image() {
     if (!_image && object()) _image = object()->GetComponent<engine::ui::Image>();

@@ -19,7 +19,7 @@ public:
     bool playOnAwake = false;
     bool playOnEnable = false;
     bool loop = false;
-    float delay = 0; // seconds between passes when looping
+    float delay = 0;                     // seconds between passes when looping
     engine::ui::Image* _image = nullptr; // null: the image on this object
 
     UIAnimation() = default;

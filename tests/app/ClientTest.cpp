@@ -197,7 +197,8 @@ int CountNear(const SpriteArt::Bitmap& b, engine::Color c, int tol) {
     for (int y = 0; y < b.h; ++y)
         for (int x = 0; x < b.w; ++x) {
             const engine::Color p = b.At(x, y);
-            if (p.a > 200 && std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol) ++n;
+            if (p.a > 200 && std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol)
+                ++n;
         }
     return n;
 }

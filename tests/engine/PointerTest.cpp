@@ -30,8 +30,7 @@ protected:
     }
     void TearDown() override { Loop::ResetEngine(); }
 
-    template <class W>
-    W* Put(Object* parent, const char* name, Rect r) {
+    template <class W> W* Put(Object* parent, const char* name, Rect r) {
         Object* o = parent->CreateChild(name);
         o->SetPosition({r.x, r.y});
         W* w = o->AddComponent<W>();
@@ -105,7 +104,8 @@ TEST_F(PointerTest, ScrollListsClipAndShiftTheirContent) {
     list->contentHeight = 600;
     int clicks[6] = {};
     Button* rows[6];
-    for (int i = 0; i < 6; ++i) rows[i] = MakeButton(list->object(), "Row", {0, 100.0f + 100 * i, 300, 100}, &clicks[i]);
+    for (int i = 0; i < 6; ++i)
+        rows[i] = MakeButton(list->object(), "Row", {0, 100.0f + 100 * i, 300, 100}, &clicks[i]);
     Button* outside = nullptr;
     int outsideClicks = 0;
     outside = MakeButton(root, "Below", {0, 320, 300, 100}, &outsideClicks);

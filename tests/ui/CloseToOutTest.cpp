@@ -28,7 +28,7 @@ TEST_F(CloseToOutTest, OnlyAnOutsideTapAfterTheDelayCloses) {
     closer->object()->SetActive(true);
     EXPECT_EQ(before, 1);
     closer->OnTap({10, 10});
-    EXPECT_EQ(closed, 0); // the opening tap does not close it
+    EXPECT_EQ(closed, 0);        // the opening tap does not close it
     engine::Time::timeScale = 0; // real time: a frozen game still gets ready
     Step(0.6);
     EXPECT_EQ(after, 1);

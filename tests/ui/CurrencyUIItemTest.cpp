@@ -8,7 +8,8 @@ namespace {
 
 class CurrencyUIItemTest : public GameFixture {
 protected:
-    CurrencyUIItem* MakeCounter(EnumData::CurrencyType type, bool suffix, std::string prefix = "", std::string post = "") {
+    CurrencyUIItem* MakeCounter(EnumData::CurrencyType type, bool suffix, std::string prefix = "",
+                                std::string post = "") {
         engine::Object* o = Scene().CreateChild("Counter");
         text = o->AddComponent<engine::ui::Text>();
         auto* c = o->AddComponent<CurrencyUIItem>();

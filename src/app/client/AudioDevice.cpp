@@ -48,10 +48,12 @@ bool AudioDevice::Open() {
     }
     // Settings chosen before the device opened carry over to the real mixer.
     auto mixer = std::make_unique<Mixer>(have.freq);
-    for (const char* p : {"MasterVolume", "MusicVolume", "SoundsVolume"}) mixer->SetParameter(p, _mixer->GetParameter(p));
+    for (const char* p : {"MasterVolume", "MusicVolume", "SoundsVolume"})
+        mixer->SetParameter(p, _mixer->GetParameter(p));
     for (std::string_view cue : Sounds::kCues) mixer->AddCue(std::string(cue), Synth::Cue(cue, have.freq));
     // Music is smooth enough for half the rate, which halves its memory.
-    for (std::string_view track : Synth::MusicTracks()) mixer->AddMusic(std::string(track), Synth::Music(track, have.freq / 2), 0.5);
+    for (std::string_view track : Synth::MusicTracks())
+        mixer->AddMusic(std::string(track), Synth::Music(track, have.freq / 2), 0.5);
     if (!_mixer->music().empty()) mixer->PlayMusic(_mixer->music());
     _mixer = std::move(mixer);
     _device = dev;

@@ -199,7 +199,8 @@ private:
                 _renderer->Draw(host.root());
                 if (_showOverlay) _renderer->DrawOverlay(overlay);
                 _renderer->EndFrame();
-                frameMs = frameMs * 0.9 + 0.1 * 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / static_cast<double>(freq);
+                frameMs = frameMs * 0.9 + 0.1 * 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) /
+                                              static_cast<double>(freq);
                 SDL_RenderPresent(_sdl);
             }
             overlayTimer += dt;
@@ -214,7 +215,9 @@ private:
                 reapTimer = 0;
                 opener.Reap();
             }
-            if (_options.seconds >= 0 && static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(freq) >= _options.seconds)
+            if (_options.seconds >= 0 &&
+                static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(freq) >=
+                    _options.seconds)
                 break;
             // Sleep until the next frame is due; input wakes us early and is handled at once.
             for (;;) {
@@ -273,13 +276,16 @@ private:
         case SDL_QUIT:
             return false;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) _pointer.Press(0, ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                _pointer.Press(0, ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) _pointer.Move(0, ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                _pointer.Move(0, ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) _pointer.Release(0, ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                _pointer.Release(0, ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEWHEEL: {
             int mx = 0, my = 0;
@@ -292,11 +298,14 @@ private:
         case SDL_FINGERUP: {
             int pw = 0, ph = 0;
             SDL_GetRendererOutputSize(_sdl, &pw, &ph);
-            const engine::Vec2 p = _renderer->letterbox().ToCanvas({e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)});
+            const engine::Vec2 p = _renderer->letterbox().ToCanvas(
+                {e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)});
             const int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
-            if (e.type == SDL_FINGERDOWN) _pointer.Press(id, p);
-            else if (e.type == SDL_FINGERMOTION) _pointer.Move(id, p);
+            if (e.type == SDL_FINGERDOWN)
+                _pointer.Press(id, p);
+            else if (e.type == SDL_FINGERMOTION)
+                _pointer.Move(id, p);
             else {
                 _pointer.Release(id, p);
                 _fingers.erase(e.tfinger.fingerId);

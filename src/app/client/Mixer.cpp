@@ -12,9 +12,13 @@ float Mixer::DbToGain(float db) {
     return std::pow(10.0f, db / 20.0f);
 }
 
-float Mixer::BusGain(Bus b) const { return DbToGain(GetParameter("MasterVolume")) * DbToGain(GetParameter(BusParameter(b))); }
+float Mixer::BusGain(Bus b) const {
+    return DbToGain(GetParameter("MasterVolume")) * DbToGain(GetParameter(BusParameter(b)));
+}
 
-void Mixer::AddCue(std::string name, Clip clip) { _cues[std::move(name)] = std::make_shared<const Clip>(std::move(clip)); }
+void Mixer::AddCue(std::string name, Clip clip) {
+    _cues[std::move(name)] = std::make_shared<const Clip>(std::move(clip));
+}
 
 void Mixer::AddMusic(std::string name, Clip clip, double step) {
     _tracks[std::move(name)] = Track{std::make_shared<const Clip>(std::move(clip)), step > 0 ? step : 1};

@@ -35,7 +35,9 @@ namespace ui = engine::ui;
 constexpr size_t kArtBudget = 20u << 20;
 constexpr int kMaxTexture = 2048;
 
-bool Overlaps(const Rect& a, const Rect& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 Color Mod(Color c, float k, float alpha = 1) {
     auto m = [k](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * k, 0.0f, 255.0f)); };
@@ -67,8 +69,8 @@ void Renderer::SetOutputSize(int pixelW, int pixelH) { _lb = Letterbox(pixelW, p
 void Renderer::SetClip(const Rect& c) {
     _clip = c;
     const Rect p = _lb.ToPixels(c);
-    const SDL_Rect r{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)), static_cast<int>(std::ceil(p.w)),
-                     static_cast<int>(std::ceil(p.h))};
+    const SDL_Rect r{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
+                     static_cast<int>(std::ceil(p.w)), static_cast<int>(std::ceil(p.h))};
     SDL_RenderSetClipRect(_r, &r);
 }
 
@@ -101,13 +103,15 @@ const Renderer::Tex* Renderer::Art(const std::string& id, float w, float h) {
     return it->second.texture ? &it->second : nullptr;
 }
 
-void Renderer::Copy(const Tex& t, Rect dst, Color color, float rotation, Vec2 pivot, bool flip, const SDL_Rect* src, bool additive) {
+void Renderer::Copy(const Tex& t, Rect dst, Color color, float rotation, Vec2 pivot, bool flip, const SDL_Rect* src,
+                    bool additive) {
     if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     const Rect p = _lb.ToPixels(dst);
     const SDL_FRect d{p.x, p.y, p.w, p.h};
     SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(t.texture, color.a);
-    SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : (t.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode =
+        additive ? SDL_BLENDMODE_ADD : (t.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(t.texture, mode);
     if (rotation == 0 && !flip) {
         SDL_RenderCopyF(_r, t.texture, src, &d);
@@ -140,7 +144,8 @@ void Renderer::Radial(const Tex& t, Rect dst, Color color, float fill) {
     auto at = [&](float a) {
         // A point on the rectangle's edge in direction a, by projecting onto the box.
         const float dx = std::sin(a), dy = -std::cos(a);
-        const float k = std::min(std::fabs(dx) > 1e-4f ? (p.w / 2) / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-4f ? (p.h / 2) / std::fabs(dy) : 1e9f);
+        const float k = std::min(std::fabs(dx) > 1e-4f ? (p.w / 2) / std::fabs(dx) : 1e9f,
+                                 std::fabs(dy) > 1e-4f ? (p.h / 2) / std::fabs(dy) : 1e9f);
         const float x = cx + dx * k, y = cy + dy * k;
         return SDL_Vertex{{x, y}, col, {(x - p.x) / p.w, (y - p.y) / p.h}};
     };
@@ -261,7 +266,8 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         const int wrap = text->wrap ? static_cast<int>(text->size.x * _lb.scale()) : 0;
         const TextCache::Entry& e = _text.Get(text->text, px, text->bold, text->color, wrap, text->align);
         if (!e.texture) return;
-        const float tw = static_cast<float>(e.w) / _lb.scale() * scale.x, th = static_cast<float>(e.h) / _lb.scale() * scale.y;
+        const float tw = static_cast<float>(e.w) / _lb.scale() * scale.x,
+                    th = static_cast<float>(e.h) / _lb.scale() * scale.y;
         float x = r.x + (r.w - tw) / 2;
         if (text->align == ui::Align::left) x = r.x;
         if (text->align == ui::Align::right) x = r.x + r.w - tw;
@@ -270,7 +276,8 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         // A soft shadow keeps texts readable over the busy battlefield.
         if (text->fontSize >= 14) {
             const float off = std::max(1.0f, text->fontSize / 14.0f);
-            Copy(t, {d.x + off * 0.6f, d.y + off, d.w, d.h}, {0, 0, 0, static_cast<uint8_t>(text->color.a * 0.55f)}, 0, {}, false);
+            Copy(t, {d.x + off * 0.6f, d.y + off, d.w, d.h}, {0, 0, 0, static_cast<uint8_t>(text->color.a * 0.55f)}, 0,
+                 {}, false);
         }
         Copy(t, d, {255, 255, 255, text->color.a}, 0, {}, false);
         return;
@@ -279,7 +286,8 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         const bool disabled = !b->interactable;
         if (b->pressed && !disabled) childCtx.offset.y += 2;
         if (!visible) return;
-        const Tex* t = Art(b->sprite.empty() ? std::string(SpriteArt::kDefaultButton) : b->sprite, b->size.x, b->size.y);
+        const Tex* t =
+            Art(b->sprite.empty() ? std::string(SpriteArt::kDefaultButton) : b->sprite, b->size.x, b->size.y);
         if (!t) return;
         Rect d = r;
         Color c = Color::White();
@@ -295,7 +303,8 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
     if (auto* s = dynamic_cast<ui::Slider*>(&w)) {
         if (!visible) return;
         const engine::Object* owner = o.parent() ? o.parent()->parent() : nullptr;
-        const SpriteArt::BarLook look = SpriteArt::SliderLook(o.name(), owner ? owner->name() : std::string(), s->interactable, StackedSlider(o, *s));
+        const SpriteArt::BarLook look = SpriteArt::SliderLook(o.name(), owner ? owner->name() : std::string(),
+                                                              s->interactable, StackedSlider(o, *s));
         const float t = std::clamp(s->normalizedValue(), 0.0f, 1.0f);
         if (s->interactable) {
             const Rect track{r.x, r.y + r.h * 0.3f, r.w, r.h * 0.4f};
@@ -305,7 +314,8 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
                 Copy(*fill, {track.x, track.y, track.w * t, track.h}, look.fill, 0, {}, false, &src);
             }
             const float k = r.h * 1.1f;
-            if (const Tex* knob = Art("knob", k, k)) Copy(*knob, {r.x + r.w * t - k / 2, r.y + (r.h - k) / 2, k, k}, look.knob, 0, {}, false);
+            if (const Tex* knob = Art("knob", k, k))
+                Copy(*knob, {r.x + r.w * t - k / 2, r.y + (r.h - k) / 2, k, k}, look.knob, 0, {}, false);
             return;
         }
         if (look.showTrack) {
@@ -318,10 +328,12 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
     if (auto* tg = dynamic_cast<ui::Toggle*>(&w)) {
         if (!visible) return;
         const float alpha = tg->interactable ? 1.0f : 0.6f;
-        if (const Tex* pill = Art("pill", r.w, r.h)) Copy(*pill, r, Mod(SpriteArt::ToggleColor(tg->isOn()), 1, alpha), 0, {}, false);
+        if (const Tex* pill = Art("pill", r.w, r.h))
+            Copy(*pill, r, Mod(SpriteArt::ToggleColor(tg->isOn()), 1, alpha), 0, {}, false);
         const float k = r.h - 6;
         const float x = tg->isOn() ? r.x + r.w - k - 3 : r.x + 3;
-        if (const Tex* knob = Art("knob", k, k)) Copy(*knob, {x, r.y + 3, k, k}, Mod(Color::White(), 1, alpha), 0, {}, false);
+        if (const Tex* knob = Art("knob", k, k))
+            Copy(*knob, {x, r.y + 3, k, k}, Mod(Color::White(), 1, alpha), 0, {}, false);
         return;
     }
     if (auto* list = dynamic_cast<ui::ScrollList*>(&w)) {

@@ -44,7 +44,8 @@ float Len(float x, float y) { return std::sqrt(x * x + y * y); }
 
 class Canvas {
 public:
-    Canvas(int w_, int h_) : w(std::max(1, w_)), h(std::max(1, h_)), px(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
+    Canvas(int w_, int h_)
+        : w(std::max(1, w_)), h(std::max(1, h_)), px(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
     const int w, h;
     std::vector<F4> px;
     float W() const { return static_cast<float>(w); }
@@ -65,56 +66,71 @@ public:
         d.a = oa;
     }
     // Fills where the field is negative, within the bounds, with anti-aliased edges.
-    template <class D>
-    void Fill(float x0, float y0, float x1, float y1, D sdf, const Paint& paint) {
-        const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1), iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-        const int ix1 = std::min(w, static_cast<int>(std::ceil(x1)) + 1), iy1 = std::min(h, static_cast<int>(std::ceil(y1)) + 1);
+    template <class D> void Fill(float x0, float y0, float x1, float y1, D sdf, const Paint& paint) {
+        const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1),
+                  iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+        const int ix1 = std::min(w, static_cast<int>(std::ceil(x1)) + 1),
+                  iy1 = std::min(h, static_cast<int>(std::ceil(y1)) + 1);
         for (int y = iy0; y < iy1; ++y)
             for (int x = ix0; x < ix1; ++x) {
                 const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
                 const float cov = std::clamp(0.5f - sdf(fx, fy), 0.0f, 1.0f);
-                if (cov > 0) Over(px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)], paint(fx, fy), cov);
+                if (cov > 0)
+                    Over(px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)], paint(fx, fy),
+                         cov);
             }
     }
 
     // --- Shapes (pixel coordinates); `grow` widens the shape, for outlines ----------------
     void Rect(float x, float y, float rw, float rh, const Paint& p) {
-        Fill(x, y, x + rw, y + rh, [=](float px_, float py_) {
-            const float dx = std::max(x - px_, px_ - (x + rw)), dy = std::max(y - py_, py_ - (y + rh));
-            return std::max(dx, dy);
-        }, p);
+        Fill(
+            x, y, x + rw, y + rh,
+            [=](float px_, float py_) {
+                const float dx = std::max(x - px_, px_ - (x + rw)), dy = std::max(y - py_, py_ - (y + rh));
+                return std::max(dx, dy);
+            },
+            p);
     }
     void RoundRect(float x, float y, float rw, float rh, float r, const Paint& p, float grow = 0) {
         r = std::min({r, rw / 2, rh / 2});
         const float cx = x + rw / 2, cy = y + rh / 2, hx = rw / 2 - r, hy = rh / 2 - r;
-        Fill(x - grow, y - grow, x + rw + grow, y + rh + grow, [=](float px_, float py_) {
-            const float qx = std::fabs(px_ - cx) - hx, qy = std::fabs(py_ - cy) - hy;
-            return Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r - grow;
-        }, p);
+        Fill(
+            x - grow, y - grow, x + rw + grow, y + rh + grow,
+            [=](float px_, float py_) {
+                const float qx = std::fabs(px_ - cx) - hx, qy = std::fabs(py_ - cy) - hy;
+                return Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r - grow;
+            },
+            p);
     }
     void Circle(float cx, float cy, float r, const Paint& p, float grow = 0) {
-        Fill(cx - r - grow, cy - r - grow, cx + r + grow, cy + r + grow, [=](float px_, float py_) { return Len(px_ - cx, py_ - cy) - r - grow; }, p);
+        Fill(
+            cx - r - grow, cy - r - grow, cx + r + grow, cy + r + grow,
+            [=](float px_, float py_) { return Len(px_ - cx, py_ - cy) - r - grow; }, p);
     }
     void Ellipse(float cx, float cy, float rx, float ry, const Paint& p, float grow = 0) {
         rx = std::max(rx, 0.01f);
         ry = std::max(ry, 0.01f);
         const float k = std::min(rx, ry);
-        Fill(cx - rx - grow, cy - ry - grow, cx + rx + grow, cy + ry + grow, [=](float px_, float py_) {
-            return (Len((px_ - cx) / rx, (py_ - cy) / ry) - 1) * k - grow;
-        }, p);
+        Fill(
+            cx - rx - grow, cy - ry - grow, cx + rx + grow, cy + ry + grow,
+            [=](float px_, float py_) { return (Len((px_ - cx) / rx, (py_ - cy) / ry) - 1) * k - grow; }, p);
     }
     void Ring(float cx, float cy, float r, float thick, const Paint& p) {
-        Fill(cx - r - thick, cy - r - thick, cx + r + thick, cy + r + thick,
-             [=](float px_, float py_) { return std::fabs(Len(px_ - cx, py_ - cy) - r) - thick / 2; }, p);
+        Fill(
+            cx - r - thick, cy - r - thick, cx + r + thick, cy + r + thick,
+            [=](float px_, float py_) { return std::fabs(Len(px_ - cx, py_ - cy) - r) - thick / 2; }, p);
     }
     void Capsule(float ax, float ay, float bx, float by, float thick, const Paint& p, float grow = 0) {
         const float r = thick / 2 + grow;
-        Fill(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r, [=](float px_, float py_) {
-            const float pax = px_ - ax, pay = py_ - ay, bax = bx - ax, bay = by - ay;
-            const float len2 = bax * bax + bay * bay;
-            const float t = len2 > 0 ? std::clamp((pax * bax + pay * bay) / len2, 0.0f, 1.0f) : 0;
-            return Len(pax - bax * t, pay - bay * t) - r;
-        }, p);
+        Fill(
+            std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
+            [=](float px_, float py_) {
+                const float pax = px_ - ax, pay = py_ - ay, bax = bx - ax, bay = by - ay;
+                const float len2 = bax * bax + bay * bay;
+                const float t = len2 > 0 ? std::clamp((pax * bax + pay * bay) / len2, 0.0f, 1.0f) : 0;
+                return Len(pax - bax * t, pay - bay * t) - r;
+            },
+            p);
     }
     void Poly(const std::vector<engine::Vec2>& v, const Paint& p, float grow = 0) {
         if (v.size() < 3) return;
@@ -125,20 +141,24 @@ public:
             x1 = std::max(x1, q.x);
             y1 = std::max(y1, q.y);
         }
-        Fill(x0 - grow, y0 - grow, x1 + grow, y1 + grow, [&v, grow](float px_, float py_) {
-            float d = 1e9f;
-            bool inside = false;
-            for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-                const float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
-                const float wx = px_ - v[i].x, wy = py_ - v[i].y;
-                const float len2 = ex * ex + ey * ey;
-                const float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0;
-                d = std::min(d, Len(wx - ex * t, wy - ey * t));
-                if ((v[i].y > py_) != (v[j].y > py_) && px_ < (v[j].x - v[i].x) * (py_ - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-                    inside = !inside;
-            }
-            return (inside ? -d : d) - grow;
-        }, p);
+        Fill(
+            x0 - grow, y0 - grow, x1 + grow, y1 + grow,
+            [&v, grow](float px_, float py_) {
+                float d = 1e9f;
+                bool inside = false;
+                for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+                    const float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+                    const float wx = px_ - v[i].x, wy = py_ - v[i].y;
+                    const float len2 = ex * ex + ey * ey;
+                    const float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0;
+                    d = std::min(d, Len(wx - ex * t, wy - ey * t));
+                    if ((v[i].y > py_) != (v[j].y > py_) &&
+                        px_ < (v[j].x - v[i].x) * (py_ - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+                        inside = !inside;
+                }
+                return (inside ? -d : d) - grow;
+            },
+            p);
     }
     // A polyline of capsules (bows, arcs, swirls).
     void Arc(float cx, float cy, float r, float a0, float a1, float thick, const Paint& p) {
@@ -146,7 +166,8 @@ public:
         for (int i = 0; i < steps; ++i) {
             const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps);
             const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / static_cast<float>(steps);
-            Capsule(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1), thick, p);
+            Capsule(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1), thick,
+                    p);
         }
     }
     // Star polygon with `points` tips.
@@ -196,16 +217,22 @@ F4 Hue(float h, float s, float v) {
     h = std::fmod(h, 1.0f) * 6;
     const float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
-    if (h < 1) r = c, g = x;
-    else if (h < 2) r = x, g = c;
-    else if (h < 3) g = c, b = x;
-    else if (h < 4) g = x, b = c;
-    else if (h < 5) r = x, b = c;
-    else r = c, b = x;
+    if (h < 1)
+        r = c, g = x;
+    else if (h < 2)
+        r = x, g = c;
+    else if (h < 3)
+        g = c, b = x;
+    else if (h < 4)
+        g = x, b = c;
+    else if (h < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {r + m, g + m, b + m, 1};
 }
 
-const F4 kInk = C(28, 20, 36);       // outlines
+const F4 kInk = C(28, 20, 36); // outlines
 const F4 kSkin = C(250, 214, 172);
 const F4 kWood = C(140, 92, 52);
 const F4 kSteel = C(200, 208, 220);
@@ -218,10 +245,19 @@ struct Place {
 };
 Place PlaceOf(int n) {
     switch (n % 4) {
-    case 0: return {C(96, 170, 240), C(206, 236, 252), C(88, 150, 96), C(140, 188, 170), C(98, 184, 72), C(132, 92, 60), C(88, 60, 42), C(250, 236, 120), false};
-    case 1: return {C(84, 132, 150), C(178, 206, 196), C(60, 104, 88), C(110, 150, 140), C(74, 128, 84), C(82, 86, 64), C(54, 58, 44), C(200, 230, 200), false};
-    case 2: return {C(246, 140, 92), C(255, 222, 156), C(196, 130, 80), C(230, 170, 120), C(230, 194, 120), C(206, 164, 96), C(168, 124, 70), C(255, 240, 170), false};
-    default: return {C(26, 28, 76), C(92, 62, 126), C(44, 40, 80), C(70, 60, 110), C(108, 106, 122), C(92, 90, 104), C(58, 56, 70), C(230, 230, 255), true};
+    case 0:
+        return {C(96, 170, 240), C(206, 236, 252), C(88, 150, 96), C(140, 188, 170), C(98, 184, 72), C(132, 92, 60),
+                C(88, 60, 42),   C(250, 236, 120), false};
+    case 1:
+        return {C(84, 132, 150), C(178, 206, 196), C(60, 104, 88), C(110, 150, 140), C(74, 128, 84), C(82, 86, 64),
+                C(54, 58, 44),   C(200, 230, 200), false};
+    case 2:
+        return {C(246, 140, 92),  C(255, 222, 156), C(196, 130, 80),
+                C(230, 170, 120), C(230, 194, 120), C(206, 164, 96),
+                C(168, 124, 70),  C(255, 240, 170), false};
+    default:
+        return {C(26, 28, 76), C(92, 62, 126),   C(44, 40, 80), C(70, 60, 110), C(108, 106, 122), C(92, 90, 104),
+                C(58, 56, 70), C(230, 230, 255), true};
     }
 }
 
@@ -231,15 +267,18 @@ void Sky(Canvas& c, int n) {
     c.Rect(0, 0, c.W(), c.H(), VGrad(pl.skyTop, pl.skyBottom, 0, c.H()));
     const float u = c.H();
     if (pl.night) {
-        c.Circle(c.X(0.78f), u * 0.22f, u * 0.09f, RGrad(C(255, 255, 240), C(220, 220, 255), c.X(0.76f), u * 0.2f, u * 0.1f));
+        c.Circle(c.X(0.78f), u * 0.22f, u * 0.09f,
+                 RGrad(C(255, 255, 240), C(220, 220, 255), c.X(0.76f), u * 0.2f, u * 0.1f));
         for (int i = 0; i < 40; ++i) {
             const uint32_t h = Hash("star" + std::to_string(i));
-            c.Circle(c.W() * static_cast<float>(h % 1000) / 1000.0f, u * 0.7f * static_cast<float>((h / 1000) % 1000) / 1000.0f,
+            c.Circle(c.W() * static_cast<float>(h % 1000) / 1000.0f,
+                     u * 0.7f * static_cast<float>((h / 1000) % 1000) / 1000.0f,
                      0.6f + static_cast<float>(h % 3) * 0.4f, Solid(C(255, 255, 255, 200)));
         }
     } else {
         const float sunR = u * (n % 4 == 2 ? 0.16f : 0.1f);
-        c.Circle(c.X(0.8f), u * 0.25f, sunR * 2.2f, RGrad(Alpha(pl.accent, 0.45f), Alpha(pl.accent, 0), c.X(0.8f), u * 0.25f, sunR * 2.2f));
+        c.Circle(c.X(0.8f), u * 0.25f, sunR * 2.2f,
+                 RGrad(Alpha(pl.accent, 0.45f), Alpha(pl.accent, 0), c.X(0.8f), u * 0.25f, sunR * 2.2f));
         c.Circle(c.X(0.8f), u * 0.25f, sunR, Solid(Lighten(pl.accent, 0.3f)));
         // Clouds: clusters of soft circles.
         const float cl[3][3] = {{0.18f, 0.22f, 1.0f}, {0.52f, 0.14f, 0.8f}, {0.36f, 0.42f, 0.65f}};
@@ -247,7 +286,8 @@ void Sky(Canvas& c, int n) {
             const float cx = c.X(k[0]), cy = u * k[1], s = u * 0.07f * k[2];
             const F4 white = C(255, 255, 255, 215);
             for (int i = -2; i <= 2; ++i)
-                c.Circle(cx + static_cast<float>(i) * s * 0.9f, cy + std::fabs(static_cast<float>(i)) * s * 0.25f, s * (1.2f - 0.15f * std::fabs(static_cast<float>(i))), Solid(white));
+                c.Circle(cx + static_cast<float>(i) * s * 0.9f, cy + std::fabs(static_cast<float>(i)) * s * 0.25f,
+                         s * (1.2f - 0.15f * std::fabs(static_cast<float>(i))), Solid(white));
         }
     }
 }
@@ -258,13 +298,18 @@ void Far(Canvas& c, int n) {
     auto ridge = [&](float base, float amp, int k1, int k2, float ph) {
         return [=, &c](float x) {
             const float t = 2 * kPi * x / c.W();
-            return base - amp * (0.6f * std::sin(static_cast<float>(k1) * t + ph) + 0.4f * std::sin(static_cast<float>(k2) * t + ph * 2));
+            return base - amp * (0.6f * std::sin(static_cast<float>(k1) * t + ph) +
+                                 0.4f * std::sin(static_cast<float>(k2) * t + ph * 2));
         };
     };
     auto back = ridge(c.H() * 0.45f, c.H() * 0.22f, 2, 5, 0.7f);
     auto front = ridge(c.H() * 0.7f, c.H() * 0.18f, 3, 7, 2.1f);
-    c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) { return back(x) - y; }, VGrad(pl.hillsFar, Mix(pl.hillsFar, pl.hills, 0.5f), 0, c.H()));
-    c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) { return front(x) - y; }, VGrad(pl.hills, Shade(pl.hills, 0.8f), c.H() * 0.4f, c.H()));
+    c.Fill(
+        0, 0, c.W(), c.H(), [&](float x, float y) { return back(x) - y; },
+        VGrad(pl.hillsFar, Mix(pl.hillsFar, pl.hills, 0.5f), 0, c.H()));
+    c.Fill(
+        0, 0, c.W(), c.H(), [&](float x, float y) { return front(x) - y; },
+        VGrad(pl.hills, Shade(pl.hills, 0.8f), c.H() * 0.4f, c.H()));
     // Trees (or rocks at night) along the front ridge, placed at whole fractions of the width.
     for (int i = 0; i < 9; ++i) {
         const float x = c.W() * (static_cast<float>(i) + 0.37f) / 9.0f;
@@ -305,9 +350,12 @@ void Ground(Canvas& c, int n) {
         if (n % 4 == 2)
             for (int i = 0; i < 4; ++i) {
                 const float y = grass + (c.H() - grass) * (0.2f + 0.2f * static_cast<float>(i));
-                c.Fill(0, y - 6, c.W(), y + 6, [&](float x, float py) {
-                    return std::fabs(py - (y + 3 * std::sin(2 * kPi * 4 * x / c.W()))) - 1.2f;
-                }, Solid(Alpha(C(255, 240, 200), 0.35f)));
+                c.Fill(
+                    0, y - 6, c.W(), y + 6,
+                    [&](float x, float py) {
+                        return std::fabs(py - (y + 3 * std::sin(2 * kPi * 4 * x / c.W()))) - 1.2f;
+                    },
+                    Solid(Alpha(C(255, 240, 200), 0.35f)));
             }
     }
     // The top edge: a grass (or sand, or stone) lip with tufts.
@@ -315,7 +363,8 @@ void Ground(Canvas& c, int n) {
     const int tufts = 36;
     for (int i = 0; i < tufts; ++i) {
         const float x = c.W() * (static_cast<float>(i) + 0.5f) / static_cast<float>(tufts);
-        c.Poly({{x - 5, grass}, {x, grass + 7 + static_cast<float>(i % 3) * 2}, {x + 5, grass}}, Solid(Shade(pl.grass, 0.85f)));
+        c.Poly({{x - 5, grass}, {x, grass + 7 + static_cast<float>(i % 3) * 2}, {x + 5, grass}},
+               Solid(Shade(pl.grass, 0.85f)));
     }
     c.Rect(0, 0, c.W(), 2, Solid(Lighten(pl.grass, 0.45f)));
 }
@@ -331,18 +380,21 @@ void Hero(Canvas& c) {
     c.Ellipse(X(0.5f), Y(0.965f), X(0.34f), Y(0.03f), Solid(C(0, 0, 0, 70)));
     // Cape behind the body.
     c.Poly({{X(0.36f), Y(0.40f)}, {X(0.58f), Y(0.40f)}, {X(0.30f), Y(0.86f)}, {X(0.12f), Y(0.82f)}}, Solid(kInk), ol);
-    c.Poly({{X(0.36f), Y(0.40f)}, {X(0.58f), Y(0.40f)}, {X(0.30f), Y(0.86f)}, {X(0.12f), Y(0.82f)}}, VGrad(tunicDark, Shade(tunic, 0.5f), Y(0.4f), Y(0.86f)));
+    c.Poly({{X(0.36f), Y(0.40f)}, {X(0.58f), Y(0.40f)}, {X(0.30f), Y(0.86f)}, {X(0.12f), Y(0.82f)}},
+           VGrad(tunicDark, Shade(tunic, 0.5f), Y(0.4f), Y(0.86f)));
     // Quiver.
     c.Capsule(X(0.30f), Y(0.36f), X(0.40f), Y(0.62f), X(0.12f), Solid(kInk), ol);
     c.Capsule(X(0.30f), Y(0.36f), X(0.40f), Y(0.62f), X(0.12f), Solid(kWood));
-    for (float f : {0.27f, 0.31f, 0.35f}) c.Capsule(X(f), Y(0.36f), X(f - 0.03f), Y(0.27f), X(0.03f), Solid(C(230, 60, 60)));
+    for (float f : {0.27f, 0.31f, 0.35f})
+        c.Capsule(X(f), Y(0.36f), X(f - 0.03f), Y(0.27f), X(0.03f), Solid(C(230, 60, 60)));
     // Legs and boots.
     for (float f : {0.43f, 0.58f}) {
         c.Capsule(X(f), Y(0.72f), X(f), Y(0.92f), X(0.13f), Solid(kInk), ol);
         c.Capsule(X(f), Y(0.72f), X(f), Y(0.92f), X(0.13f), VGrad(C(70, 60, 90), C(92, 56, 36), Y(0.72f), Y(0.92f)));
     }
     // Body.
-    std::vector<engine::Vec2> body = {{X(0.33f), Y(0.44f)}, {X(0.67f), Y(0.44f)}, {X(0.72f), Y(0.78f)}, {X(0.28f), Y(0.78f)}};
+    std::vector<engine::Vec2> body = {
+        {X(0.33f), Y(0.44f)}, {X(0.67f), Y(0.44f)}, {X(0.72f), Y(0.78f)}, {X(0.28f), Y(0.78f)}};
     c.Poly(body, Solid(kInk), ol);
     c.Poly(body, VGrad(Lighten(tunic, 0.15f), tunicDark, Y(0.44f), Y(0.78f)));
     c.Rect(X(0.3f), Y(0.62f), X(0.41f), Y(0.05f), Solid(C(110, 70, 40)));
@@ -369,7 +421,8 @@ void Hero(Canvas& c) {
 }
 
 F4 LocationAccent(int n) {
-    static const F4 k[] = {C(240, 230, 200), C(120, 200, 120), C(255, 200, 90), C(150, 170, 255), C(255, 140, 200), C(250, 250, 250)};
+    static const F4 k[] = {C(240, 230, 200), C(120, 200, 120), C(255, 200, 90),
+                           C(150, 170, 255), C(255, 140, 200), C(250, 250, 250)};
     return k[static_cast<size_t>(n) % 6];
 }
 
@@ -390,12 +443,15 @@ void Melee(Canvas& c, int n) {
     c.Circle(X(0.1f), Y(0.18f), X(0.11f), Solid(kInk), ol);
     c.Circle(X(0.1f), Y(0.18f), X(0.11f), Solid(Shade(kWood, 0.8f)));
     c.Ellipse(X(0.52f), Y(0.6f), X(0.36f), Y(0.25f), Solid(kInk), ol);
-    c.Ellipse(X(0.52f), Y(0.6f), X(0.36f), Y(0.25f), RGrad(Lighten(body, 0.2f), Shade(body, 0.75f), X(0.45f), Y(0.5f), X(0.4f)));
+    c.Ellipse(X(0.52f), Y(0.6f), X(0.36f), Y(0.25f),
+              RGrad(Lighten(body, 0.2f), Shade(body, 0.75f), X(0.45f), Y(0.5f), X(0.4f)));
     c.Rect(X(0.2f), Y(0.66f), X(0.64f), Y(0.05f), Solid(Alpha(acc, 0.9f)));
     // Head with horns, glowing eyes and tusks.
     const float hr = s * 0.24f;
     for (float dir : {-1.0f, 1.0f}) {
-        std::vector<engine::Vec2> horn = {{X(0.45f) + dir * hr * 0.5f, Y(0.24f)}, {X(0.45f) + dir * hr * 1.1f, Y(0.04f)}, {X(0.45f) + dir * hr * 0.9f, Y(0.3f)}};
+        std::vector<engine::Vec2> horn = {{X(0.45f) + dir * hr * 0.5f, Y(0.24f)},
+                                          {X(0.45f) + dir * hr * 1.1f, Y(0.04f)},
+                                          {X(0.45f) + dir * hr * 0.9f, Y(0.3f)}};
         c.Poly(horn, Solid(kInk), ol);
         c.Poly(horn, Solid(acc));
     }
@@ -406,7 +462,8 @@ void Melee(Canvas& c, int n) {
         c.Circle(X(f) - s * 0.015f, Y(0.3f), s * 0.025f, Solid(kInk));
     }
     c.Capsule(X(0.34f), Y(0.41f), X(0.52f), Y(0.41f), s * 0.03f, Solid(kInk));
-    for (float f : {0.36f, 0.5f}) c.Poly({{X(f) - s * 0.02f, Y(0.41f)}, {X(f) + s * 0.02f, Y(0.41f)}, {X(f), Y(0.35f)}}, Solid(C(250, 250, 235)));
+    for (float f : {0.36f, 0.5f})
+        c.Poly({{X(f) - s * 0.02f, Y(0.41f)}, {X(f) + s * 0.02f, Y(0.41f)}, {X(f), Y(0.35f)}}, Solid(C(250, 250, 235)));
 }
 
 void Ranged(Canvas& c, int n) {
@@ -438,12 +495,14 @@ void Boss(Canvas& c, int n) {
     auto X = [&](float f) { return c.X(f); };
     auto Y = [&](float f) { return c.Y(f); };
     c.Ellipse(X(0.5f), Y(0.97f), X(0.42f), Y(0.025f), Solid(C(0, 0, 0, 80)));
-    c.Ellipse(X(0.5f), Y(0.55f), X(0.5f), Y(0.45f), RGrad(Alpha(acc, 0.35f), Alpha(acc, 0), X(0.5f), Y(0.55f), X(0.5f)));
+    c.Ellipse(X(0.5f), Y(0.55f), X(0.5f), Y(0.45f),
+              RGrad(Alpha(acc, 0.35f), Alpha(acc, 0), X(0.5f), Y(0.55f), X(0.5f)));
     for (float f : {0.36f, 0.64f}) {
         c.Capsule(X(f), Y(0.74f), X(f), Y(0.94f), X(0.17f), Solid(kInk), ol);
         c.Capsule(X(f), Y(0.74f), X(f), Y(0.94f), X(0.17f), Solid(C(60, 40, 50)));
     }
-    std::vector<engine::Vec2> torso = {{X(0.2f), Y(0.38f)}, {X(0.8f), Y(0.38f)}, {X(0.86f), Y(0.78f)}, {X(0.14f), Y(0.78f)}};
+    std::vector<engine::Vec2> torso = {
+        {X(0.2f), Y(0.38f)}, {X(0.8f), Y(0.38f)}, {X(0.86f), Y(0.78f)}, {X(0.14f), Y(0.78f)}};
     c.Poly(torso, Solid(kInk), ol);
     c.Poly(torso, VGrad(Lighten(body, 0.15f), Shade(body, 0.7f), Y(0.38f), Y(0.78f)));
     // Armour plates and a gold belt.
@@ -460,13 +519,22 @@ void Boss(Canvas& c, int n) {
     // Head, horns, crown, eyes.
     const float hr = s * 0.2f;
     for (float dir : {-1.0f, 1.0f}) {
-        std::vector<engine::Vec2> horn = {{X(0.5f) + dir * hr * 0.6f, Y(0.2f)}, {X(0.5f) + dir * hr * 1.6f, Y(0.0f) + 2}, {X(0.5f) + dir * hr * 1.0f, Y(0.26f)}};
+        std::vector<engine::Vec2> horn = {{X(0.5f) + dir * hr * 0.6f, Y(0.2f)},
+                                          {X(0.5f) + dir * hr * 1.6f, Y(0.0f) + 2},
+                                          {X(0.5f) + dir * hr * 1.0f, Y(0.26f)}};
         c.Poly(horn, Solid(kInk), ol);
         c.Poly(horn, Solid(C(240, 230, 210)));
     }
     c.Circle(X(0.5f), Y(0.26f), hr, Solid(kInk), ol);
     c.Circle(X(0.5f), Y(0.26f), hr, RGrad(Lighten(body, 0.2f), body, X(0.46f), Y(0.22f), hr));
-    c.Poly({{X(0.38f), Y(0.14f)}, {X(0.42f), Y(0.05f)}, {X(0.46f), Y(0.12f)}, {X(0.5f), Y(0.03f)}, {X(0.54f), Y(0.12f)}, {X(0.58f), Y(0.05f)}, {X(0.62f), Y(0.14f)}}, Solid(kGold));
+    c.Poly({{X(0.38f), Y(0.14f)},
+            {X(0.42f), Y(0.05f)},
+            {X(0.46f), Y(0.12f)},
+            {X(0.5f), Y(0.03f)},
+            {X(0.54f), Y(0.12f)},
+            {X(0.58f), Y(0.05f)},
+            {X(0.62f), Y(0.14f)}},
+           Solid(kGold));
     for (float f : {0.43f, 0.57f}) c.Circle(X(f), Y(0.26f), s * 0.035f, Solid(C(255, 160, 40)));
     c.Capsule(X(0.42f), Y(0.34f), X(0.58f), Y(0.34f), s * 0.025f, Solid(kInk));
 }
@@ -482,10 +550,12 @@ void Coin(Canvas& c) {
 
 void Gem(Canvas& c) {
     const float w = c.W(), h = c.H();
-    std::vector<engine::Vec2> g = {{w * 0.5f, h * 0.06f}, {w * 0.92f, h * 0.36f}, {w * 0.5f, h * 0.95f}, {w * 0.08f, h * 0.36f}};
+    std::vector<engine::Vec2> g = {
+        {w * 0.5f, h * 0.06f}, {w * 0.92f, h * 0.36f}, {w * 0.5f, h * 0.95f}, {w * 0.08f, h * 0.36f}};
     c.Poly(g, Solid(C(70, 20, 80)), std::max(1.0f, c.M() * 0.04f));
     c.Poly(g, VGrad(C(255, 150, 230), C(200, 40, 150), 0, h));
-    c.Poly({{w * 0.5f, h * 0.06f}, {w * 0.92f, h * 0.36f}, {w * 0.5f, h * 0.42f}, {w * 0.08f, h * 0.36f}}, Solid(C(255, 200, 245)));
+    c.Poly({{w * 0.5f, h * 0.06f}, {w * 0.92f, h * 0.36f}, {w * 0.5f, h * 0.42f}, {w * 0.08f, h * 0.36f}},
+           Solid(C(255, 200, 245)));
     c.Poly({{w * 0.32f, h * 0.2f}, {w * 0.44f, h * 0.16f}, {w * 0.3f, h * 0.32f}}, Solid(C(255, 255, 255, 200)));
 }
 
@@ -493,7 +563,8 @@ void Arrow(Canvas& c) {
     const float h = c.H(), w = c.W();
     c.Capsule(w * 0.08f, h / 2, w * 0.8f, h / 2, std::max(1.5f, h * 0.28f), Solid(C(190, 140, 90)));
     c.Poly({{w * 0.72f, h * 0.1f}, {w, h / 2}, {w * 0.72f, h * 0.9f}}, Solid(kSteel));
-    c.Poly({{0, h * 0.05f}, {w * 0.22f, h * 0.4f}, {w * 0.22f, h * 0.6f}, {0, h * 0.95f}, {w * 0.08f, h / 2}}, Solid(C(230, 60, 60)));
+    c.Poly({{0, h * 0.05f}, {w * 0.22f, h * 0.4f}, {w * 0.22f, h * 0.6f}, {0, h * 0.95f}, {w * 0.08f, h / 2}},
+           Solid(C(230, 60, 60)));
 }
 
 void Bolt(Canvas& c) {
@@ -510,8 +581,9 @@ void Spark(Canvas& c, F4 core, F4 edge) {
 }
 
 void Trail(Canvas& c) {
-    c.Fill(0, 0, c.W(), c.H(), [&](float, float y) { return std::fabs(y - c.H() / 2) - c.H() * 0.25f; },
-           HGrad(C(255, 255, 255, 0), C(255, 255, 240, 150), 0, c.W()));
+    c.Fill(
+        0, 0, c.W(), c.H(), [&](float, float y) { return std::fabs(y - c.H() / 2) - c.H() * 0.25f; },
+        HGrad(C(255, 255, 255, 0), C(255, 255, 240, 150), 0, c.W()));
 }
 
 void Puff(Canvas& c) {
@@ -532,7 +604,8 @@ void Wind(Canvas& c) {
     for (int i = 0; i < 6; ++i) {
         const float y = c.H() * (0.15f + 0.14f * static_cast<float>(i));
         const float x = c.W() * (static_cast<float>((i * 37) % 10) / 10.0f);
-        c.Capsule(x, y, x + c.W() * 0.18f, y, 2.5f, HGrad(C(255, 255, 255, 0), C(255, 255, 255, 110), x, x + c.W() * 0.18f));
+        c.Capsule(x, y, x + c.W() * 0.18f, y, 2.5f,
+                  HGrad(C(255, 255, 255, 0), C(255, 255, 255, 110), x, x + c.W() * 0.18f));
     }
 }
 
@@ -542,11 +615,11 @@ F4 ButtonColor(std::string_view id) {
         std::string_view key;
         F4 color;
     };
-    static const K kKeys[] = {{"go", C(76, 186, 76)},     {"green", C(76, 186, 76)}, {"close", C(220, 72, 64)},
-                              {"red", C(220, 72, 64)},    {"boss", C(236, 96, 44)},  {"orange", C(240, 140, 40)},
-                              {"gold", C(244, 184, 44)},  {"yellow", C(244, 184, 44)}, {"purple", C(150, 92, 214)},
+    static const K kKeys[] = {{"go", C(76, 186, 76)},     {"green", C(76, 186, 76)},     {"close", C(220, 72, 64)},
+                              {"red", C(220, 72, 64)},    {"boss", C(236, 96, 44)},      {"orange", C(240, 140, 40)},
+                              {"gold", C(244, 184, 44)},  {"yellow", C(244, 184, 44)},   {"purple", C(150, 92, 214)},
                               {"grey", C(120, 120, 134)}, {"tab_open", C(244, 184, 44)}, {"tab", C(70, 62, 112)},
-                              {"blue", C(60, 132, 232)}};
+                              {"speed", C(150, 92, 214)}, {"blue", C(60, 132, 232)}};
     for (const K& k : kKeys)
         if (id.find(k.key) != std::string_view::npos) return k.color;
     return C(60, 132, 232);
@@ -571,12 +644,15 @@ void Row(Canvas& c, bool highlight) {
     const float r = std::min(c.H() * 0.25f, 12.0f);
     if (highlight) {
         c.RoundRect(0, 0, c.W(), c.H(), r, Solid(C(255, 200, 60, 40)));
-        c.Fill(0, 0, c.W(), c.H(), [&](float x, float y) {
-            const float cx = c.W() / 2, cy = c.H() / 2, hx = c.W() / 2 - r, hy = c.H() / 2 - r;
-            const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
-            const float d = Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
-            return std::fabs(d + 1.5f) - 1.5f;
-        }, Solid(C(255, 204, 70)));
+        c.Fill(
+            0, 0, c.W(), c.H(),
+            [&](float x, float y) {
+                const float cx = c.W() / 2, cy = c.H() / 2, hx = c.W() / 2 - r, hy = c.H() / 2 - r;
+                const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
+                const float d = Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+                return std::fabs(d + 1.5f) - 1.5f;
+            },
+            Solid(C(255, 204, 70)));
         return;
     }
     c.RoundRect(0, 0, c.W(), c.H(), r, Solid(C(34, 30, 56, 240)));
@@ -622,10 +698,16 @@ void Banner(Canvas& c) {
     const float w = c.W(), h = c.H();
     for (float dir : {-1.0f, 1.0f}) {
         const float x = w / 2 + dir * w * 0.42f;
-        c.Poly({{x, h * 0.3f}, {x + dir * w * 0.1f, h * 0.3f}, {x + dir * w * 0.06f, h * 0.52f}, {x + dir * w * 0.1f, h * 0.74f}, {x, h * 0.74f}}, Solid(C(140, 20, 24)));
+        c.Poly({{x, h * 0.3f},
+                {x + dir * w * 0.1f, h * 0.3f},
+                {x + dir * w * 0.06f, h * 0.52f},
+                {x + dir * w * 0.1f, h * 0.74f},
+                {x, h * 0.74f}},
+               Solid(C(140, 20, 24)));
     }
     c.RoundRect(w * 0.08f, h * 0.2f, w * 0.84f, h * 0.6f, h * 0.12f, Solid(kInk));
-    c.RoundRect(w * 0.08f + 3, h * 0.2f + 3, w * 0.84f - 6, h * 0.6f - 6, h * 0.1f, VGrad(C(250, 90, 70), C(170, 24, 30), h * 0.2f, h * 0.8f));
+    c.RoundRect(w * 0.08f + 3, h * 0.2f + 3, w * 0.84f - 6, h * 0.6f - 6, h * 0.1f,
+                VGrad(C(250, 90, 70), C(170, 24, 30), h * 0.2f, h * 0.8f));
     // Crossed swords behind a skull.
     for (float dir : {-1.0f, 1.0f}) {
         c.Capsule(w / 2 - dir * h * 0.34f, h * 0.18f, w / 2 + dir * h * 0.34f, h * 0.86f, h * 0.07f, Solid(kSteel));
@@ -655,7 +737,11 @@ void Emblem(Canvas& c, float cx, float cy, float s) {
         c.Capsule(cx + dir * s * 0.4f, cy + s * 0.75f, cx + dir * s * 0.75f, cy + s * 0.4f, s * 0.12f, Solid(kGold));
         c.Capsule(cx + dir * s * 0.6f, cy + s * 0.6f, cx + dir * s * 0.85f, cy + s * 0.85f, s * 0.1f, Solid(kWood));
     }
-    std::vector<engine::Vec2> shield = {{cx - s * 0.55f, cy - s * 0.55f}, {cx + s * 0.55f, cy - s * 0.55f}, {cx + s * 0.5f, cy + s * 0.1f}, {cx, cy + s * 0.7f}, {cx - s * 0.5f, cy + s * 0.1f}};
+    std::vector<engine::Vec2> shield = {{cx - s * 0.55f, cy - s * 0.55f},
+                                        {cx + s * 0.55f, cy - s * 0.55f},
+                                        {cx + s * 0.5f, cy + s * 0.1f},
+                                        {cx, cy + s * 0.7f},
+                                        {cx - s * 0.5f, cy + s * 0.1f}};
     c.Poly(shield, Solid(kInk), s * 0.05f);
     c.Poly(shield, VGrad(C(70, 140, 250), C(30, 60, 160), cy - s * 0.55f, cy + s * 0.7f));
     c.Poly(c.Star(cx, cy - s * 0.02f, s * 0.3f, s * 0.12f, 5), Solid(kGold));
@@ -663,7 +749,8 @@ void Emblem(Canvas& c, float cx, float cy, float s) {
 
 void LoadingBack(Canvas& c) {
     c.Rect(0, 0, c.W(), c.H(), VGrad(C(46, 28, 92), C(14, 10, 32), 0, c.H()));
-    c.Circle(c.W() / 2, c.H() * 0.38f, c.W() * 0.6f, RGrad(C(120, 80, 200, 80), C(120, 80, 200, 0), c.W() / 2, c.H() * 0.38f, c.W() * 0.6f));
+    c.Circle(c.W() / 2, c.H() * 0.38f, c.W() * 0.6f,
+             RGrad(C(120, 80, 200, 80), C(120, 80, 200, 0), c.W() / 2, c.H() * 0.38f, c.W() * 0.6f));
     Emblem(c, c.W() / 2, c.H() * 0.36f, c.W() * 0.2f);
 }
 
@@ -672,11 +759,17 @@ void Icon(Canvas& c, std::string_view name) {
     const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
     const float ol = std::max(1.0f, s * 0.05f);
     if (name == "powerup") {
-        std::vector<engine::Vec2> arrow = {{cx, h * 0.1f}, {w * 0.85f, h * 0.5f}, {w * 0.64f, h * 0.5f}, {w * 0.64f, h * 0.88f}, {w * 0.36f, h * 0.88f}, {w * 0.36f, h * 0.5f}, {w * 0.15f, h * 0.5f}};
+        std::vector<engine::Vec2> arrow = {{cx, h * 0.1f},         {w * 0.85f, h * 0.5f},  {w * 0.64f, h * 0.5f},
+                                           {w * 0.64f, h * 0.88f}, {w * 0.36f, h * 0.88f}, {w * 0.36f, h * 0.5f},
+                                           {w * 0.15f, h * 0.5f}};
         c.Poly(arrow, Solid(kInk), ol);
         c.Poly(arrow, VGrad(C(150, 255, 120), C(40, 170, 60), h * 0.1f, h * 0.88f));
     } else if (name == "equipment") {
-        std::vector<engine::Vec2> shield = {{w * 0.2f, h * 0.22f}, {w * 0.8f, h * 0.22f}, {w * 0.76f, h * 0.6f}, {cx, h * 0.92f}, {w * 0.24f, h * 0.6f}};
+        std::vector<engine::Vec2> shield = {{w * 0.2f, h * 0.22f},
+                                            {w * 0.8f, h * 0.22f},
+                                            {w * 0.76f, h * 0.6f},
+                                            {cx, h * 0.92f},
+                                            {w * 0.24f, h * 0.6f}};
         c.Poly(shield, Solid(kInk), ol);
         c.Poly(shield, VGrad(C(90, 150, 240), C(40, 70, 170), h * 0.2f, h * 0.9f));
         c.Capsule(w * 0.25f, h * 0.1f, w * 0.75f, h * 0.75f, s * 0.11f, Solid(kInk), ol * 0.5f);
@@ -695,13 +788,16 @@ void Icon(Canvas& c, std::string_view name) {
         c.Poly(c.Star(cx, cy, s * 0.26f, s * 0.1f, 5), Solid(C(255, 240, 150)));
     } else if (name == "dungeon") {
         c.RoundRect(w * 0.14f, h * 0.18f, w * 0.72f, h * 0.72f, s * 0.3f, Solid(kInk));
-        c.RoundRect(w * 0.18f, h * 0.22f, w * 0.64f, h * 0.66f, s * 0.28f, VGrad(C(150, 146, 160), C(90, 86, 100), h * 0.2f, h * 0.9f));
+        c.RoundRect(w * 0.18f, h * 0.22f, w * 0.64f, h * 0.66f, s * 0.28f,
+                    VGrad(C(150, 146, 160), C(90, 86, 100), h * 0.2f, h * 0.9f));
         c.RoundRect(w * 0.32f, h * 0.42f, w * 0.36f, h * 0.46f, s * 0.17f, Solid(C(30, 20, 30)));
         c.Circle(w * 0.5f, h * 0.56f, s * 0.06f, Solid(C(255, 170, 60)));
     } else if (name == "shop") {
         c.Ellipse(cx, h * 0.6f, s * 0.36f, s * 0.3f, Solid(kInk), ol);
-        c.Ellipse(cx, h * 0.6f, s * 0.36f, s * 0.3f, RGrad(C(255, 220, 120), C(200, 130, 40), cx - s * 0.1f, h * 0.5f, s * 0.45f));
-        c.Poly({{w * 0.36f, h * 0.18f}, {w * 0.64f, h * 0.18f}, {w * 0.56f, h * 0.34f}, {w * 0.44f, h * 0.34f}}, Solid(C(200, 130, 40)));
+        c.Ellipse(cx, h * 0.6f, s * 0.36f, s * 0.3f,
+                  RGrad(C(255, 220, 120), C(200, 130, 40), cx - s * 0.1f, h * 0.5f, s * 0.45f));
+        c.Poly({{w * 0.36f, h * 0.18f}, {w * 0.64f, h * 0.18f}, {w * 0.56f, h * 0.34f}, {w * 0.44f, h * 0.34f}},
+               Solid(C(200, 130, 40)));
         c.Capsule(w * 0.4f, h * 0.34f, w * 0.6f, h * 0.34f, s * 0.06f, Solid(C(150, 60, 40)));
         c.Circle(cx, h * 0.62f, s * 0.1f, Solid(C(255, 245, 200)));
     } else if (name == "settings") {
@@ -714,13 +810,134 @@ void Icon(Canvas& c, std::string_view name) {
         c.Poly(gear, Solid(kInk), ol);
         c.Poly(gear, VGrad(C(220, 224, 236), C(130, 136, 156), h * 0.1f, h * 0.9f));
         c.Circle(cx, cy, s * 0.13f, Solid(C(50, 44, 70)));
-    } else if (name == "music" || name == "sound") {
+    } else if (name == "sound") {
+        const F4 white = C(240, 240, 255);
+        c.Rect(w * 0.14f, h * 0.38f, w * 0.18f, h * 0.24f, Solid(white));
+        c.Poly({{w * 0.3f, h * 0.38f}, {w * 0.52f, h * 0.16f}, {w * 0.52f, h * 0.84f}, {w * 0.3f, h * 0.62f}},
+               Solid(white));
+        c.Arc(w * 0.5f, h * 0.5f, s * 0.2f, -0.8f, 0.8f, s * 0.07f, Solid(white));
+        c.Arc(w * 0.5f, h * 0.5f, s * 0.34f, -0.8f, 0.8f, s * 0.07f, Solid(white));
+    } else if (name == "music") {
         c.Circle(w * 0.36f, h * 0.72f, s * 0.14f, Solid(C(240, 240, 255)));
         c.Capsule(w * 0.48f, h * 0.72f, w * 0.48f, h * 0.18f, s * 0.07f, Solid(C(240, 240, 255)));
         c.Capsule(w * 0.48f, h * 0.2f, w * 0.74f, h * 0.32f, s * 0.1f, Solid(C(240, 240, 255)));
     } else {
-        c.Poly({{cx, h * 0.12f}, {w * 0.86f, cy}, {cx, h * 0.88f}, {w * 0.14f, cy}}, Solid(Hue(static_cast<float>(Hash(name) % 360) / 360.0f, 0.55f, 0.9f)));
+        c.Poly({{cx, h * 0.12f}, {w * 0.86f, cy}, {cx, h * 0.88f}, {w * 0.14f, cy}},
+               Solid(Hue(static_cast<float>(Hash(name) % 360) / 360.0f, 0.55f, 0.9f)));
     }
+}
+
+// --- Glyphs shared by icons and tiles ---------------------------------------------------
+void Heart(Canvas& c, float cx, float cy, float s, F4 col) {
+    c.Circle(cx - s * 0.26f, cy - s * 0.12f, s * 0.28f, Solid(col));
+    c.Circle(cx + s * 0.26f, cy - s * 0.12f, s * 0.28f, Solid(col));
+    c.Poly({{cx - s * 0.52f, cy - s * 0.02f}, {cx + s * 0.52f, cy - s * 0.02f}, {cx, cy + s * 0.55f}}, Solid(col));
+}
+
+void Sword(Canvas& c, float x0, float y0, float x1, float y1, float s) {
+    c.Capsule(x0, y0, x1, y1, s * 0.16f, Solid(kSteel));
+    c.Capsule(x0, y0, x0 + (x1 - x0) * 0.5f, y0 + (y1 - y0) * 0.5f, s * 0.05f, Solid(C(255, 255, 255, 160)));
+    const float dx = x1 - x0, dy = y1 - y0, len = std::max(1e-3f, Len(dx, dy));
+    const float nx = -dy / len, ny = dx / len;
+    c.Capsule(x1 - nx * s * 0.28f, y1 - ny * s * 0.28f, x1 + nx * s * 0.28f, y1 + ny * s * 0.28f, s * 0.12f,
+              Solid(kGold));
+    c.Capsule(x1, y1, x1 + dx / len * s * 0.3f, y1 + dy / len * s * 0.3f, s * 0.12f, Solid(kWood));
+}
+
+void Bolt(Canvas& c, float cx, float cy, float s, F4 col) {
+    c.Poly({{cx + s * 0.12f, cy - s * 0.6f},
+            {cx - s * 0.34f, cy + s * 0.08f},
+            {cx - s * 0.02f, cy + s * 0.08f},
+            {cx - s * 0.14f, cy + s * 0.6f},
+            {cx + s * 0.34f, cy - s * 0.1f},
+            {cx + s * 0.02f, cy - s * 0.1f}},
+           Solid(col));
+}
+
+void Check(Canvas& c, float cx, float cy, float s, F4 col) {
+    c.Capsule(cx - s * 0.4f, cy, cx - s * 0.1f, cy + s * 0.3f, s * 0.18f, Solid(col));
+    c.Capsule(cx - s * 0.1f, cy + s * 0.3f, cx + s * 0.42f, cy - s * 0.3f, s * 0.18f, Solid(col));
+}
+
+void Arrowhead(Canvas& c, float cx, float cy, float s, bool up, F4 col) {
+    const float d = up ? -1.0f : 1.0f;
+    c.Poly({{cx, cy + d * s * 0.5f},
+            {cx + s * 0.45f, cy},
+            {cx + s * 0.18f, cy},
+            {cx + s * 0.18f, cy - d * s * 0.5f},
+            {cx - s * 0.18f, cy - d * s * 0.5f},
+            {cx - s * 0.18f, cy},
+            {cx - s * 0.45f, cy}},
+           Solid(col));
+}
+
+void ShotArrow(Canvas& c, float x0, float y, float x1, float s) {
+    c.Capsule(x0, y, x1 - s * 0.2f, y, s * 0.08f, Solid(C(240, 220, 180)));
+    c.Poly({{x1, y}, {x1 - s * 0.24f, y - s * 0.13f}, {x1 - s * 0.24f, y + s * 0.13f}}, Solid(kSteel));
+    c.Poly({{x0, y - s * 0.1f}, {x0 + s * 0.14f, y}, {x0, y + s * 0.1f}}, Solid(C(240, 80, 80)));
+}
+
+// A rounded tile in a colour with a glyph: power-up and blessing icons.
+void Tile(Canvas& c, F4 col) {
+    const float r = std::min(c.M() * 0.2f, 14.0f);
+    c.RoundRect(0, 0, c.W(), c.H(), r, Solid(Shade(col, 0.45f)));
+    c.RoundRect(2, 2, c.W() - 4, c.H() - 4, r - 1, VGrad(Lighten(col, 0.25f), Shade(col, 0.85f), 0, c.H()));
+}
+
+void PowerIcon(Canvas& c, std::string_view kind) {
+    const float cx = c.W() / 2, cy = c.H() / 2, s = c.M() * 0.8f;
+    const F4 white = C(255, 255, 255);
+    if (kind == "atk") {
+        Tile(c, C(214, 80, 80));
+        Sword(c, cx + s * 0.34f, cy - s * 0.34f, cx - s * 0.2f, cy + s * 0.2f, s);
+    } else if (kind == "hp") {
+        Tile(c, C(80, 150, 220));
+        Heart(c, cx, cy, s * 0.85f, C(240, 60, 80));
+    } else if (kind == "hpr") {
+        Tile(c, C(110, 190, 90));
+        Heart(c, cx, cy, s * 0.8f, C(240, 60, 80));
+        c.Capsule(cx - s * 0.16f, cy - s * 0.02f, cx + s * 0.16f, cy - s * 0.02f, s * 0.09f, Solid(white));
+        c.Capsule(cx, cy - s * 0.18f, cx, cy + s * 0.14f, s * 0.09f, Solid(white));
+    } else if (kind == "crch") {
+        Tile(c, C(220, 150, 70));
+        c.Ring(cx, cy, s * 0.34f, s * 0.08f, Solid(white));
+        c.Ring(cx, cy, s * 0.16f, s * 0.07f, Solid(C(230, 60, 60)));
+        c.Circle(cx, cy, s * 0.05f, Solid(C(230, 60, 60)));
+    } else if (kind == "crpw") {
+        Tile(c, C(100, 200, 190));
+        c.Poly(c.Star(cx, cy, s * 0.45f, s * 0.2f, 8), Solid(C(255, 220, 80)));
+        c.Poly(c.Star(cx, cy, s * 0.24f, s * 0.1f, 8, 0.2f), Solid(white));
+    } else if (kind == "spd") {
+        Tile(c, C(150, 110, 220));
+        Bolt(c, cx, cy, s, C(255, 230, 90));
+    } else if (kind == "dbs" || kind == "tps") {
+        Tile(c, C(90, 130, 200));
+        const int n = kind == "dbs" ? 2 : 3;
+        for (int i = 0; i < n; ++i) {
+            const float y = cy + (static_cast<float>(i) - (n - 1) / 2.0f) * s * 0.26f;
+            ShotArrow(c, cx - s * 0.42f, y, cx + s * 0.42f, s);
+        }
+    } else {
+        Tile(c, Hue(static_cast<float>(Hash(kind) % 360) / 360.0f, 0.5f, 0.85f));
+    }
+}
+
+void BlessIcon(Canvas& c, std::string_view kind) {
+    const float cx = c.W() / 2, cy = c.H() / 2, s = c.M() * 0.8f;
+    if (kind == "money") {
+        Tile(c, C(230, 180, 60));
+        c.Circle(cx, cy, s * 0.36f, Solid(C(150, 96, 16)));
+        c.Circle(cx, cy, s * 0.3f, RGrad(C(255, 240, 140), C(240, 170, 30), cx - s * 0.1f, cy - s * 0.1f, s * 0.4f));
+        c.Ring(cx, cy, s * 0.18f, s * 0.05f, Solid(C(214, 140, 20)));
+    } else if (kind == "strength") {
+        Tile(c, C(210, 70, 70));
+        Sword(c, cx - s * 0.34f, cy - s * 0.34f, cx + s * 0.2f, cy + s * 0.2f, s);
+        Sword(c, cx + s * 0.34f, cy - s * 0.34f, cx - s * 0.2f, cy + s * 0.2f, s);
+    } else {
+        Tile(c, C(110, 90, 220));
+        c.Poly(c.Star(cx, cy, s * 0.42f, s * 0.18f, 5), Solid(C(255, 240, 150)));
+    }
+    c.Ring(cx, cy, c.M() * 0.46f, 2, Solid(C(255, 255, 255, 90)));
 }
 
 std::map<std::string, engine::Color, std::less<>>& RarityColors() {
@@ -735,7 +952,8 @@ void RarityBack(Canvas& c, std::string_view id) {
     const F4 base = C(col);
     const float r = std::min(c.M() * 0.16f, 14.0f);
     c.RoundRect(0, 0, c.W(), c.H(), r, Solid(Shade(base, 0.45f)));
-    c.RoundRect(2, 2, c.W() - 4, c.H() - 4, r - 1, RGrad(Lighten(base, 0.3f), Shade(base, 0.8f), c.W() / 2, c.H() * 0.35f, c.M() * 0.8f));
+    c.RoundRect(2, 2, c.W() - 4, c.H() - 4, r - 1,
+                RGrad(Lighten(base, 0.3f), Shade(base, 0.8f), c.W() / 2, c.H() * 0.35f, c.M() * 0.8f));
 }
 
 void Unknown(Canvas& c, std::string_view id) {
@@ -754,55 +972,120 @@ bool Starts(std::string_view id, std::string_view p) { return id.substr(0, p.siz
 engine::Color SpriteArt::Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= w || y >= h) return engine::Color::Clear();
     const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
-    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+            static_cast<uint8_t>(p >> 24)};
 }
 
-void SpriteArt::SetRarityColors(std::map<std::string, engine::Color, std::less<>> backs) { RarityColors() = std::move(backs); }
+void SpriteArt::SetRarityColors(std::map<std::string, engine::Color, std::less<>> backs) {
+    RarityColors() = std::move(backs);
+}
 
 SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
     Canvas c(w, h);
     const int n = Suffix(id);
-    if (id == "white" || id == "transition_back") c.Rect(0, 0, c.W(), c.H(), Solid(C(255, 255, 255)));
-    else if (Starts(id, "sky")) Sky(c, n);
-    else if (Starts(id, "far")) Far(c, n);
-    else if (Starts(id, "ground")) Ground(c, n);
-    else if (id == "wind") Wind(c);
-    else if (id == "hero") Hero(c);
-    else if (Starts(id, "enemy_ranged")) Ranged(c, n);
-    else if (Starts(id, "enemy")) Melee(c, n);
-    else if (Starts(id, "boss_timer")) Bar(c, C(255, 130, 90), C(200, 40, 36), false);
-    else if (Starts(id, "boss")) Boss(c, n);
-    else if (id == "hit_flash") Flash(c);
-    else if (id == "arrow") Arrow(c);
-    else if (id == "bolt") Bolt(c);
-    else if (id == "hit_spark") Spark(c, C(255, 255, 230), C(255, 200, 60));
-    else if (id == "bolt_spark") Spark(c, C(255, 240, 255), C(190, 90, 255));
-    else if (Starts(id, "arrow_trail") || Starts(id, "trail")) Trail(c);
-    else if (Starts(id, "death") || id == "smoke") Puff(c);
-    else if (id == "coin" || id == "icon_coin" || id == "coins") Coin(c);
-    else if (id == "gem" || id == "icon_gem" || id == "gems") Gem(c);
-    else if (id == "badge") Badge(c);
-    else if (id == "bar_back") Bar(c, {}, {}, true);
-    else if (Starts(id, "bar_fill")) Bar(c, C(140, 236, 100), C(56, 168, 50), false);
-    else if (Starts(id, "difficulty")) Difficulty(c, n);
-    else if (Starts(id, "fight_boss")) Banner(c);
-    else if (Starts(id, "transition")) Portal(c, n);
-    else if (id == "loading_back") LoadingBack(c);
-    else if (id == "panel_back" || Starts(id, "panel")) Panel(c);
-    else if (id == "row_highlight") Row(c, true);
-    else if (Starts(id, "row")) Row(c, false);
-    else if (Starts(id, "button")) Button(c, ButtonColor(id));
-    else if (Starts(id, "icon_")) Icon(c, id.substr(5));
-    else if (Starts(id, "back_")) RarityBack(c, id);
-    else if (id == "circle") c.Circle(c.W() / 2, c.H() / 2, c.M() / 2, Solid(C(255, 255, 255)));
-    else if (id == "pill") c.RoundRect(0, 0, c.W(), c.H(), c.H() / 2, VGrad(C(255, 255, 255), C(200, 200, 200), 0, c.H()));
-    else if (id == "slider_fill") c.RoundRect(0, 0, c.W(), c.H(), c.H() / 2, VGrad(C(255, 255, 255), C(190, 190, 190), 0, c.H()));
+    if (id == "white" || id == "transition_back")
+        c.Rect(0, 0, c.W(), c.H(), Solid(C(255, 255, 255)));
+    else if (Starts(id, "sky"))
+        Sky(c, n);
+    else if (Starts(id, "far"))
+        Far(c, n);
+    else if (Starts(id, "ground"))
+        Ground(c, n);
+    else if (id == "wind")
+        Wind(c);
+    else if (id == "hero")
+        Hero(c);
+    else if (Starts(id, "enemy_ranged"))
+        Ranged(c, n);
+    else if (Starts(id, "enemy"))
+        Melee(c, n);
+    else if (Starts(id, "boss_timer"))
+        Bar(c, C(255, 130, 90), C(200, 40, 36), false);
+    else if (Starts(id, "boss"))
+        Boss(c, n);
+    else if (id == "hit_flash")
+        Flash(c);
+    else if (id == "arrow")
+        Arrow(c);
+    else if (id == "bolt")
+        Bolt(c);
+    else if (id == "hit_spark")
+        Spark(c, C(255, 255, 230), C(255, 200, 60));
+    else if (id == "bolt_spark")
+        Spark(c, C(255, 240, 255), C(190, 90, 255));
+    else if (Starts(id, "arrow_trail") || Starts(id, "trail"))
+        Trail(c);
+    else if (Starts(id, "death") || id == "smoke")
+        Puff(c);
+    else if (id == "coin" || id == "icon_coin" || id == "coins")
+        Coin(c);
+    else if (id == "gem" || id == "icon_gem" || id == "gems")
+        Gem(c);
+    else if (id == "badge")
+        Badge(c);
+    else if (id == "bar_back")
+        Bar(c, {}, {}, true);
+    else if (Starts(id, "bar_fill"))
+        Bar(c, C(140, 236, 100), C(56, 168, 50), false);
+    else if (Starts(id, "difficulty"))
+        Difficulty(c, n);
+    else if (Starts(id, "fight_boss"))
+        Banner(c);
+    else if (Starts(id, "transition"))
+        Portal(c, n);
+    else if (id == "loading_back")
+        LoadingBack(c);
+    else if (id == "panel_back" || Starts(id, "panel") || Starts(id, "popup"))
+        Panel(c);
+    else if (id == "bar_currency") {
+        c.Rect(0, 0, c.W(), c.H(), VGrad(C(56, 46, 84), C(34, 28, 54), 0, c.H()));
+        c.Rect(0, 0, c.W(), 2, Solid(C(255, 210, 110, 200)));
+        c.Rect(0, c.H() - 2, c.W(), 2, Solid(C(12, 8, 20, 255)));
+    } else if (Starts(id, "pw_"))
+        PowerIcon(c, id.substr(3));
+    else if (Starts(id, "bless_"))
+        BlessIcon(c, id.substr(6));
+    else if (id == "activate_blessing") {
+        c.Ring(c.W() / 2, c.H() / 2, c.M() * 0.44f, c.M() * 0.08f, Solid(C(255, 220, 90, 230)));
+        c.Circle(c.W() / 2, c.H() / 2, c.M() * 0.4f,
+                 RGrad(C(255, 230, 120, 120), C(255, 230, 120, 0), c.W() / 2, c.H() / 2, c.M() * 0.4f));
+    } else if (id == "arrow_up")
+        Arrowhead(c, c.W() / 2, c.H() / 2, c.M() * 0.9f, true, C(90, 220, 90));
+    else if (id == "arrow_down")
+        Arrowhead(c, c.W() / 2, c.H() / 2, c.M() * 0.9f, false, C(236, 70, 60));
+    else if (id == "icon_check") {
+        c.Circle(c.W() / 2, c.H() / 2, c.M() / 2 - 1, Solid(C(40, 140, 60)));
+        Check(c, c.W() / 2, c.H() / 2, c.M() * 0.6f, C(255, 255, 255));
+    } else if (id == "marker_active") {
+        c.Circle(c.W() / 2, c.H() / 2, c.M() / 2,
+                 RGrad(C(140, 255, 140, 255), C(40, 200, 80, 0), c.W() / 2, c.H() / 2, c.M() / 2));
+        c.Circle(c.W() / 2, c.H() / 2, c.M() * 0.2f, Solid(C(220, 255, 220)));
+    } else if (id == "row_vip") {
+        Row(c, false);
+        c.RoundRect(2, 2, c.W() - 4, c.H() - 4, std::min(c.H() * 0.25f, 12.0f), Solid(C(255, 200, 60, 50)));
+    } else if (id == "row_highlight")
+        Row(c, true);
+    else if (Starts(id, "row"))
+        Row(c, false);
+    else if (Starts(id, "button"))
+        Button(c, ButtonColor(id));
+    else if (Starts(id, "icon_"))
+        Icon(c, id.substr(5));
+    else if (Starts(id, "back_"))
+        RarityBack(c, id);
+    else if (id == "circle")
+        c.Circle(c.W() / 2, c.H() / 2, c.M() / 2, Solid(C(255, 255, 255)));
+    else if (id == "pill")
+        c.RoundRect(0, 0, c.W(), c.H(), c.H() / 2, VGrad(C(255, 255, 255), C(200, 200, 200), 0, c.H()));
+    else if (id == "slider_fill")
+        c.RoundRect(0, 0, c.W(), c.H(), c.H() / 2, VGrad(C(255, 255, 255), C(190, 190, 190), 0, c.H()));
     else if (id == "knob") {
         const float r = c.M() / 2;
         c.Circle(c.W() / 2, c.H() / 2 + 1, r - 1, Solid(C(0, 0, 0, 90)));
-        c.Circle(c.W() / 2, c.H() / 2, r - 2, RGrad(C(255, 255, 255), C(210, 214, 228), c.W() / 2 - r * 0.3f, c.H() / 2 - r * 0.3f, r * 1.4f));
-    }
-    else Unknown(c, id);
+        c.Circle(c.W() / 2, c.H() / 2, r - 2,
+                 RGrad(C(255, 255, 255), C(210, 214, 228), c.W() / 2 - r * 0.3f, c.H() / 2 - r * 0.3f, r * 1.4f));
+    } else
+        Unknown(c, id);
     return c.Done();
 }
 
@@ -840,13 +1123,15 @@ SpriteArt::Pose SpriteArt::PoseFor(std::string_view track, float time, float dur
         p.alpha = 1 - std::max(0.0f, (k - 0.5f) * 2);
     } else if (track == "start") {
         // A banner pops in, settles, and fades at the end.
-        p.scale = k < 0.25f ? engine::Vec2{0.3f + 3.4f * k, 0.3f + 3.4f * k} : (k < 0.4f ? engine::Vec2{1.15f - (k - 0.25f), 1.15f - (k - 0.25f)} : engine::Vec2{1, 1});
+        p.scale = k < 0.25f ? engine::Vec2{0.3f + 3.4f * k, 0.3f + 3.4f * k}
+                            : (k < 0.4f ? engine::Vec2{1.15f - (k - 0.25f), 1.15f - (k - 0.25f)} : engine::Vec2{1, 1});
         p.alpha = k > 0.85f ? 1 - (k - 0.85f) / 0.15f : 1;
     }
     return p;
 }
 
-SpriteArt::BarLook SpriteArt::SliderLook(std::string_view objectName, std::string_view ownerName, bool interactable, bool stacked) {
+SpriteArt::BarLook SpriteArt::SliderLook(std::string_view objectName, std::string_view ownerName, bool interactable,
+                                         bool stacked) {
     BarLook look;
     look.track = {20, 16, 28, 220};
     if (interactable) {
@@ -867,11 +1152,16 @@ SpriteArt::BarLook SpriteArt::SliderLook(std::string_view objectName, std::strin
 }
 
 bool SpriteArt::Additive(std::string_view id) {
-    return id == "hit_flash" || id == "bolt" || id.find("spark") != std::string_view::npos || (Starts(id, "transition_") && id != "transition_back");
+    return id == "hit_flash" || id == "bolt" || id.find("spark") != std::string_view::npos ||
+           (Starts(id, "transition_") && id != "transition_back");
 }
 
-bool SpriteArt::FacesLeft(std::string_view id) { return Starts(id, "enemy") || (Starts(id, "boss") && !Starts(id, "boss_timer")); }
+bool SpriteArt::FacesLeft(std::string_view id) {
+    return Starts(id, "enemy") || (Starts(id, "boss") && !Starts(id, "boss_timer"));
+}
 
-engine::Color SpriteArt::ToggleColor(bool on) { return on ? engine::Color{76, 196, 96, 255} : engine::Color{88, 82, 110, 255}; }
+engine::Color SpriteArt::ToggleColor(bool on) {
+    return on ? engine::Color{76, 196, 96, 255} : engine::Color{88, 82, 110, 255};
+}
 
 } // namespace app::client

@@ -16,7 +16,7 @@ enum class Wave { sine, triangle, square, noise };
 
 // One voice of a cue: a tone gliding from f0 to f1 with an attack and exponential decay.
 struct Tone {
-    float start = 0;   // seconds into the cue
+    float start = 0; // seconds into the cue
     float length = 0.1f;
     float f0 = 440, f1 = 440;
     Wave wave = Wave::sine;
@@ -27,7 +27,8 @@ struct Tone {
 
 class Builder {
 public:
-    Builder(int rate, float seconds) : _rate(rate), _out(static_cast<size_t>(seconds * static_cast<float>(rate)) + 1, 0.0f) {}
+    Builder(int rate, float seconds)
+        : _rate(rate), _out(static_cast<size_t>(seconds * static_cast<float>(rate)) + 1, 0.0f) {}
 
     Builder& Add(const Tone& t) {
         const size_t from = static_cast<size_t>(t.start * static_cast<float>(_rate));
@@ -43,10 +44,18 @@ public:
             const float p = static_cast<float>(phase);
             float s = 0;
             switch (t.wave) {
-            case Wave::sine: s = std::sin(kTau * p); break;
-            case Wave::triangle: s = 4 * std::fabs(p - 0.5f) - 1; break;
-            case Wave::square: s = (p < 0.5f ? 0.6f : -0.6f); break;
-            case Wave::noise: s = Noise(); break;
+            case Wave::sine:
+                s = std::sin(kTau * p);
+                break;
+            case Wave::triangle:
+                s = 4 * std::fabs(p - 0.5f) - 1;
+                break;
+            case Wave::square:
+                s = (p < 0.5f ? 0.6f : -0.6f);
+                break;
+            case Wave::noise:
+                s = Noise();
+                break;
             }
             float env = time < t.attack ? time / t.attack : std::exp(-(time - t.attack) * t.decay);
             // A short fade at the very end: no click when the tone stops.
@@ -115,7 +124,8 @@ Synth::Clip Whoosh(int rate, float seconds, float cutoff, float gain) {
 
 Synth::Clip Synth::Cue(std::string_view name, int rate) {
     const std::string n(name);
-    if (n == "otherButtons") return Builder(rate, 0.06f).Add({0, 0.06f, 1200, 900, Wave::sine, 0.6f, 0.001f, 60}).Done(0.45f);
+    if (n == "otherButtons")
+        return Builder(rate, 0.06f).Add({0, 0.06f, 1200, 900, Wave::sine, 0.6f, 0.001f, 60}).Done(0.45f);
     if (n == "buttonCraftFigth")
         return Builder(rate, 0.12f)
             .Add({0, 0.08f, 520, 380, Wave::triangle, 0.7f, 0.001f, 35})
@@ -159,7 +169,8 @@ Synth::Clip Synth::Cue(std::string_view name, int rate) {
             .Add({0, 0.35f, Note(24), Note(24), Wave::sine, 0.5f, 0.001f, 9})
             .Add({0, 0.3f, Note(31), Note(31), Wave::sine, 0.25f, 0.001f, 12})
             .Done(0.4f);
-    if (n == "abilityRoulette") return Builder(rate, 0.05f).Add({0, 0.05f, 2000, 1500, Wave::square, 0.4f, 0.001f, 70}).Done(0.3f);
+    if (n == "abilityRoulette")
+        return Builder(rate, 0.05f).Add({0, 0.05f, 2000, 1500, Wave::square, 0.4f, 0.001f, 70}).Done(0.3f);
     if (n == "startAbility") {
         Clip w = Whoosh(rate, 0.35f, 2500, 0.5f);
         Clip tone = Builder(rate, 0.35f).Add({0, 0.35f, 300, 900, Wave::triangle, 0.4f, 0.02f, 6}).Done(0.3f);
@@ -189,8 +200,7 @@ Synth::Clip Synth::Cue(std::string_view name, int rate) {
             .Add({0, 0.3f, 1, 1, Wave::noise, 0.4f, 0.001f, 10})
             .LowPass(2000)
             .Done(0.6f);
-    if (n == "backGroundSmith" || n == "backGroundFight")
-        return Arpeggio(rate, {0, 4, 7}, 0.1f, Wave::sine, 0.4f, 5);
+    if (n == "backGroundSmith" || n == "backGroundFight") return Arpeggio(rate, {0, 4, 7}, 0.1f, Wave::sine, 0.4f, 5);
     return Builder(rate, 0.08f).Add({0, 0.08f, 700, 600, Wave::sine, 0.5f, 0.002f, 40}).Done(0.35f);
 }
 
@@ -218,8 +228,8 @@ Synth::Clip Synth::Music(std::string_view track, int rate) {
             b.Add({t0, 4 * beat, Note(n), Note(n), Wave::sine, 0.12f, 0.4f, 0.6f});
         const int pattern[8] = {0, 7, 12, third + 12, 7, 12, third, 7};
         for (int i = 0; i < 8; ++i)
-            b.Add({t0 + static_cast<float>(i) * beat / 2, beat, Note(root + 12 + pattern[i]), Note(root + 12 + pattern[i]),
-                   Wave::triangle, 0.09f, 0.004f, 7});
+            b.Add({t0 + static_cast<float>(i) * beat / 2, beat, Note(root + 12 + pattern[i]),
+                   Note(root + 12 + pattern[i]), Wave::triangle, 0.09f, 0.004f, 7});
         if (fight)
             for (int i = 0; i < 4; ++i) {
                 b.Add({t0 + static_cast<float>(i) * beat, 0.2f, 110, 45, Wave::sine, 0.35f, 0.002f, 18});

@@ -91,8 +91,8 @@ float TextCache::Measure(const std::string& text, int pixelSize, bool bold) {
     return static_cast<float>(w);
 }
 
-const TextCache::Entry& TextCache::Get(const std::string& text, int pixelSize, bool bold, engine::Color base, int wrapWidth,
-                                       engine::ui::Align align) {
+const TextCache::Entry& TextCache::Get(const std::string& text, int pixelSize, bool bold, engine::Color base,
+                                       int wrapWidth, engine::ui::Align align) {
     if (text.empty() || !_regular) return _empty;
     std::string key;
     key.reserve(text.size() + 24);
@@ -158,8 +158,9 @@ TextCache::Entry TextCache::Render(const std::string& text, int pixelSize, bool 
                 const int trimmed = ww - (word.back() == ' ' ? space : 0);
                 if (wrapWidth > 0 && line.w > 0 && line.w + trimmed > wrapWidth) lines.emplace_back();
                 Line& into = lines.back();
-                if (!into.pieces.empty() && into.pieces.back().color.r == col.r && into.pieces.back().color.g == col.g &&
-                    into.pieces.back().color.b == col.b && into.pieces.back().color.a == col.a) {
+                if (!into.pieces.empty() && into.pieces.back().color.r == col.r &&
+                    into.pieces.back().color.g == col.g && into.pieces.back().color.b == col.b &&
+                    into.pieces.back().color.a == col.a) {
                     into.pieces.back().text += word;
                     into.pieces.back().w = width(into.pieces.back().text);
                 } else {
@@ -194,7 +195,8 @@ TextCache::Entry TextCache::Render(const std::string& text, int pixelSize, bool 
     SDL_FillRect(surface, nullptr, 0);
     int y = 0;
     for (const Line& l : lines) {
-        int x = align == engine::ui::Align::left ? 0 : (align == engine::ui::Align::right ? maxW - l.w : (maxW - l.w) / 2);
+        int x =
+            align == engine::ui::Align::left ? 0 : (align == engine::ui::Align::right ? maxW - l.w : (maxW - l.w) / 2);
         for (const Piece& p : l.pieces) {
             if (p.text.empty()) continue;
             SDL_Color solid = p.color;

@@ -48,7 +48,8 @@ public:
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);
-    Entry Render(const std::string& text, int pixelSize, bool bold, engine::Color base, int wrapWidth, engine::ui::Align align);
+    Entry Render(const std::string& text, int pixelSize, bool bold, engine::Color base, int wrapWidth,
+                 engine::ui::Align align);
 
     struct Slot {
         Entry entry;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "analytics/GameAnalitic.h"
 #include "battle/BattleStats.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
@@ -85,9 +86,19 @@ int RunHeadless(const Options& options) {
     const long totalFrames = options.seconds < 0 ? -1 : static_cast<long>(options.seconds * 60.0 + 0.5);
     constexpr long kFramesPerHour = 3600L * 60;
     std::vector<HourSample> hours;
+    int exitCode = 0;
     for (long frame = 0; totalFrames < 0 || frame < totalFrames; ++frame) {
         if (gStop.load()) break;
-        host.Frame(static_cast<float>(kStep));
+        try {
+            host.Frame(static_cast<float>(kStep));
+        } catch (const std::exception& e) {
+            // A fault in a frame is reported like any exception the game logs, then the game
+            // saves what it has and stops instead of playing on in a broken state.
+            GameAnalitic::HandleLog(e.what(), "frame " + std::to_string(frame), GameAnalitic::LogType::exception);
+            std::fprintf(stderr, "waveforge: stopped by an error: %s\n", e.what());
+            exitCode = 1;
+            break;
+        }
         if (options.report && (frame + 1) % kFramesPerHour == 0)
             hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level, BattleStats::coinsEarned, BattleStats::deaths});
         if (options.realtime) {
@@ -102,7 +113,7 @@ int RunHeadless(const Options& options) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     PrintSummary(cfg.saveDir);
-    return 0;
+    return exitCode;
 }
 
 } // namespace app

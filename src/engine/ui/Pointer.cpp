@@ -104,7 +104,8 @@ void Pointer::ChildrenInDrawOrder(const Object& o, std::vector<Object*>& out) {
         sorted = sorted || c->sortingOrder != 0;
     }
     if (sorted)
-        std::stable_sort(out.begin(), out.end(), [](const Object* a, const Object* b) { return a->sortingOrder < b->sortingOrder; });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Object* a, const Object* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 Rect Pointer::Intersect(Rect a, Rect b) {
