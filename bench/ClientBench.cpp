@@ -80,7 +80,7 @@ void BM_ClientBusyFrame(benchmark::State& state) {
             for (int i = 0; i < 12 * 60; ++i) {
                 host.Frame(kFrame);
                 if (i % 10 == 0) {
-                    renderer.Draw(host.root());
+                    renderer.Draw(host.root(), true);
                     renderer.EndFrame();
                 }
             }
@@ -90,7 +90,7 @@ void BM_ClientBusyFrame(benchmark::State& state) {
                 const Uint64 t0 = SDL_GetPerformanceCounter();
                 host.Frame(kFrame);
                 const Uint64 t1 = SDL_GetPerformanceCounter();
-                renderer.Draw(host.root());
+                renderer.Draw(host.root(), true);
                 renderer.EndFrame();
                 const Uint64 t2 = SDL_GetPerformanceCounter();
                 SDL_RenderPresent(sdl);

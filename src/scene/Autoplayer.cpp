@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "growth/PowerUpItem.h"
+#include "ui/MultiCloser.h"
 
 bool Autoplayer::Press(engine::ui::Button* b) {
     if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
@@ -45,6 +46,13 @@ void Autoplayer::Think() {
     for (engine::ui::Button* b : _blessingFreeButtons)
         if (Press(b)) break; // one free blessing, the rest renew on their own
 
+    // The market must be on screen to press its buttons: open its tab like a person would.
+    if (_powerTab && !_rows.empty() && _rows.front()->_buyBtn && !_rows.front()->_buyBtn->object()->activeInHierarchy()) {
+        if (!_powerTab->isOpen()) {
+            ++presses;
+            _powerTab->Click();
+        }
+    }
     for (int i = 0; i < _buysPerLook; ++i) {
         PowerUpItem* best = nullptr;
         for (PowerUpItem* row : _rows)

@@ -11,6 +11,7 @@
 namespace engine::ui {
 class Button;
 }
+class MultiCloser;
 class PowerUpItem;
 
 class Autoplayer final : public engine::Behaviour {
@@ -20,6 +21,7 @@ public:
     engine::ui::Button* _speedFreeButton = nullptr;
     std::vector<engine::ui::Button*> _blessingFreeButtons;
     engine::ui::Button* _callBossButton = nullptr;
+    MultiCloser* _powerTab = nullptr; // opened first when the market is not on screen
     float _thinkEvery = 0.5f; // real seconds between looks at the screen
     int _buysPerLook = 20;
 

@@ -19,6 +19,10 @@
 #include "scene/BattleScene.h"
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
+#include "scene/MainScreen.h"
+#include "ui/MultiCloser.h"
+#include "ui/RewardPanel.h"
+#include "engine/ui/Button.h"
 
 #include <memory>
 
@@ -29,27 +33,33 @@ using engine::Object;
 using engine::Rect;
 
 void BuildLoading(Object& root) {
-    Object* screen = root.CreateChild("LoadingScreen");
-    auto* back = screen->AddComponent<engine::ui::Image>();
-    back->sprite = "loading_back";
-    back->size = {540, 960};
-    Object* textObj = screen->CreateChild("LoadingText");
-    textObj->localPosition = {0, 560};
-    auto* text = textObj->AddComponent<engine::ui::Text>();
-    text->size = {540, 40};
-    text->fontSize = 28;
-    text->text = "Loading... 0%";
-    Object* barObj = screen->CreateChild("LoadingBar");
-    barObj->localPosition = {70, 610};
-    auto* bar = barObj->AddComponent<engine::ui::Image>();
-    bar->sprite = "bar_fill";
-    bar->size = {400, 24};
-    bar->fillMethod = engine::ui::FillMethod::horizontal;
-    bar->fillAmount = 0;
-    auto* loader = screen->AddComponent<LoadScene>();
-    loader->_loadingText = text;
-    loader->_progressBar = bar;
+    LoadingRefs refs = BuildLoadingScreen(root);
+    auto* loader = refs.screen->AddComponent<LoadScene>();
+    loader->_loadingText = refs.text;
+    loader->_progressBar = refs.bar;
     loader->_mainSceneIndex = kMainScene;
+}
+
+// The reward pop-up the currency display drives.
+RewardPanel* BuildRewardPopup(Object& layer) {
+    const Rect r{120, 300, 300, 260};
+    Object* obj = Layout::AddObject(layer, "RewardPopup", r);
+    obj->SetActive(false);
+    Object* panel = Layout::AddObject(*obj, "Panel", r);
+    panel->SetActive(false);
+    Layout::AddImage(*panel, "Back", r, "popup_back")->raycastTarget = true;
+    Layout lay(Layout(r).Inset(20));
+    Layout::AddText(*panel, "Title", lay.TakeTop(36, 6), "REWARD", 28, engine::ui::Align::center, engine::Color{255, 215, 90, 255});
+    auto* popup = obj->AddComponent<RewardPanel>();
+    popup->_panel = panel;
+    popup->_icon = Layout::AddImage(*panel, "Icon", lay.Place({96, 96}, Layout::kTop), "coin");
+    lay.TakeTop(100, 6);
+    popup->_countText = Layout::AddText(*panel, "Count", lay.TakeTop(36, 6), "", 28);
+    engine::ui::Button* tap = Layout::AddButton(*panel, "TapToClose", lay.TakeBottom(44), "button_go", "OK", 24);
+    tap->onClick += [popup] { popup->Close(); };
+    popup->_tapToClose = tap->object();
+    obj->SetActive(true);
+    return popup;
 }
 
 // The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
@@ -58,8 +68,10 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
     struct Shared {
         DateTimeManager* clock = nullptr;
         RewardAdService* ads = nullptr;
+        MainScreenRefs screen;
         BattleRefs battle;
         GrowthRefs growth;
+        MultiCloser* powerTab = nullptr;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -73,55 +85,28 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
         init->_clock = shared->clock;
     });
     steps.push_back([shared](Object& root) {
-        Object* canvas = root.CreateChild("Canvas");
-        Object* battleView = Layout::AddObject(*canvas, "BattleView", Rect{0, 0, 540, 520});
-        Object* levelInfo = Layout::AddObject(*canvas, "LevelInfo", Rect{120, 8, 300, 70});
-        shared->battle = BuildBattle(*battleView, *levelInfo);
+        shared->screen = BuildMainScreen(root);
+        shared->battle = BuildBattle(*shared->screen.battleView, *shared->screen.levelInfo);
+        if (shared->battle.enemyBase) shared->battle.enemyBase->_coinPositon = shared->screen.coinCounter;
     });
     steps.push_back([shared](Object& root) {
-        Object* canvas = root.Find("Canvas");
-        Object* bar = Layout::AddObject(*canvas, "Currencies", Rect{0, 520, 540, 44});
-        Layout::AddImage(*bar, "Back", Rect{0, 520, 540, 44}, "bar_currency");
-        Layout lay(Layout(Rect{0, 520, 540, 44}).Inset(12, 6, 12, 6));
-        const auto cols = lay.Row(2, 12);
-        Layout::AddImage(*bar, "CoinIcon", Rect{cols[0].x, cols[0].y, 32, 32}, "coin");
-        auto* coins = Layout::AddText(*bar, "Coins", Rect{cols[0].x + 40, cols[0].y, cols[0].w - 40, 32}, "0", 26,
-                                      engine::ui::Align::left, engine::Color{255, 215, 90, 255});
-        Layout::AddImage(*bar, "GemIcon", Rect{cols[1].x, cols[1].y, 32, 32}, "gem");
-        auto* gems = Layout::AddText(*bar, "Gems", Rect{cols[1].x + 40, cols[1].y, cols[1].w - 40, 32}, "0", 26,
-                                     engine::ui::Align::left, engine::Color{140, 220, 255, 255});
-        bar->SetActive(false);
-        auto* cm = bar->AddComponent<CurrencyManager>();
-        cm->_coinsText = coins;
-        cm->_gemsText = gems;
-        bar->SetActive(true);
-        if (shared->battle.enemyBase) shared->battle.enemyBase->_coinPositon = engine::Vec2{cols[0].x + 16, cols[0].y + 16};
-    });
-    steps.push_back([shared](Object& root) {
-        Object* canvas = root.Find("Canvas");
-        Object* panel = Layout::AddObject(*canvas, "PowerUpPanel", Rect{0, 564, 540, 396});
-        Layout::AddImage(*panel, "Back", Rect{0, 564, 540, 396}, "panel_back");
-        shared->growth = BuildGrowth(*panel, Layout(Rect{0, 564, 540, 396}).Inset(10).rect(), *canvas,
-                                     Rect{424, 88, 106, 40}, shared->ads, shared->clock);
-    });
-    steps.push_back([](Object& root) {
-        Object* panel = root.Find("Canvas")->CreateChild("SettingsPanel");
-        panel->SetActive(false);
-        auto* music = panel->CreateChild("MusicSlider")->AddComponent<engine::ui::Slider>();
-        music->minValue = -80;
-        music->maxValue = 0;
-        auto* sound = panel->CreateChild("SoundSlider")->AddComponent<engine::ui::Slider>();
-        sound->minValue = -80;
-        sound->maxValue = 0;
-        auto* mute = panel->CreateChild("MuteToggle")->AddComponent<engine::ui::Toggle>();
-        // The settings logic lives on an always-active object so saved volumes apply at start.
-        Object* obj = root.Find("Managers")->CreateChild("Settings");
+        // The counters are on the shell; this display keeps the reward pop-ups.
+        RewardPanel* popup = BuildRewardPopup(*shared->screen.popups);
+        Object* obj = root.Find("Managers")->CreateChild("CurrencyManager");
         obj->SetActive(false);
-        auto* settings = obj->AddComponent<Settings>();
-        settings->_musicSlider = music;
-        settings->_soundSlider = sound;
-        settings->_muteToggle = mute;
+        auto* cm = obj->AddComponent<CurrencyManager>();
+        cm->_mainPopupContainer = shared->screen.popups;
+        cm->showMainReward = [popup](const std::string& icon, int count) { popup->SetData(icon, count); };
+        cm->showSecondaryReward = cm->showMainReward;
         obj->SetActive(true);
+    });
+    steps.push_back([shared](Object&) {
+        const PanelRefs& power = shared->screen.panels.front();
+        shared->growth = BuildGrowth(*power.content, power.contentRect, *shared->screen.popups, Rect{424, 88, 106, 40},
+                                     shared->ads, shared->clock);
+        // The market is the first thing a player needs: its tab starts open.
+        shared->powerTab = power.tab;
+        power.tab->Open();
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
@@ -131,6 +116,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
             player->_speedFreeButton = shared->growth.speedFreeButton;
             player->_blessingFreeButtons = shared->growth.blessingFreeButtons;
             player->_callBossButton = shared->battle.callBoss;
+            player->_powerTab = shared->powerTab;
         });
     }
     return steps;

@@ -12,13 +12,19 @@
 
 #include "app/client/Letterbox.h"
 #include "app/client/Mixer.h"
+#include "app/client/Renderer.h"
 #include "app/client/RichText.h"
 #include "app/client/SpriteArt.h"
 #include "app/client/Synth.h"
+#include "app/client/TextCache.h"
 #include "app/client/XdgUrlOpener.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
+#include "engine/Object.h"
 #include "engine/Services.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -223,6 +229,96 @@ TEST(SpriteArtTest, CharactersWearTheirColoursAndBackgroundsTile) {
     // Any id draws something, even one no one has drawn yet.
     const auto unknown = SpriteArt::Draw("icon_something_new", 40, 40);
     EXPECT_GT(unknown.At(20, 20).a, 0);
+}
+
+// The renderer on SDL's software renderer in an offscreen window: what it draws sits where
+// the widgets' rectangles say, lists clip, and a still frame is not drawn twice.
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("test", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        text = std::make_unique<app::client::TextCache>(sdl);
+        renderer = std::make_unique<app::client::Renderer>(sdl, *text);
+        renderer->SetOutputSize(540, 960);
+    }
+    void TearDown() override {
+        renderer.reset();
+        text.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    engine::Color Pixel(int x, int y) {
+        uint32_t p = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255};
+    }
+    engine::ui::Image* Box(engine::Object& parent, Rect r, engine::Color c) {
+        engine::Object* o = parent.CreateChild("Box");
+        o->SetPosition({r.x, r.y});
+        auto* img = o->AddComponent<engine::ui::Image>();
+        img->size = {r.w, r.h};
+        img->color = c;
+        return img;
+    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<app::client::TextCache> text;
+    std::unique_ptr<app::client::Renderer> renderer;
+};
+
+TEST_F(RendererTest, DrawsWhereTheRectanglesAreInSiblingOrder) {
+    engine::Object root("Root");
+    const engine::Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    Box(root, {100, 100, 200, 200}, red);
+    Box(root, {200, 200, 200, 200}, blue); // drawn later, on top
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(150, 150), red);
+    EXPECT_EQ(Pixel(250, 250), blue);
+    EXPECT_EQ(Pixel(350, 350), blue);
+    EXPECT_EQ(Pixel(50, 50), SpriteArt::kClear);
+    EXPECT_EQ(Pixel(100, 100), red); // the rectangle's own corner
+    EXPECT_EQ(Pixel(99, 150), SpriteArt::kClear);
+}
+
+TEST_F(RendererTest, ScrollListsClipAndShiftTheirContent) {
+    engine::Object root("Root");
+    engine::Object* listObj = root.CreateChild("List");
+    listObj->SetPosition({0, 100});
+    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
+    list->size = {300, 200};
+    list->contentHeight = 400;
+    const engine::Color green{0, 255, 0, 255}, red{255, 0, 0, 255};
+    Box(*listObj, {0, 100, 300, 100}, green);
+    Box(*listObj, {0, 300, 300, 100}, red); // below the window until scrolled
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 150), green);
+    EXPECT_EQ(Pixel(50, 350), SpriteArt::kClear); // clipped
+    list->SetOffset(150);
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 160), red); // content 310: the red box
+    EXPECT_EQ(Pixel(50, 90), SpriteArt::kClear); // the green box scrolled out of the window
+}
+
+TEST_F(RendererTest, AStillFrameIsNotDrawnAgain) {
+    engine::Object root("Root");
+    auto* box = Box(root, {10, 10, 50, 50}, {255, 255, 0, 255});
+    EXPECT_TRUE(renderer->Draw(&root));
+    EXPECT_FALSE(renderer->Draw(&root));
+    box->object()->localPosition.x += 1;
+    EXPECT_TRUE(renderer->Draw(&root));
+    EXPECT_FALSE(renderer->Draw(&root));
+    renderer->Invalidate();
+    EXPECT_TRUE(renderer->Draw(&root));
+    EXPECT_TRUE(renderer->Draw(&root, true));
 }
 
 // --- Screenshot checks: run by ctest after the client wrote its picture ----------------

@@ -154,11 +154,11 @@ private:
             host.Frame(static_cast<float>(kStep));
             // Drawing now and then keeps the art and text caches as a real run has them.
             if (f % 30 == 0) {
-                _renderer->Draw(host.root());
+                _renderer->Draw(host.root(), true);
                 _renderer->EndFrame();
             }
         }
-        _renderer->Draw(host.root());
+        _renderer->Draw(host.root(), true);
         return SavePng(_options.screenshot) ? 0 : 1;
     }
 
@@ -196,12 +196,13 @@ private:
             host.Frame(static_cast<float>(dt));
             if (!_hidden) {
                 const Uint64 t0 = SDL_GetPerformanceCounter();
-                _renderer->Draw(host.root());
-                if (_showOverlay) _renderer->DrawOverlay(overlay);
+                // An unchanged picture is not drawn or presented again.
+                const bool drawn = _renderer->Draw(host.root(), _showOverlay);
+                if (drawn && _showOverlay) _renderer->DrawOverlay(overlay);
                 _renderer->EndFrame();
                 frameMs = frameMs * 0.9 + 0.1 * 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) /
                                               static_cast<double>(freq);
-                SDL_RenderPresent(_sdl);
+                if (drawn) SDL_RenderPresent(_sdl);
             }
             overlayTimer += dt;
             if (overlayTimer > 0.5) {
@@ -320,6 +321,9 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
                 UpdateOutputSize();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                _renderer->Invalidate();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 _pointer.CancelAll();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "app/client/SpriteArt.h"
@@ -64,7 +65,10 @@ Renderer::~Renderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-void Renderer::SetOutputSize(int pixelW, int pixelH) { _lb = Letterbox(pixelW, pixelH); }
+void Renderer::SetOutputSize(int pixelW, int pixelH) {
+    _lb = Letterbox(pixelW, pixelH);
+    Invalidate();
+}
 
 void Renderer::SetClip(const Rect& c) {
     _clip = c;
@@ -107,66 +111,143 @@ void Renderer::Copy(const Tex& t, Rect dst, Color color, float rotation, Vec2 pi
                     bool additive) {
     if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
     const Rect p = _lb.ToPixels(dst);
-    const SDL_FRect d{p.x, p.y, p.w, p.h};
-    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t.texture, color.a);
-    SDL_BlendMode mode =
-        additive ? SDL_BLENDMODE_ADD : (t.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(t.texture, mode);
-    if (rotation == 0 && !flip) {
-        SDL_RenderCopyF(_r, t.texture, src, &d);
-    } else {
-        const SDL_FPoint c{pivot.x * p.w, pivot.y * p.h};
-        SDL_RenderCopyExF(_r, t.texture, src, &d, rotation, &c, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    Cmd c;
+    c.kind = Cmd::Kind::copy;
+    c.texture = t.texture;
+    c.color = color;
+    c.blend = additive ? SDL_BLENDMODE_ADD : (t.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    c.dst[0] = p.x;
+    c.dst[1] = p.y;
+    c.dst[2] = p.w;
+    c.dst[3] = p.h;
+    if (src) {
+        c.hasSrc = true;
+        c.src[0] = src->x;
+        c.src[1] = src->y;
+        c.src[2] = src->w;
+        c.src[3] = src->h;
     }
+    c.rotation = rotation;
+    c.flip = flip;
+    c.cx = pivot.x * p.w;
+    c.cy = pivot.y * p.h;
+    _cmds.push_back(c);
     ++_stats.widgets;
 }
 
-void Renderer::FillRect(Rect r, Color c) {
-    if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+void Renderer::FillRect(Rect r, Color color) {
+    if (color.a == 0 || r.w <= 0 || r.h <= 0) return;
     const Rect p = _lb.ToPixels(r);
-    const SDL_FRect d{p.x, p.y, p.w, p.h};
-    SDL_SetRenderDrawBlendMode(_r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_r, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(_r, &d);
+    Cmd c;
+    c.kind = Cmd::Kind::fill;
+    c.color = color;
+    c.dst[0] = p.x;
+    c.dst[1] = p.y;
+    c.dst[2] = p.w;
+    c.dst[3] = p.h;
+    _cmds.push_back(c);
     ++_stats.widgets;
 }
 
 void Renderer::Radial(const Tex& t, Rect dst, Color color, float fill) {
-    // A fan from the centre, clockwise from twelve o'clock, over the filled share.
     if (fill <= 0) return;
     const Rect p = _lb.ToPixels(dst);
-    const float cx = p.x + p.w / 2, cy = p.y + p.h / 2;
-    const SDL_Color col{color.r, color.g, color.b, color.a};
-    const int steps = std::max(3, static_cast<int>(48 * fill));
+    Cmd c;
+    c.kind = Cmd::Kind::radial;
+    c.texture = t.texture;
+    c.color = color;
+    c.dst[0] = p.x;
+    c.dst[1] = p.y;
+    c.dst[2] = p.w;
+    c.dst[3] = p.h;
+    c.fill = fill;
+    _cmds.push_back(c);
+    ++_stats.widgets;
+}
+
+uint64_t Renderer::Hash(const std::vector<Cmd>& cmds) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return static_cast<uint64_t>(u);
+    };
+    for (const Cmd& c : cmds) {
+        mix(static_cast<uint64_t>(c.kind) | static_cast<uint64_t>(c.flip) << 8 | static_cast<uint64_t>(c.hasSrc) << 9 |
+            static_cast<uint64_t>(c.blend) << 10);
+        mix(static_cast<uint64_t>(c.color.r) | c.color.g << 8 | c.color.b << 16 | static_cast<uint64_t>(c.color.a) << 24);
+        mix(reinterpret_cast<uintptr_t>(c.texture));
+        for (int v : c.src) mix(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+        for (float v : c.dst) mix(bits(v));
+        mix(bits(c.rotation));
+        mix(bits(c.cx));
+        mix(bits(c.cy));
+        mix(bits(c.fill));
+    }
+    return h | 1; // never 0, which means "draw whatever comes"
+}
+
+void Renderer::Execute(const Cmd& c) {
+    const SDL_FRect d{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+    switch (c.kind) {
+    case Cmd::Kind::clip: {
+        const SDL_Rect r{c.src[0], c.src[1], c.src[2], c.src[3]};
+        SDL_RenderSetClipRect(_r, &r);
+        return;
+    }
+    case Cmd::Kind::fill:
+        SDL_SetRenderDrawBlendMode(_r, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(_r, &d);
+        return;
+    case Cmd::Kind::copy: {
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.blend));
+        const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
+        if (c.rotation == 0 && !c.flip) {
+            SDL_RenderCopyF(_r, c.texture, c.hasSrc ? &src : nullptr, &d);
+        } else {
+            const SDL_FPoint center{c.cx, c.cy};
+            SDL_RenderCopyExF(_r, c.texture, c.hasSrc ? &src : nullptr, &d, c.rotation, &center,
+                              c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        return;
+    }
+    case Cmd::Kind::radial:
+        break;
+    }
+    // A fan from the centre, clockwise from twelve o'clock, over the filled share.
+    const float px = c.dst[0], py = c.dst[1], pw = c.dst[2], ph = c.dst[3];
+    const float cx = px + pw / 2, cy = py + ph / 2;
+    const SDL_Color col{c.color.r, c.color.g, c.color.b, c.color.a};
+    const int steps = std::max(3, static_cast<int>(48 * c.fill));
     std::vector<SDL_Vertex> v;
     v.reserve(static_cast<size_t>(steps) * 3);
     auto at = [&](float a) {
-        // A point on the rectangle's edge in direction a, by projecting onto the box.
+        // The point on the rectangle's edge in direction a.
         const float dx = std::sin(a), dy = -std::cos(a);
-        const float k = std::min(std::fabs(dx) > 1e-4f ? (p.w / 2) / std::fabs(dx) : 1e9f,
-                                 std::fabs(dy) > 1e-4f ? (p.h / 2) / std::fabs(dy) : 1e9f);
+        const float k = std::min(std::fabs(dx) > 1e-4f ? (pw / 2) / std::fabs(dx) : 1e9f,
+                                 std::fabs(dy) > 1e-4f ? (ph / 2) / std::fabs(dy) : 1e9f);
         const float x = cx + dx * k, y = cy + dy * k;
-        return SDL_Vertex{{x, y}, col, {(x - p.x) / p.w, (y - p.y) / p.h}};
+        return SDL_Vertex{{x, y}, col, {(x - px) / pw, (y - py) / ph}};
     };
-    const float total = 2 * static_cast<float>(M_PI) * std::min(1.0f, fill);
+    const float total = 2 * static_cast<float>(M_PI) * std::min(1.0f, c.fill);
     for (int i = 0; i < steps; ++i) {
         v.push_back(SDL_Vertex{{cx, cy}, col, {0.5f, 0.5f}});
         v.push_back(at(total * static_cast<float>(i) / static_cast<float>(steps)));
         v.push_back(at(total * static_cast<float>(i + 1) / static_cast<float>(steps)));
     }
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t.texture, 255);
-    SDL_RenderGeometry(_r, t.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
-    ++_stats.widgets;
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    SDL_RenderGeometry(_r, c.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-void Renderer::Draw(const engine::Object* root) {
+bool Renderer::Draw(const engine::Object* root, bool force) {
     _stats.widgets = 0;
-    SDL_RenderSetClipRect(_r, nullptr);
-    SDL_SetRenderDrawColor(_r, SpriteArt::kLetterbox.r, SpriteArt::kLetterbox.g, SpriteArt::kLetterbox.b, 255);
-    SDL_RenderClear(_r);
+    _cmds.clear();
     const Rect canvas{0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight};
     FillRect(canvas, SpriteArt::kClear);
     SetClip(canvas);
@@ -175,7 +256,15 @@ void Renderer::Draw(const engine::Object* root) {
         ctx.clip = canvas;
         Walk(*root, ctx);
     }
+    const uint64_t h = Hash(_cmds);
+    if (!force && h == _lastHash) return false;
+    _lastHash = h;
     SDL_RenderSetClipRect(_r, nullptr);
+    SDL_SetRenderDrawColor(_r, SpriteArt::kLetterbox.r, SpriteArt::kLetterbox.g, SpriteArt::kLetterbox.b, 255);
+    SDL_RenderClear(_r);
+    for (const Cmd& c : _cmds) Execute(c);
+    SDL_RenderSetClipRect(_r, nullptr);
+    return true;
 }
 
 void Renderer::Walk(const engine::Object& o, Ctx ctx) {
@@ -240,7 +329,6 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         if (!t) return;
         const float fill = img->fillMethod == ui::FillMethod::none ? 1.0f : std::clamp(img->fillAmount, 0.0f, 1.0f);
         if (img->fillMethod == ui::FillMethod::radial360 && fill < 1) {
-            SDL_SetTextureColorMod(t->texture, img->color.r, img->color.g, img->color.b);
             Radial(*t, r, img->color, fill);
             return;
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/client/Letterbox.h"
 #include "engine/Color.h"
@@ -37,8 +38,12 @@ public:
     void SetOutputSize(int pixelW, int pixelH);
     const Letterbox& letterbox() const { return _lb; }
 
-    // Clears and draws the frame (no present).
-    void Draw(const engine::Object* root);
+    // Draws the frame (no present). A frame that would come out exactly as the last one is
+    // not drawn again unless forced, and the answer is false: nothing to present then, so
+    // a still screen costs next to nothing.
+    bool Draw(const engine::Object* root, bool force = false);
+    // The next Draw draws whatever it finds (after the window was exposed or resized).
+    void Invalidate() { _lastHash = 0; }
     // A line of text in the top-left corner (the frame-time overlay).
     void DrawOverlay(const std::string& text);
     void EndFrame();
@@ -57,6 +62,17 @@ private:
         engine::Vec2 offset; // a pressed button's subtree sinks a little
         float rotation = 0;  // degrees, summed down the tree
     };
+    // Drawing is recorded first, so an unchanged frame can be told by its hash.
+    struct Cmd {
+        enum class Kind : uint8_t { copy, fill, radial, clip } kind = Kind::copy;
+        bool flip = false, hasSrc = false;
+        int blend = 0; // SDL_BlendMode
+        engine::Color color;
+        SDL_Texture* texture = nullptr;
+        int src[4] = {0, 0, 0, 0}; // texture pixels, or the clip rectangle
+        float dst[4] = {0, 0, 0, 0};
+        float rotation = 0, cx = 0, cy = 0, fill = 0;
+    };
     struct Tex {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -74,6 +90,8 @@ private:
               const SDL_Rect* src = nullptr, bool additive = false);
     void FillRect(engine::Rect r, engine::Color c);
     void Radial(const Tex& t, engine::Rect dst, engine::Color color, float fill);
+    void Execute(const Cmd& c);
+    static uint64_t Hash(const std::vector<Cmd>& cmds);
 
     SDL_Renderer* _r;
     TextCache& _text;
@@ -83,6 +101,8 @@ private:
     uint64_t _frame = 0;
     engine::Rect _clip{};
     Stats _stats;
+    std::vector<Cmd> _cmds;
+    uint64_t _lastHash = 0;
 };
 
 } // namespace app::client
