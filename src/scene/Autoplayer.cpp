@@ -64,9 +64,14 @@ void Autoplayer::Think() {
         coinsSpent += price;
     }
 
-    // After a loss the hero farms the level below; call the boss when it can likely win,
-    // or after a long farm in any case so a bad estimate never stalls the run.
-    if (_callBossButton && _callBossButton->object()->activeInHierarchy() && (CanLikelyWin() || _farming > 180)) {
+    // After a loss the hero farms; call the boss when it can likely win and has grown a
+    // fifth since the loss (the estimate ignores the boss's hits), or after a long farm in
+    // any case so that a bad estimate never stalls the run.
+    const bool farming = _callBossButton && _callBossButton->object()->activeInHierarchy();
+    if (farming && !_wasFarming) _powerAtLoss = DataCalculation::TotalPower();
+    _wasFarming = farming;
+    const bool grown = DataCalculation::TotalPower() >= _powerAtLoss * 1.2;
+    if (farming && ((CanLikelyWin() && grown) || _farming > 240)) {
         if (Press(_callBossButton)) ++bossCalls;
     }
 }

@@ -39,5 +39,7 @@ private:
     bool Press(engine::ui::Button* b);
     void Think();
     float _wait = 0;
-    float _farming = 0; // real seconds the call-boss button has been showing
+    float _farming = 0;        // real seconds the call-boss button has been showing
+    bool _wasFarming = false;
+    double _powerAtLoss = 0;   // the hero's power when the last boss fight was lost
 };
