@@ -105,7 +105,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
 
     // Behind everything below the battle: the shelf's backdrop.
     // It takes presses: below the battle every tap is a tap on the interface.
-    Blocker(*canvas, "Shelf", {0, kStripTop, kWidth, kHeight - kStripTop}, "panel_back");
+    Blocker(*canvas, "Shelf", {0, kStripTop, kWidth, kHeight - kStripTop}, "shelf_back");
     Layout::AddText(*canvas, "Hint", {0, 680, kWidth, 40}, "Choose a tab below", 22, ui::Align::center,
                     {200, 190, 240, 160});
 

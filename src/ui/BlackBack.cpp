@@ -4,16 +4,20 @@
 #include "engine/Object.h"
 #include "ui/RayLockerBack.h"
 
+// Until we first talk to the backdrop it does not know us, and may already be gone.
 BlackBack::~BlackBack() {
-    if (_blackBack) _blackBack->Forget(this);
+    if (_registered && _blackBack) _blackBack->Forget(this);
 }
 
 void BlackBack::OnDestroy() {
-    if (_blackBack) _blackBack->ForgetPanel(object());
+    if (_registered && _blackBack) _blackBack->ForgetPanel(object());
 }
 
 RayLockerBack* BlackBack::backdrop() {
-    if (_blackBack) _blackBack->Track(this);
+    if (_blackBack && !_registered) {
+        _blackBack->Track(this);
+        _registered = true;
+    }
     return _blackBack;
 }
 

@@ -39,4 +39,5 @@ private:
     engine::Object* _homeParent = nullptr;
     int _homePosition = 0;
     bool _homeTaken = false;
+    bool _registered = false; // the backdrop knows us and tells us when it goes
 };

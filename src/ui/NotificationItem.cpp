@@ -4,20 +4,23 @@
 #include <algorithm>
 
 #include "engine/Object.h"
+#include "ui/SceneLife.h"
 
 NotificationItem::~NotificationItem() {
-    for (NotificationItem* p : _perentNotificaions) {
-        if (!p) continue;
+    // Only parents we announced ourselves to are known to be alive: they tell us when they go.
+    for (NotificationItem* p : _watching) {
         std::erase(p->_watchers, this);
         // A badge that goes away while on no longer holds its parents on.
         if (std::find(p->_childs.begin(), p->_childs.end(), this) != p->_childs.end()) {
             std::erase(p->_childs, this);
-            if (p->_childs.empty() && p->_isOn) p->Off();
+            if (p->_childs.empty() && p->_isOn && SceneLife::Live(p->object())) p->Off();
         }
     }
-    for (NotificationItem* w : _watchers)
+    for (NotificationItem* w : _watchers) {
         std::replace(w->_perentNotificaions.begin(), w->_perentNotificaions.end(), this,
                      static_cast<NotificationItem*>(nullptr));
+        std::erase(w->_watching, this);
+    }
 }
 
 void NotificationItem::OnEnable() {
@@ -27,8 +30,9 @@ void NotificationItem::OnEnable() {
 }
 
 void NotificationItem::Watch(NotificationItem* parent) {
-    if (std::find(parent->_watchers.begin(), parent->_watchers.end(), this) == parent->_watchers.end())
-        parent->_watchers.push_back(this);
+    if (std::find(_watching.begin(), _watching.end(), parent) != _watching.end()) return;
+    _watching.push_back(parent);
+    parent->_watchers.push_back(this);
 }
 
 void NotificationItem::Show(bool on) {

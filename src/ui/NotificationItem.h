@@ -34,6 +34,8 @@ private:
 
     bool _isOn = false;
     std::vector<NotificationItem*> _childs;
-    // Badges that name this one as a parent, so that neither side dangles when one goes.
+    // Both sides of each parent link we have announced, so that neither dangles when one
+    // side goes: the badges that told us we are their parent, and the parents we told.
     std::vector<NotificationItem*> _watchers;
+    std::vector<NotificationItem*> _watching;
 };

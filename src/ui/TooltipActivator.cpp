@@ -2,7 +2,7 @@
 #include "ui/TooltipActivator.h"
 
 #include "engine/Object.h"
-#include "engine/SceneManager.h"
+#include "ui/SceneLife.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -26,19 +26,8 @@ void TooltipActivator::OnDestroy() {
     _downSub = _upSub = 0;
 }
 
-namespace {
-// The activator is going away or its tree is torn down: objects must not move then.
-bool Dying(engine::Object* o) {
-    for (; o; o = o->parent()) {
-        if (o->destroyed()) return true;
-        if (!o->parent()) return !engine::SceneManager::IsSceneRoot(o);
-    }
-    return true;
-}
-} // namespace
-
 void TooltipActivator::OnDisable() {
-    if (Dying(object())) {
+    if (!SceneLife::Live(object())) {
         if (_tooltipe && _showing) _tooltipe->SetActive(false);
         _showing = false;
         return;

@@ -304,7 +304,7 @@ TEST_F(RendererTest, ScrollListsClipAndShiftTheirContent) {
     EXPECT_EQ(Pixel(50, 350), SpriteArt::kClear); // clipped
     list->SetOffset(150);
     ASSERT_TRUE(renderer->Draw(&root, true));
-    EXPECT_EQ(Pixel(50, 160), red); // content 310: the red box
+    EXPECT_EQ(Pixel(50, 160), red);              // content 310: the red box
     EXPECT_EQ(Pixel(50, 90), SpriteArt::kClear); // the green box scrolled out of the window
 }
 

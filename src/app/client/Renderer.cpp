@@ -176,7 +176,8 @@ uint64_t Renderer::Hash(const std::vector<Cmd>& cmds) {
     for (const Cmd& c : cmds) {
         mix(static_cast<uint64_t>(c.kind) | static_cast<uint64_t>(c.flip) << 8 | static_cast<uint64_t>(c.hasSrc) << 9 |
             static_cast<uint64_t>(c.blend) << 10);
-        mix(static_cast<uint64_t>(c.color.r) | c.color.g << 8 | c.color.b << 16 | static_cast<uint64_t>(c.color.a) << 24);
+        mix(static_cast<uint64_t>(c.color.r) | c.color.g << 8 | c.color.b << 16 |
+            static_cast<uint64_t>(c.color.a) << 24);
         mix(reinterpret_cast<uintptr_t>(c.texture));
         for (int v : c.src) mix(static_cast<uint64_t>(static_cast<uint32_t>(v)));
         for (float v : c.dst) mix(bits(v));
@@ -249,7 +250,13 @@ bool Renderer::Draw(const engine::Object* root, bool force) {
     _stats.widgets = 0;
     _cmds.clear();
     const Rect canvas{0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight};
-    FillRect(canvas, SpriteArt::kClear);
+    // Without bars the clear paints the canvas colour itself: one full-screen pass fewer.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(_r, &ow, &oh);
+    const Rect& vp = _lb.viewport();
+    const bool bars =
+        vp.x > 0 || vp.y > 0 || vp.w + 0.5f < static_cast<float>(ow) || vp.h + 0.5f < static_cast<float>(oh);
+    if (bars) FillRect(canvas, SpriteArt::kClear);
     SetClip(canvas);
     if (root) {
         Ctx ctx;
@@ -260,7 +267,8 @@ bool Renderer::Draw(const engine::Object* root, bool force) {
     if (!force && h == _lastHash) return false;
     _lastHash = h;
     SDL_RenderSetClipRect(_r, nullptr);
-    SDL_SetRenderDrawColor(_r, SpriteArt::kLetterbox.r, SpriteArt::kLetterbox.g, SpriteArt::kLetterbox.b, 255);
+    const Color clear = bars ? SpriteArt::kLetterbox : SpriteArt::kClear;
+    SDL_SetRenderDrawColor(_r, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(_r);
     for (const Cmd& c : _cmds) Execute(c);
     SDL_RenderSetClipRect(_r, nullptr);

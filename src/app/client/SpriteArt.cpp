@@ -946,7 +946,21 @@ std::map<std::string, engine::Color, std::less<>>& RarityColors() {
 }
 
 void RarityBack(Canvas& c, std::string_view id) {
+    // The authored colours when the client has them; the usual rarity colours otherwise.
+    struct K {
+        std::string_view key;
+        engine::Color color;
+    };
+    static constexpr K kDefaults[] = {{"uncommon", {95, 191, 74, 255}}, {"common", {154, 163, 173, 255}},
+                                      {"rare", {60, 141, 235, 255}},    {"epic", {162, 77, 224, 255}},
+                                      {"leg", {240, 160, 32, 255}},     {"mythic", {232, 68, 58, 255}},
+                                      {"exotic", {46, 216, 200, 255}}};
     engine::Color col{154, 163, 173, 255};
+    for (const K& k : kDefaults)
+        if (id.find(k.key) != std::string_view::npos) {
+            col = k.color;
+            break;
+        }
     auto& m = RarityColors();
     if (auto it = m.find(id); it != m.end()) col = it->second;
     const F4 base = C(col);
@@ -1037,7 +1051,11 @@ SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
         LoadingBack(c);
     else if (id == "panel_back" || Starts(id, "panel") || Starts(id, "popup"))
         Panel(c);
-    else if (id == "bar_currency") {
+    else if (id == "shelf_back") {
+        // The shelf under the battle is opaque: it is copied, not blended, every frame.
+        c.Rect(0, 0, c.W(), c.H(), VGrad(C(52, 46, 86), C(30, 26, 50), 0, c.H()));
+        c.Rect(0, 0, c.W(), 3, Solid(C(20, 16, 34)));
+    } else if (id == "bar_currency") {
         c.Rect(0, 0, c.W(), c.H(), VGrad(C(56, 46, 84), C(34, 28, 54), 0, c.H()));
         c.Rect(0, 0, c.W(), 2, Solid(C(255, 210, 110, 200)));
         c.Rect(0, c.H() - 2, c.W(), 2, Solid(C(12, 8, 20, 255)));
