@@ -161,12 +161,6 @@ void Behaviour::BroadcastQuit() {
 
 size_t Behaviour::LiveCount() { return gAll.list.size() - gAll.holes; }
 
-size_t Behaviour::UpdatingCount() {
-    size_t n = 0;
-    for (const Entry& e : gTick.list) n += e.b && e.live ? 1 : 0;
-    return n;
-}
-
 bool Behaviour::Walking() { return gIterating > 0; }
 
 } // namespace engine

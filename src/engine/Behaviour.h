@@ -39,8 +39,6 @@ public:
     static void BroadcastPause(bool pause);
     static void BroadcastQuit();
     static size_t LiveCount();
-    // Behaviours the per-frame walk visits now (active, enabled, with an update).
-    static size_t UpdatingCount();
     // True while the loop walks the behaviours (an update or a broadcast is running).
     static bool Walking();
 
