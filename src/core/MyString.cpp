@@ -16,10 +16,11 @@ std::optional<std::map<std::string, std::string, std::less<>>> MyString::colors;
 namespace {
 
 std::string Fixed2(double value) {
-    // Wide enough for the two-decimal text of the largest double.
+    // Wide enough for the two-decimal text of the largest double. The same correctly
+    // rounded digits as printf's "%.2f", several times faster: counters redraw on every kill.
     char buf[400];
-    int len = std::snprintf(buf, sizeof buf, "%.2f", value);
-    return std::string(buf, len > 0 ? static_cast<size_t>(len) : 0);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+    return std::string(buf, res.ec == std::errc() ? res.ptr : buf);
 }
 
 std::string Shortest(double value) {

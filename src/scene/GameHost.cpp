@@ -1,11 +1,7 @@
 // Front-end independent start-up of the game.
 #include "scene/GameHost.h"
 
-#include "analytics/GameAnalitic.h"
 #include "balance/DataCalculation.h"
-#include "battle/BattleStats.h"
-#include "core/EventManager.h"
-#include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SpriteBase.h"
 #include "engine/Analytics.h"
