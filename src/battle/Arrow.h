@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/IBullet.h"
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 
 class ParticleEffect;
@@ -51,5 +51,5 @@ private:
     double _damage = 0;
     bool _isShot = false;
     const engine::Object* _boundTo = nullptr;
-    Subscription _subs;
+    engine::Subscription _subs;
 };

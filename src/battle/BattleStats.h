@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 
 class EnemySpawner;
@@ -27,5 +27,5 @@ public:
     static void Reset();
 
 private:
-    Subscription _subs;
+    engine::Subscription _subs;
 };

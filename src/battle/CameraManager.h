@@ -1,7 +1,7 @@
 // Camera shake: hits and deaths set a noise amplitude that dies away.
 #pragma once
 
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Vec2.h"
 
@@ -18,7 +18,7 @@ public:
     float amplitude() const { return _amplitude; }
 
 private:
-    Subscription _subs;
+    engine::Subscription _subs;
     float _amplitude = 0;
     engine::Vec2 _rest;
     bool _haveRest = false;

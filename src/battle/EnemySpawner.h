@@ -7,7 +7,7 @@
 
 #include "battle/Enemy.h"
 #include "battle/ITarget.h"
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 
 class BetweenLevelScreen;
@@ -68,5 +68,5 @@ private:
 
     LiveRef<Enemy> _currentEnemy;
     bool _lastWasBoss = false;
-    Subscription _subs;
+    engine::Subscription _subs;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/IBullet.h"
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 
 class ParticleEffect;
@@ -39,5 +39,5 @@ private:
     bool _isShot = false;
     float _wait = 0;
     const engine::Object* _boundTo = nullptr;
-    Subscription _subs;
+    engine::Subscription _subs;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 
 namespace engine::ui {
@@ -36,6 +36,6 @@ public:
     bool timedOut() const { return _timedOut; }
 
 private:
-    Subscription _subs;
+    engine::Subscription _subs;
     bool _timedOut = false;
 };

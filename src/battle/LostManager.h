@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/LostOfferObject.h"
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Scheduler.h"
 
@@ -42,7 +42,7 @@ public:
     // The hints the defeat panel can give; the answers stand as they are for now.
 
 private:
-    Subscription _subs;
+    engine::Subscription _subs;
     engine::Scheduler::Id _dieTask = 0;
     engine::Scheduler::Id _closeTask = 0;
 };

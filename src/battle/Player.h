@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/ITarget.h"
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "core/Sounds.h"
 #include "engine/Behaviour.h"
 
@@ -105,5 +105,5 @@ private:
     std::vector<float> _shots; // seconds left of each scheduled shot
     float _initHeroDelay = -1;
     SoundSource _attackSound{"sonAttack"};
-    Subscription _subs;
+    engine::Subscription _subs;
 };

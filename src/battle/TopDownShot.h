@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/IBullet.h"
-#include "battle/Subscription.h"
+#include "engine/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Scheduler.h"
 
@@ -56,5 +56,5 @@ protected:
     bool _falling = false;
     engine::Scheduler::Id _release = 0; // the hidden strike is freed on scaled time
     const engine::Object* _boundTo = nullptr;
-    Subscription _subs;
+    engine::Subscription _subs;
 };

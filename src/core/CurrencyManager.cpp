@@ -8,15 +8,15 @@
 #include "engine/ui/Text.h"
 
 void CurrencyManager::Awake() {
-    EventManager::CoinsChange += [this](double, bool) {
+    _subs.Add(EventManager::CoinsChange, [this](double, bool) {
         if (_coinsText) _coinsText->text = MyString::Suffixation(GameData::currency.coins);
-    };
-    EventManager::GemsChange += [this](int amount, bool presentation) {
+    });
+    _subs.Add(EventManager::GemsChange, [this](int amount, bool presentation) {
         if (_gemsText) _gemsText->text = std::to_string(GameData::currency.gems);
         if (presentation) Show(_gemIcon, amount);
-    };
-    EventManager::OpenHero += [this](int index) { Show(heroIcon ? heroIcon(index) : "hero_" + std::to_string(index), 0); };
-    EventManager::ShowReward += [this](const std::string& icon, int count) { Show(icon, count); };
+    });
+    _subs.Add(EventManager::OpenHero, [this](int index) { Show(heroIcon ? heroIcon(index) : "hero_" + std::to_string(index), 0); });
+    _subs.Add(EventManager::ShowReward, [this](const std::string& icon, int count) { Show(icon, count); });
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 class Object;
@@ -30,4 +31,5 @@ public:
 
 private:
     void Show(const std::string& icon, int count);
+    engine::Subscription _subs; // the hub outlives the scene: dropped with the display
 };

@@ -10,10 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+PowerUpBox::~PowerUpBox() { engine::Scheduler::Cancel(_hide); }
+
 void PowerUpBox::Init() {
     if (_inited) return;
     _inited = true;
-    EventManager::ChangePower += [this](double current, double changed) { ChangePower(current, changed); };
+    _subs.Add(EventManager::ChangePower, [this](double current, double changed) { ChangePower(current, changed); });
     if (_arrow) {
         _greenSprite = _arrow->sprite;
         _greenColor = _arrow->color;
@@ -37,6 +39,5 @@ void PowerUpBox::ChangePower(double currentPwr, double changedPwr) {
         _changeText->color = gain ? _greenColor : _redColor;
     }
     // The pop-up lives for one play of its "start" track, on scaled time like the track.
-    engine::Object* panel = _panel;
-    engine::Scheduler::After(_showSeconds, engine::TimeKind::scaled, [panel] { panel->SetActive(false); });
+    _hide = engine::Scheduler::After(_showSeconds, engine::TimeKind::scaled, [this] { _panel->SetActive(false); });
 }

@@ -6,6 +6,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/Scheduler.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 class Object;
@@ -25,6 +27,7 @@ public:
     engine::Color _redColor{230, 70, 60, 255};
     float _showSeconds = 1.5f; // length of the "start" track
 
+    ~PowerUpBox() override;
     void Init();
     void ChangePower(double currentPwr, double changedPwr);
     bool shown() const;
@@ -33,4 +36,6 @@ private:
     std::string _greenSprite;
     engine::Color _greenColor;
     bool _inited = false;
+    engine::Scheduler::Id _hide = 0;
+    engine::Subscription _subs; // the hub outlives the scene: dropped with the pop-up
 };

@@ -18,7 +18,7 @@ double PowerUpItem::price() const { return DataCalculation::PowerUpPrice(_type, 
 void PowerUpItem::Initialise(PowerUpMarket* market) {
     _market = market;
     if (_buyBtn) _buyBtn->onClick += [this] { LevelUp(); };
-    EventManager::CoinsChange += [this](double, bool) { SetInteractable(); };
+    _subs.Add(EventManager::CoinsChange, [this](double, bool) { SetInteractable(); });
     SetInteractable();
 }
 

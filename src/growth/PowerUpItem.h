@@ -5,6 +5,7 @@
 
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
+#include "engine/Subscription.h"
 
 namespace engine::ui {
 class Button;
@@ -33,4 +34,7 @@ public:
     void SetInteractable();
     void SetUI();
     void SetFinger(bool show);
+
+private:
+    engine::Subscription _subs; // the hub outlives the scene: dropped with the row
 };

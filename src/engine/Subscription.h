@@ -9,6 +9,8 @@
 
 #include "engine/Event.h"
 
+namespace engine {
+
 class Subscription {
 public:
     Subscription() = default;
@@ -29,3 +31,5 @@ public:
 private:
     std::vector<std::function<void()>> _drops;
 };
+
+} // namespace engine
