@@ -4,11 +4,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -100,6 +108,31 @@ TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
     }
     EXPECT_TRUE(kept);
     EXPECT_NO_THROW(nlohmann::json::parse(Read("auto.json")));
+}
+
+TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
+    // A real-time run that would last a minute, stopped after a couple of seconds.
+    std::vector<std::string> args = {WAVEFORGE_BINARY, "--headless", "--realtime", "--seconds", "60", "--save-dir", dir,
+                                     "--now", "2026-12-22T10:00:00"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto save = nlohmann::json::parse(Read("auto.json"));
+    EXPECT_EQ(save["sDateValue"]["sessionCount"], 1);
+    // Stopped long before the minute was up: the last stamp is a couple of seconds in.
+    EXPECT_LT(save["sDateValue"]["lastSecondToGame"].get<double>() - 63933530400.0, 30.0);
 }
 
 TEST_F(HeadlessTest, BadFlagsExitWithTwo) {
