@@ -123,7 +123,10 @@ TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    // Stop it once it has saved at least once (slow machines and sanitizers start slowly).
+    for (int i = 0; i < 600 && !fs::exists(dir + "/auto.json"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     kill(pid, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

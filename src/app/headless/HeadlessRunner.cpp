@@ -65,6 +65,12 @@ int RunHeadless(const Options& options) {
     cfg.simulatedClock = !options.realtime;
     cfg.autoplay = options.autoplay;
 
+    // Stop requests are taken from the start, so one that arrives while data loads still
+    // ends the run through the normal quit and its save.
+    gStop = false;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
     scene::GameHost host(cfg);
     try {
         host.Start();
@@ -77,9 +83,6 @@ int RunHeadless(const Options& options) {
     // time would make the disk the speed of the simulation. The last save is durable.
     if (!options.realtime) host.SetDurableSaves(false);
 
-    gStop = false;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
 
     const auto startWall = std::chrono::steady_clock::now();
     // Whole frames of the fixed step; a frame count avoids drift from summing floats.
