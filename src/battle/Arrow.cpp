@@ -15,10 +15,8 @@ void Arrow::Bind() {
     if (!o || _boundTo == o) return;
     _boundTo = o;
     _procAnim = o->GetComponent<ProcAnimation>();
-    _explosion = nullptr;
-    _trail = nullptr;
-    if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
-    if (engine::Object* t = o->Find("Trail")) _trail = t->GetComponent<ParticleEffect>();
+    _explosion = ParticleEffect::FindOn(*o, "Explosion");
+    _trail = ParticleEffect::FindOn(*o, "Trail");
     if (_procAnim) _procAnim->EndAnimation += [this] { Arrive(); };
     // A defeat cancels every shot in the air.
     _subs.Clear();
@@ -26,12 +24,8 @@ void Arrow::Bind() {
 }
 
 void Arrow::AttachParticles() {
-    engine::Object* o = object();
-    for (ParticleEffect* p : {_explosion, _trail}) {
-        if (!p || !p->object()) continue;
-        if (p->object()->parent() != o) p->object()->SetParent(o);
-        p->object()->localPosition = {};
-    }
+    for (ParticleEffect* p : {_explosion, _trail})
+        if (p) p->ReturnTo(object());
 }
 
 void Arrow::Shot(double damage, engine::Vec2 shooting, engine::Vec2 targetPosition, ITarget* target) {

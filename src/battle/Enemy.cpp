@@ -40,8 +40,7 @@ void Enemy::Bind() {
         if (_healthBar) _healthBar->Bind();
     }
     _light = o->Find("Light");
-    _deathEffect = nullptr;
-    if (engine::Object* d = o->Find("DeathEffect")) _deathEffect = d->GetComponent<ParticleEffect>();
+    _deathEffect = ParticleEffect::FindOn(*o, "DeathEffect");
     _lootSpawner = nullptr;
     if (engine::Object* l = o->Find("Loot")) {
         _lootSpawner = l->GetComponent<LootSpawner>();

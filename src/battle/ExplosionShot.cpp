@@ -12,9 +12,8 @@ void ExplosionShot::Bind() {
     engine::Object* o = object();
     if (!o || _boundTo == o) return;
     _boundTo = o;
-    _explosion = _effect = nullptr;
-    if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
-    if (engine::Object* e = o->Find("Effect")) _effect = e->GetComponent<ParticleEffect>();
+    _explosion = ParticleEffect::FindOn(*o, "Explosion");
+    _effect = ParticleEffect::FindOn(*o, "Effect");
     _subs.Clear();
     _subs.Add(EventManager::Move, [this](bool moving) {
         if (moving && _isShot) Free(true);
@@ -22,11 +21,8 @@ void ExplosionShot::Bind() {
 }
 
 void ExplosionShot::AttachParticles() {
-    for (ParticleEffect* p : {_explosion, _effect}) {
-        if (!p) continue;
-        if (p->object()->parent() != object()) p->object()->SetParent(object());
-        p->object()->localPosition = {};
-    }
+    for (ParticleEffect* p : {_explosion, _effect})
+        if (p) p->ReturnTo(object());
 }
 
 void ExplosionShot::AOEShot(double damage, engine::Vec2 shooting, engine::Vec2 /*targetPosition*/,

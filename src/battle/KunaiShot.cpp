@@ -17,8 +17,7 @@ void KunaiShot::Bind() {
     _boundTo = o;
     _procAnim = o->GetComponent<ProcAnimation>();
     _animation = o->GetComponent<engine::SkeletonAnimation>();
-    _explosion = nullptr;
-    if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
+    _explosion = ParticleEffect::FindOn(*o, "Explosion");
     if (_procAnim)
         _procAnim->EndAnimation += [this] {
             if (_stage == 2) Arrive();
@@ -26,9 +25,7 @@ void KunaiShot::Bind() {
 }
 
 void KunaiShot::AttachParticles() {
-    if (!_explosion) return;
-    if (_explosion->object()->parent() != object()) _explosion->object()->SetParent(object());
-    _explosion->object()->localPosition = {};
+    if (_explosion) _explosion->ReturnTo(object());
 }
 
 void KunaiShot::ShotForEnemy(double damage, engine::Vec2 shooting, EnemyBase* eBase) {

@@ -18,8 +18,7 @@ void LeapShot::Bind() {
     _boundTo = o;
     _procAnim = o->GetComponent<ProcAnimation>();
     _animation = o->GetComponent<engine::SkeletonAnimation>();
-    _explosion = nullptr;
-    if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
+    _explosion = ParticleEffect::FindOn(*o, "Explosion");
     if (_procAnim)
         _procAnim->EndAnimation += [this] {
             if (_stage == 2) Arrive();
@@ -27,9 +26,7 @@ void LeapShot::Bind() {
 }
 
 void LeapShot::AttachParticles() {
-    if (!_explosion) return;
-    if (_explosion->object()->parent() != object()) _explosion->object()->SetParent(object());
-    _explosion->object()->localPosition = {};
+    if (_explosion) _explosion->ReturnTo(object());
 }
 
 float LeapShot::Height() const { return _height + engine::Random::Range(-_spreadHeight, _spreadHeight); }

@@ -20,8 +20,8 @@ void MultiShot::Bind() {
         engine::Object* child = o->Find("Entry" + std::to_string(i));
         if (!child) continue;
         e.animation = child->GetComponent<ProcAnimation>();
-        if (engine::Object* t = child->Find("Trail")) e.trail = t->GetComponent<ParticleEffect>();
-        if (engine::Object* x = child->Find("Explosion")) e.explosion = x->GetComponent<ParticleEffect>();
+        e.trail = ParticleEffect::FindOn(*child, "Trail");
+        e.explosion = ParticleEffect::FindOn(*child, "Explosion");
         if (e.animation) e.animation->EndAnimation += [this, i] { Arrive(i); };
     }
 }
@@ -29,11 +29,8 @@ void MultiShot::Bind() {
 void MultiShot::AttachParticles() {
     for (Entry& e : _data) {
         if (!e.animation) continue;
-        for (ParticleEffect* p : {e.trail, e.explosion}) {
-            if (!p) continue;
-            if (p->object()->parent() != e.animation->object()) p->object()->SetParent(e.animation->object());
-            p->object()->localPosition = {};
-        }
+        for (ParticleEffect* p : {e.trail, e.explosion})
+            if (p) p->ReturnTo(e.animation->object());
     }
 }
 

@@ -29,3 +29,15 @@ void ParticleEffect::Update() {
     _elapsed += engine::Time::deltaTime;
     if (!_emitting && duration > 0 && _elapsed >= duration) Stop();
 }
+
+ParticleEffect* ParticleEffect::FindOn(const engine::Object& owner, std::string_view name) {
+    engine::Object* child = owner.Find(name);
+    return child ? child->GetComponent<ParticleEffect>() : nullptr;
+}
+
+void ParticleEffect::ReturnTo(engine::Object* owner) {
+    engine::Object* o = object();
+    if (!o || !owner) return;
+    if (o->parent() != owner) o->SetParent(owner);
+    o->localPosition = {};
+}

@@ -2,6 +2,8 @@
 // then hides; stopped, it hides at once. The client draws its sprite.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Behaviour.h"
 
 class ParticleEffect final : public engine::Cloneable<ParticleEffect> {
@@ -17,6 +19,12 @@ public:
     float elapsed() const { return _elapsed; }
 
     void Update() override;
+
+    // The effect on the child of `owner` named `name`, if any.
+    static ParticleEffect* FindOn(const engine::Object& owner, std::string_view name);
+    // Puts the effect back under `owner` at its origin: a shot's effects stay behind where
+    // they played, and come home before the next flight.
+    void ReturnTo(engine::Object* owner);
 
 private:
     bool _playing = false;

@@ -22,18 +22,14 @@ void ShurikenShot::Bind() {
     _boundTo = o;
     _procAnim = o->GetComponent<ProcAnimation>();
     _animation = o->GetComponent<engine::SkeletonAnimation>();
-    _explosion = _trail = nullptr;
-    if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
-    if (engine::Object* t = o->Find("Trail")) _trail = t->GetComponent<ParticleEffect>();
+    _explosion = ParticleEffect::FindOn(*o, "Explosion");
+    _trail = ParticleEffect::FindOn(*o, "Trail");
     if (_procAnim) _procAnim->EndAnimation += [this] { Landed(); };
 }
 
 void ShurikenShot::AttachParticles() {
-    for (ParticleEffect* p : {_explosion, _trail}) {
-        if (!p) continue;
-        if (p->object()->parent() != object()) p->object()->SetParent(object());
-        p->object()->localPosition = {};
-    }
+    for (ParticleEffect* p : {_explosion, _trail})
+        if (p) p->ReturnTo(object());
 }
 
 void ShurikenShot::SetSortLayer(int layer) {

@@ -23,9 +23,8 @@ void TopDownShot::Bind() {
     _boundTo = o;
     _procAnim = o->GetComponent<ProcAnimation>();
     _shadow = o->Find("Shadow");
-    _explosion = _effect = nullptr;
-    if (engine::Object* e = o->Find("Explosion")) _explosion = e->GetComponent<ParticleEffect>();
-    if (engine::Object* e = o->Find("Effect")) _effect = e->GetComponent<ParticleEffect>();
+    _explosion = ParticleEffect::FindOn(*o, "Explosion");
+    _effect = ParticleEffect::FindOn(*o, "Effect");
     if (_procAnim) _procAnim->EndAnimation += [this] { Arrive(); };
     _subs.Clear();
     _subs.Add(EventManager::Move, [this](bool moving) {
@@ -36,11 +35,8 @@ void TopDownShot::Bind() {
 void TopDownShot::AttachParts() {
     engine::Object* o = object();
     if (_shadow && _shadow->parent() != o) _shadow->SetParent(o);
-    for (ParticleEffect* p : {_explosion, _effect}) {
-        if (!p) continue;
-        if (p->object()->parent() != o) p->object()->SetParent(o);
-        p->object()->localPosition = {};
-    }
+    for (ParticleEffect* p : {_explosion, _effect})
+        if (p) p->ReturnTo(o);
 }
 
 void TopDownShot::AOEShot(double damage, engine::Vec2 shooting, engine::Vec2 targetPosition,
