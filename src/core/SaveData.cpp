@@ -5,64 +5,48 @@
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 
+namespace {
+// Each save member beside the GameData member it copies: one list for both directions. The
+// created-on-read members go through their properties (which replace on assignment).
+template <class S, class F>
+void Pairs(S& s, F&& f) {
+    f(s.sCurrency, GameData::currency);
+    f(s.sLevel, GameData::level);
+    f(s.sQuestData, GameData::questData);
+    f(s.sPwData, GameData::pwData());
+    f(s.sSummonData, GameData::summonData);
+    f(s.sAdSummon, GameData::adSummon());
+    f(s.sDateValue, GameData::dateValue);
+    f(s.sBoost, GameData::boost);
+    f(s.sSettings, GameData::settings);
+    f(s.sBlessings, GameData::blessings);
+    f(s.sFirstPurchase, GameData::firstPurchase);
+    f(s.sFreePurchases, GameData::freePurchase);
+    f(s.sRoulette, GameData::roulette);
+    f(s.sDungeData, GameData::dungeData);
+    f(s.sFlyBox, GameData::flyBox);
+    f(s.sBpData, GameData::bpData);
+    f(s.sHeroes, GameData::heroes());
+    f(s.sCollectionData, GameData::collectionData);
+    f(s.sEventData, GameData::gameEventData);
+    f(s.sIdleRwData, GameData::idleRwData);
+    f(s.sRelicData, GameData::relicData);
+    f(s.sMineData, GameData::mineData);
+    f(s.sResearchData, GameData::researchData);
+    f(s.sMastery, GameData::mastery);
+    f(s.sTutorial, GameData::tutorData);
+    f(s.sGEData, GameData::gEData());
+}
+} // namespace
+
 SaveData SaveData::FromGameData() {
     SaveData s;
-    s.sCurrency = GameData::currency;
-    s.sLevel = GameData::level;
-    s.sQuestData = GameData::questData;
-    s.sPwData = GameData::pwData();
-    s.sSummonData = GameData::summonData;
-    s.sAdSummon = GameData::adSummon();
-    s.sDateValue = GameData::dateValue;
-    s.sBoost = GameData::boost;
-    s.sSettings = GameData::settings;
-    s.sBlessings = GameData::blessings;
-    s.sFirstPurchase = GameData::firstPurchase;
-    s.sFreePurchases = GameData::freePurchase;
-    s.sRoulette = GameData::roulette;
-    s.sDungeData = GameData::dungeData;
-    s.sFlyBox = GameData::flyBox;
-    s.sBpData = GameData::bpData;
-    s.sHeroes = GameData::heroes();
-    s.sCollectionData = GameData::collectionData;
-    s.sEventData = GameData::gameEventData;
-    s.sIdleRwData = GameData::idleRwData;
-    s.sRelicData = GameData::relicData;
-    s.sMineData = GameData::mineData;
-    s.sResearchData = GameData::researchData;
-    s.sMastery = GameData::mastery;
-    s.sTutorial = GameData::tutorData;
-    s.sGEData = GameData::gEData();
+    Pairs(s, [](auto& saved, const auto& live) { saved = live; });
     return s;
 }
 
 void SaveData::ApplyToGameData() const {
-    GameData::currency = sCurrency;
-    GameData::level = sLevel;
-    GameData::questData = sQuestData;
-    GameData::SetPwData(sPwData);
-    GameData::summonData = sSummonData;
-    GameData::SetAdSummon(sAdSummon);
-    GameData::dateValue = sDateValue;
-    GameData::boost = sBoost;
-    GameData::settings = sSettings;
-    GameData::blessings = sBlessings;
-    GameData::firstPurchase = sFirstPurchase;
-    GameData::freePurchase = sFreePurchases;
-    GameData::roulette = sRoulette;
-    GameData::dungeData = sDungeData;
-    GameData::flyBox = sFlyBox;
-    GameData::bpData = sBpData;
-    GameData::SetHeroes(sHeroes);
-    GameData::collectionData = sCollectionData;
-    GameData::gameEventData = sEventData;
-    GameData::idleRwData = sIdleRwData;
-    GameData::relicData = sRelicData;
-    GameData::mineData = sMineData;
-    GameData::researchData = sResearchData;
-    GameData::mastery = sMastery;
-    GameData::tutorData = sTutorial;
-    GameData::SetGEData(sGEData);
+    Pairs(*this, [](const auto& saved, auto& live) { live = saved; });
 }
 
 std::string SaveData::ToJson() const { return engine::json::Write(*this); }
