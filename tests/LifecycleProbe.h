@@ -27,6 +27,8 @@ public:
         if (onUpdate) onUpdate(*this);
     }
     void OnDisable() override { Note("OnDisable"); }
+    // Leaves or rejoins the per-frame walk.
+    void Rest(bool resting) { SetTicking(!resting); }
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 
 void BetweenLevelScreen::Show(bool isShow) {
+    SetTicking(true);
     if (isShow) {
         if (_back) {
             _back->color = _startColor;
@@ -34,7 +35,10 @@ void BetweenLevelScreen::Update() {
                 _stepping = false;
         }
     }
-    if (!_fading) return;
+    if (!_fading) {
+        if (!_stepping) SetTicking(false); // until it is shown or hidden again
+        return;
+    }
     _progress -= kFadePerSecond * engine::Time::deltaTime;
     if (_progress <= 0) {
         _progress = 0;

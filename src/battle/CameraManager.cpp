@@ -13,7 +13,10 @@ void CameraManager::Start() {
     _subs.Add(EventManager::ShakeCamera, [this](float strength) { AddCameraNoise(strength); });
 }
 
-void CameraManager::AddCameraNoise(float strength) { _amplitude = std::max(_amplitude, strength); }
+void CameraManager::AddCameraNoise(float strength) {
+    _amplitude = std::max(_amplitude, strength);
+    SetTicking(true);
+}
 
 void CameraManager::Update() {
     if (_camera && !_haveRest) {
@@ -21,9 +24,13 @@ void CameraManager::Update() {
         _haveRest = true;
     }
     _amplitude = std::max(0.0f, _amplitude - kFallPerSecond * engine::Time::unscaledDeltaTime);
-    if (!_camera) return;
+    if (!_camera) {
+        SetTicking(false);
+        return;
+    }
     const double t = engine::Time::unscaledTime;
     const float a = _amplitude * _pixelsPerAmplitude;
     _camera->localPosition = {_rest.x + a * static_cast<float>(std::sin(t * 53.0) * std::cos(t * 7.0)),
                               _rest.y + a * static_cast<float>(std::cos(t * 47.0) * std::sin(t * 11.0 + 1.0))};
+    if (_amplitude <= 0) SetTicking(false); // back at rest until the next shake
 }

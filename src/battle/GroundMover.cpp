@@ -27,6 +27,7 @@ void GroundMover::Move() {
     if (_cameraAnimation) _cameraAnimation->Play("run", false);
     if (_hero) _hero->SetIsMove(true);
     _progress = 0;
+    SetTicking(true);
     for (ParticleEffect* p : _paralaxes)
         if (p) p->Play();
     for (ParticleEffect* w : _wind)
@@ -36,7 +37,10 @@ void GroundMover::Move() {
 }
 
 void GroundMover::Update() {
-    if (_progress >= 1) return;
+    if (_progress >= 1) {
+        SetTicking(false); // until the next move
+        return;
+    }
     const float dt = engine::Time::deltaTime;
     _progress = _diatance > 0 ? _progress + dt / _diatance : 1;
     float width = 0;

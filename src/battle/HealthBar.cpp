@@ -15,6 +15,7 @@ void HealthBar::TakeDamage(float value) {
     if (_helth) _helth->SetValueWithoutNotify(value);
     if (value <= 0 && _damage) _damage->SetValueWithoutNotify(0);
     _dmgProgress = 0;
+    SetTicking(true);
 }
 
 void HealthBar::Healing(float value) {
@@ -35,7 +36,10 @@ float HealthBar::health() const { return _helth ? _helth->value() : 0; }
 float HealthBar::trail() const { return _damage ? _damage->value() : 0; }
 
 void HealthBar::Update() {
-    if (_dmgProgress >= 1 || !_helth || !_damage) return;
+    if (_dmgProgress >= 1 || !_helth || !_damage) {
+        SetTicking(false); // until the next hit
+        return;
+    }
     const float p = _dmgProgress < 0 ? 0 : (_dmgProgress > 1 ? 1 : _dmgProgress);
     _damage->SetValueWithoutNotify(_damage->value() + (_helth->value() - _damage->value()) * p);
     _dmgProgress += engine::Time::deltaTime * _speed;

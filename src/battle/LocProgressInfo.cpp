@@ -39,6 +39,7 @@ void LocProgressInfo::StartBossTimer() {
     if (_bossTimer) _bossTimer->SetFill(1);
     if (_bossBar) _bossBar->SetActive(true);
     if (_levelUI) _levelUI->SetActive(false);
+    SetTicking(true);
 }
 
 void LocProgressInfo::HideBossBar() {
@@ -48,7 +49,10 @@ void LocProgressInfo::HideBossBar() {
 bool LocProgressInfo::bossBarShown() const { return _bossBar && _bossBar->activeSelf(); }
 
 void LocProgressInfo::Update() {
-    if (!bossBarShown()) return;
+    if (!bossBarShown()) {
+        SetTicking(false); // until the next boss
+        return;
+    }
     const float life = static_cast<float>(DataCalculation::BossLifeTime());
     if (_bossTimer) _bossTimer->SetFill(life > 0 ? _curBossTime / life : 0);
     if (_bossTimeText)

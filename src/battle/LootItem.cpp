@@ -27,6 +27,7 @@ void LootItem::Drop(engine::Vec2 start, engine::Vec2 end, engine::Vec2 invent) {
     _inventPosition = invent;
     _animation->BalisticShot(start, end, _height, _speed * 0.5f);
     _stage = 1;
+    SetTicking(true);
     _wait = _delayBetweenAnim;
 }
 
@@ -49,7 +50,10 @@ void LootItem::Over() {
 }
 
 void LootItem::Update() {
-    if (_stage != 1) return;
+    if (_stage != 1) {
+        SetTicking(false);
+        return;
+    }
     _wait -= engine::Time::deltaTime;
     if (_wait <= 0) MoveItem();
 }

@@ -33,6 +33,7 @@ void LootSpawner::Spawn(engine::Vec2 itemPosition) {
     _itemPosition = itemPosition;
     _next = 0;
     _wait = 0;
+    SetTicking(true);
     if (_delay > 0) {
         if (!_items.empty()) DropOne();
         _wait = _delay;
@@ -65,7 +66,10 @@ void LootSpawner::CreateLoot(const engine::Object& item, int count, engine::Obje
 }
 
 void LootSpawner::Update() {
-    if (_next >= static_cast<int>(_items.size()) || _delay <= 0) return;
+    if (_next >= static_cast<int>(_items.size()) || _delay <= 0) {
+        SetTicking(false); // until the next drop
+        return;
+    }
     _wait -= engine::Time::unscaledDeltaTime;
     while (_wait <= 0 && _next < static_cast<int>(_items.size())) {
         DropOne();

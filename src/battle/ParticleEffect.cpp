@@ -6,6 +6,7 @@
 
 void ParticleEffect::Play() {
     _playing = true;
+    SetTicking(true);
     _emitting = loop;
     _elapsed = 0;
     if (object()) object()->SetActive(true);
@@ -25,7 +26,10 @@ void ParticleEffect::Pause() {
 }
 
 void ParticleEffect::Update() {
-    if (!_playing) return;
+    if (!_playing) {
+        SetTicking(false);
+        return;
+    }
     _elapsed += engine::Time::deltaTime;
     if (!_emitting && duration > 0 && _elapsed >= duration) Stop();
 }

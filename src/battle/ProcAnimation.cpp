@@ -25,12 +25,14 @@ void ProcAnimation::BalisticShot(engine::Vec2 startPosition, engine::Vec2 endPos
     _instant = !(dist > 1e-4f) || !(speedShot > 0);
     _speedShot = _instant ? 0 : speedShot / dist;
     _progress = 0;
+    SetTicking(true);
     if (_randomHeight) _rHeight = engine::Random::Range(0, 2) == 0 ? 1 : -1;
 }
 
 void ProcAnimation::Rotate(float speed, bool isClosck) {
     _speedRotation = speed;
     _isClock = isClosck;
+    SetTicking(true);
 }
 
 engine::Vec2 ProcAnimation::PointAt(float p) const {
@@ -61,5 +63,7 @@ void ProcAnimation::Step(float dt) {
         if (arrived) _instant = false;
     }
     if (_speedRotation > 0) o->localRotation += (_isClock ? 1.0f : -1.0f) * _speedRotation * dt;
+    // Nothing moves until the next flight or spin.
+    if (_progress >= 1 && !(_speedRotation > 0)) SetTicking(false);
     if (arrived) EndAnimation.Raise();
 }

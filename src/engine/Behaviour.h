@@ -44,6 +44,10 @@ public:
 
 protected:
     Behaviour() = default;
+    // Leaves the per-frame walks (update and late update) while there is nothing to do, and
+    // rejoins them, without the enable and disable hooks. A resting behaviour still starts.
+    void SetTicking(bool on);
+    bool ticking() const { return !_sleeping; }
     Behaviour(const Behaviour&);
     Behaviour& operator=(const Behaviour&) = delete;
 
@@ -65,6 +69,7 @@ private:
         // those that override LateUpdate the late one: most widgets do neither.
         _ticks = !kBaseUpdate<T> || !kBaseStart<T>;
         _lateTicks = !kBaseLateUpdate<T>;
+        _updates = !kBaseUpdate<T>; // one that only starts leaves the walk once started
     }
     void Register();
     void Unregister();
@@ -72,10 +77,14 @@ private:
     // last sent; keeps the per-frame walks to the behaviours that are live.
     void Sync(bool want);
     void MarkSent(bool sent);
+    void RefreshLive();
+    void StartNow();
     Object* _object = nullptr;
     bool _enabled = true;
     bool _ticks = true;
     bool _lateTicks = true;
+    bool _updates = true;
+    bool _sleeping = false;
     bool _started = false;
     bool _awoken = false;
     bool _enableSent = false; // OnEnable was the last of OnEnable/OnDisable called

@@ -29,10 +29,20 @@ void PowerUpItem::SetInteractable() {
 
 void PowerUpItem::SetUI() {
     const int l = lvl();
-    const bool max = l >= _maxLvl;
-    if (_lvlTxt) _lvlTxt->text = max ? "MAX" : std::to_string(l);
-    if (_priceTxt) _priceTxt->text = max ? "BOUGHT" : MyString::Suffixation(price());
-    if (_valueTxt) _valueTxt->text = MyString::Suffixation(DataCalculation::PowerUpValueForUI(_type, l)) + _valueSuffix;
+    if (l != _shownLvl || _maxLvl != _shownMax) {
+        const bool max = l >= _maxLvl;
+        if (_lvlTxt) _lvlTxt->text = max ? "MAX" : std::to_string(l);
+        if (_priceTxt) _priceTxt->text = max ? "BOUGHT" : MyString::Suffixation(price());
+        _shownLvl = l;
+        _shownMax = _maxLvl;
+    }
+    // Attack, health and recovery show the hero's whole stat, which other growth moves too.
+    const double value = DataCalculation::PowerUpValueForUI(_type, l);
+    if (!_valueShown || value != _shownValue) {
+        if (_valueTxt) _valueTxt->text = MyString::Suffixation(value) + _valueSuffix;
+        _shownValue = value;
+        _valueShown = true;
+    }
 }
 
 void PowerUpItem::LevelUp() {

@@ -37,4 +37,9 @@ public:
 
 private:
     engine::Subscription _subs; // the hub outlives the scene: dropped with the row
+    // What the texts show now, so that a coin change (every kill) formats nothing new.
+    int _shownLvl = -1;
+    int _shownMax = -1;
+    double _shownValue = 0;
+    bool _valueShown = false;
 };

@@ -75,6 +75,7 @@ void FlyText::Begin(const std::string& message, bool bonus, engine::Vec2 positio
     _end = position + engine::Vec2{engine::Random::Range(-_spread, _spread), _distance};
     _progress = 0;
     _flying = true;
+    SetTicking(true);
     if (!_fixParent) {
         // Off the pool, so a moving owner does not drag the text along.
         engine::Object* home = object()->parent();
@@ -85,7 +86,10 @@ void FlyText::Begin(const std::string& message, bool bonus, engine::Vec2 positio
 }
 
 void FlyText::Update() {
-    if (!_flying) return;
+    if (!_flying) {
+        SetTicking(false);
+        return;
+    }
     object()->SetPosition(engine::Vec2::Lerp(_start, _end, _progress));
     if (engine::ui::Text* t = text()) {
         const float fade = _progress <= kFadeFrom ? 1.0f : 1.0f - (_progress - kFadeFrom) / (1.0f - kFadeFrom);

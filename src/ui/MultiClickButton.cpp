@@ -30,6 +30,7 @@ void MultiClickButton::OnDisable() { OnPointerUp(); }
 
 void MultiClickButton::OnPointerDown() {
     _held = true;
+    SetTicking(true);
     _repeating = false;
     _timer = _delay + _maxDelay;
 }
@@ -40,7 +41,10 @@ void MultiClickButton::OnPointerUp() {
 }
 
 void MultiClickButton::Update() {
-    if (!_held) return;
+    if (!_held) {
+        SetTicking(false); // until the next press
+        return;
+    }
     _timer -= engine::Time::unscaledDeltaTime;
     // A long frame may owe several repeats; a zero pace would owe infinitely many.
     const float pace = _minDelay > 0.001f ? _minDelay : 0.001f;

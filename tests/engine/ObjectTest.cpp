@@ -301,4 +301,50 @@ TEST_F(ObjectTest, ObjectsCreatedDuringUpdatesStartNextFrame) {
     EXPECT_EQ(Take(), (Log{"new.Start", "new.Update"}));
 }
 
+// A resting behaviour keeps its enable state and still starts, but skips updates until woken;
+// rest and wake made during the walk apply to entries later in the same frame. Seventy
+// probes span more than one word of the walk's bitmap.
+TEST_F(ObjectTest, RestingBehavioursLeaveTheWalkInOrder) {
+    std::vector<LifecycleProbe*> probes;
+    for (int i = 0; i < 70; ++i)
+        probes.push_back(scene->CreateChild("p" + std::to_string(i))->AddComponent<LifecycleProbe>(&log, true));
+    auto updates = [&] {
+        Log out;
+        for (auto& e : Take())
+            if (e.ends_with(".Update")) out.push_back(e.substr(0, e.size() - 7));
+        return out;
+    };
+    probes[66]->Rest(true); // before its first frame
+    engine::Loop::Frame(0.1f);
+    Log first = Take();
+    EXPECT_NE(std::find(first.begin(), first.end(), "p66.Start"), first.end()) << "a resting behaviour still starts";
+    EXPECT_EQ(std::find(first.begin(), first.end(), "p66.Update"), first.end());
+
+    for (int i = 1; i < 70; ++i)
+        if (i != 3 && i != 65) probes[static_cast<size_t>(i)]->Rest(true);
+    probes[0]->onUpdate = [&](LifecycleProbe&) {
+        probes[65]->Rest(true);  // later in this frame: skipped now
+        probes[66]->Rest(false); // later in this frame: updated now
+    };
+    engine::Loop::Frame(0.1f);
+    EXPECT_EQ(updates(), (Log{"p0", "p3", "p66"}));
+
+    probes[0]->onUpdate = nullptr;
+    probes[3]->onUpdate = [&](LifecycleProbe&) { probes[1]->Rest(false); }; // earlier: from the next frame
+    engine::Loop::Frame(0.1f);
+    EXPECT_EQ(updates(), (Log{"p0", "p3", "p66"}));
+    engine::Loop::Frame(0.1f);
+    EXPECT_EQ(updates(), (Log{"p0", "p1", "p3", "p66"}));
+
+    // Disabling and enabling a resting behaviour leaves it resting; destroying one is safe.
+    probes[65]->SetEnabled(false);
+    probes[65]->SetEnabled(true);
+    probes[66]->object()->Destroy(); // at the end of the next frame
+    engine::Loop::Frame(0.1f);
+    EXPECT_EQ(updates(), (Log{"p0", "p1", "p3", "p66"}));
+    engine::Loop::Frame(0.1f);
+    EXPECT_EQ(updates(), (Log{"p0", "p1", "p3"}));
+    EXPECT_EQ(engine::Behaviour::LiveCount(), baseline + 69);
+}
+
 } // namespace

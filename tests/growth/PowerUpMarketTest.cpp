@@ -68,6 +68,20 @@ TEST_F(PowerUpMarketTest, ARowAtItsMaximumShowsMaxAndStaysDisabled) {
     EXPECT_FALSE(spd->_buyBtn->interactable);
 }
 
+// The attack row shows the hero's whole damage: growth elsewhere moves it without a level-up,
+// and the next coin change shows the new figure while the price text stays.
+TEST_F(PowerUpMarketTest, TheAttackValueFollowsGrowthOutsideTheMarket) {
+    PowerUpItem* atk = Row(ItemType::atk);
+    Market();
+    const std::string before = atk->_valueTxt->text;
+    const std::string price = atk->_priceTxt->text;
+    GameData::boostDamage += 50;
+    EventManager::AddCoins(1, false);
+    EXPECT_NE(atk->_valueTxt->text, before);
+    EXPECT_EQ(atk->_valueTxt->text, MyString::Suffixation(DataCalculation::PlayerDamage()));
+    EXPECT_EQ(atk->_priceTxt->text, price);
+}
+
 TEST_F(PowerUpMarketTest, AGainOfExactlyTheThresholdIsNotAnnounced) {
     engine::Object* obj = Scene().CreateChild("Sender");
     auto* sender = obj->AddComponent<PowerUpEventSender>();
