@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/EventManager.h"
 #include "engine/Object.h"
@@ -28,9 +29,16 @@ void CameraManager::Update() {
         SetTicking(false);
         return;
     }
-    const double t = engine::Time::unscaledTime;
+    // Four waves of unrelated frequencies, their phases kept within one turn so that float
+    // sines stay exact however long the game runs.
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    constexpr float kRates[4] = {53, 7, 47, 11};
+    for (int i = 0; i < 4; ++i) {
+        _phase[i] += kRates[i] * engine::Time::unscaledDeltaTime;
+        if (_phase[i] >= kTurn) _phase[i] = std::fmod(_phase[i], kTurn);
+    }
     const float a = _amplitude * _pixelsPerAmplitude;
-    _camera->localPosition = {_rest.x + a * static_cast<float>(std::sin(t * 53.0) * std::cos(t * 7.0)),
-                              _rest.y + a * static_cast<float>(std::cos(t * 47.0) * std::sin(t * 11.0 + 1.0))};
+    _camera->localPosition = {_rest.x + a * std::sin(_phase[0]) * std::cos(_phase[1]),
+                              _rest.y + a * std::cos(_phase[2]) * std::sin(_phase[3])};
     if (_amplitude <= 0) SetTicking(false); // back at rest until the next shake
 }

@@ -22,4 +22,5 @@ private:
     float _amplitude = 0;
     engine::Vec2 _rest;
     bool _haveRest = false;
+    float _phase[4] = {0, 0, 0, 1};
 };

@@ -25,6 +25,7 @@ void ProcAnimation::BalisticShot(engine::Vec2 startPosition, engine::Vec2 endPos
     _instant = !(dist > 1e-4f) || !(speedShot > 0);
     _speedShot = _instant ? 0 : speedShot / dist;
     _progress = 0;
+    _placed = false;
     SetTicking(true);
     if (_randomHeight) _rHeight = engine::Random::Range(0, 2) == 0 ? 1 : -1;
 }
@@ -50,11 +51,15 @@ void ProcAnimation::Step(float dt) {
     if (!o) return;
     bool arrived = false;
     if (_progress < 1) {
-        const engine::Vec2 old = o->position();
+        const bool turn = !_fixRotate && _speedRotation <= 0;
+        // After the first step the object stands where the flight put it: no walk up the tree.
+        const engine::Vec2 old = !turn ? engine::Vec2{} : _placed ? _placedAt : o->position();
         _progress = _instant ? 1 : _progress + _speedShot * dt;
         const engine::Vec2 now = _instant ? _endPositon : PointAt(_progress);
         o->SetPosition(now);
-        if (!_fixRotate && _speedRotation <= 0) {
+        _placedAt = now;
+        _placed = true;
+        if (turn) {
             const engine::Vec2 d = now - old;
             // Rotation is clockwise on screen; the sprite's rest pose points right.
             if (d.x != 0 || d.y != 0) o->localRotation = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;

@@ -47,4 +47,6 @@ public:
 
 private:
     bool _instant = false;
+    bool _placed = false; // _placedAt is where this flight last put the object
+    engine::Vec2 _placedAt;
 };

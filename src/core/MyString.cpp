@@ -52,26 +52,48 @@ Span ToSpan(double seconds) {
     return {s / 86400, s / 3600 % 24, s / 60 % 60, s % 60};
 }
 
+// At least two digits, like "%02d".
 std::string Two(int64_t v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
-    return buf;
+    char buf[24];
+    char* at = buf;
+    if (v >= 0 && v < 10) *at++ = '0';
+    at = std::to_chars(at, buf + sizeof buf, v).ptr;
+    return std::string(buf, at);
 }
 
-} // namespace
+// 1000^k for every unit, exactly as pow(10, 3k) gives them.
+const std::array<double, MyString::_unit.size()> kThousands = [] {
+    std::array<double, MyString::_unit.size()> t{};
+    for (size_t k = 0; k < t.size(); ++k) t[k] = std::pow(10.0, 3 * static_cast<double>(k));
+    return t;
+}();
 
-std::string MyString::Suffixation(double value) {
+std::string SuffixationOf(double value) {
     std::string fixed = Fixed2(value);
     int n = static_cast<int>(fixed.size()) - 4;
-    if (n > 2 && n / 3 < static_cast<int>(_unit.size())) {
+    if (n > 2 && n / 3 < static_cast<int>(MyString::_unit.size())) {
         int k = n / 3;
-        return Fixed2(value / std::pow(10.0, 3 * k)) + std::string(_unit[k]);
+        return Fixed2(value / kThousands[k]) + std::string(MyString::_unit[k]);
     }
     double rounded = RoundCents(value);
     if (rounded == 0) {
         return "0"; // no "-0" for a tiny negative amount
     }
     return Shortest(rounded);
+}
+
+} // namespace
+
+std::string MyString::Suffixation(double value) {
+    // The same figure is often shown again and again (every hit of one damage, a counter
+    // that did not move): the last answer is kept.
+    static double lastValue = 0;
+    static std::string lastText = "0";
+    if (value == lastValue) return lastText;
+    std::string text = SuffixationOf(value);
+    lastValue = value;
+    lastText = text;
+    return text;
 }
 
 std::string MyString::GetDH(double seconds) {

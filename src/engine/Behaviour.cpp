@@ -21,6 +21,7 @@ struct Registry {
 };
 Registry gAll{0, {}, {}}, gTick{1, {}, {}}, gLate{2, {}, {}};
 int gIterating = 0;
+bool gCompactDue = false; // some registry has enough holes to be squeezed
 
 bool Bit(const Registry& r, size_t i) { return (r.live[i >> 6] >> (i & 63)) & 1u; }
 void SetBit(Registry& r, size_t i, bool on) {
@@ -35,7 +36,7 @@ void SetBit(Registry& r, size_t i, bool on) {
 // Registry bookkeeping that needs the behaviour's private slots.
 struct RegistryAccess {
     static void Compact(Registry& r) {
-        if (gIterating > 0 || r.holes == 0) return;
+        if (r.holes == 0) return;
         std::vector<uint64_t> bits((r.list.size() - r.holes + 63) / 64, 0);
         size_t out = 0;
         for (size_t i = 0; i < r.list.size(); ++i) {
@@ -59,13 +60,16 @@ struct RegistryAccess {
         const size_t i = b->_slots[r.which];
         r.list[i] = nullptr;
         SetBit(r, i, false);
-        ++r.holes;
+        // Holes are skipped by the walks; squeezing them out waits until they are a quarter.
+        if (++r.holes * 4 >= r.list.size()) gCompactDue = true;
     }
     static void SetLive(Registry& r, Behaviour* b, bool live) { SetBit(r, b->_slots[r.which], live); }
 };
 
 namespace {
 void CompactAll() {
+    if (!gCompactDue || gIterating > 0) return;
+    gCompactDue = false;
     RegistryAccess::Compact(gAll);
     RegistryAccess::Compact(gTick);
     RegistryAccess::Compact(gLate);

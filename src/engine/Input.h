@@ -44,6 +44,7 @@ public:
     // After a frame: ended touches go, began and moved ones become stationary, and touches
     // let go in their first frame end now.
     static void EndFrame() {
+        if (_touches.empty() && _endNext.empty()) return; // most frames, and every headless one
         // Touches are only appended during a frame, so the remembered indexes still hold.
         std::vector<bool> endNow(_touches.size(), false);
         for (size_t i : _endNext)

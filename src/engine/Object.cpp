@@ -2,6 +2,7 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/Behaviour.h"
 #include "engine/SceneManager.h"
@@ -135,12 +136,35 @@ void Object::SetActive(bool active) {
     RefreshActive();
 }
 
+namespace {
+// Pooled objects switch on and off many times a second: the walk's lists are kept between
+// calls. Hooks may switch other objects while a list is being read, so each nesting depth
+// has its own.
+std::vector<Object*> gActiveStack;
+std::deque<std::vector<Object*>> gChangedLists; // growing keeps the lists in use in place
+size_t gChangedDepth = 0;
+struct ChangedList {
+    std::vector<Object*>& list;
+    ChangedList() : list(Take()) {}
+    ~ChangedList() {
+        list.clear();
+        --gChangedDepth;
+    }
+    static std::vector<Object*>& Take() {
+        while (gChangedLists.size() <= gChangedDepth) gChangedLists.emplace_back();
+        return gChangedLists[gChangedDepth++];
+    }
+};
+} // namespace
+
 void Object::RefreshActive() {
     if (ComputeActive() == _activeInHierarchy) return;
     // First every cached flag of the subtree, so hooks see the whole tree as it now is; then
     // the hooks, parents before children.
-    std::vector<Object*> changed;
-    std::vector<Object*> stack{this};
+    ChangedList holder;
+    std::vector<Object*>& changed = holder.list;
+    std::vector<Object*>& stack = gActiveStack;
+    stack.assign(1, this);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
@@ -172,8 +196,13 @@ void Object::SetPosition(Vec2 world) {
         localPosition = world;
         return;
     }
-    const Vec2 pp = _parent->position();
-    const Vec2 ps = _parent->lossyScale();
+    // The parent's world position and scale, in one walk up the tree.
+    Vec2 pp = _parent->localPosition;
+    Vec2 ps = _parent->localScale;
+    for (const Object* o = _parent->_parent; o; o = o->_parent) {
+        pp = Vec2{pp.x * o->localScale.x, pp.y * o->localScale.y} + o->localPosition;
+        ps = Vec2{ps.x * o->localScale.x, ps.y * o->localScale.y};
+    }
     localPosition = Vec2{(world.x - pp.x) / (ps.x != 0 ? ps.x : 1), (world.y - pp.y) / (ps.y != 0 ? ps.y : 1)};
 }
 

@@ -58,10 +58,16 @@ void BlessingItem::SetData() {
 void BlessingItem::SetTime(int overTime) {
     SetActiveLook(overTime);
     if (_timerText) {
+        // "mm:ss"; the minutes go on past an hour.
         const int t = overTime < 0 ? 0 : overTime;
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d:%02d", t / 60, t % 60);
-        _timerText->text = buf;
+        char buf[24];
+        char* at = buf;
+        if (t / 60 < 10) *at++ = '0';
+        at = std::to_chars(at, buf + sizeof buf, t / 60).ptr;
+        *at++ = ':';
+        *at++ = static_cast<char>('0' + t % 60 / 10);
+        *at++ = static_cast<char>('0' + t % 10);
+        _timerText->text.assign(buf, at);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "balance/DataCalculation.h"
 #include "core/DateTimeManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "growth/BlessingItem.h"
 #include "growth/BoostManager.h"
 #include "placements/RewardAdService.h"
@@ -40,6 +41,18 @@ protected:
     }
     RewardAdService* ads = nullptr;
 };
+
+TEST_F(BlessingManagerTest, TheTimerReadsMinutesAndSeconds) {
+    engine::Object* row = Scene().CreateChild("Row");
+    auto* item = row->AddComponent<BlessingItem>();
+    item->_timerText = row->CreateChild("Timer")->AddComponent<engine::ui::Text>();
+    const std::pair<int, const char*> cases[] = {{0, "00:00"}, {9, "00:09"},   {59, "00:59"}, {300, "05:00"},
+                                                 {599, "09:59"}, {3700, "61:40"}, {-5, "00:00"}};
+    for (auto [seconds, shown] : cases) {
+        item->SetTime(seconds);
+        EXPECT_EQ(item->_timerText->text, shown) << seconds;
+    }
+}
 
 TEST_F(BlessingManagerTest, AFreshGameActivatesAllThreeWithinTheFirstSecond) {
     Make(300);
