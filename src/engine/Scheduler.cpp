@@ -2,6 +2,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/Time.h"
@@ -25,11 +26,18 @@ constexpr double kEpsilon = 1e-6;
 std::vector<Task> gTasks;
 Scheduler::Id gNextId = 0;
 uint64_t gNextSeq = 0;
+// The earliest due time on each clock (a bound: cancelling does not raise it) and whether
+// cancelled tasks wait to be dropped; most frames then end the tick with two comparisons.
+constexpr double kNever = std::numeric_limits<double>::infinity();
+double gSoonest[2] = {kNever, kNever};
+bool gCancelled = false;
+size_t Slot(TimeKind kind) { return kind == TimeKind::scaled ? 0 : 1; }
 
 double Now(TimeKind kind) { return kind == TimeKind::scaled ? static_cast<double>(Time::time) : Time::unscaledTime; }
 
 Scheduler::Id Add(double seconds, double period, TimeKind kind, std::function<void()> fn) {
     Task t{++gNextId, kind, Now(kind) + std::max(0.0, seconds), period, std::move(fn), ++gNextSeq};
+    gSoonest[Slot(kind)] = std::min(gSoonest[Slot(kind)], t.due);
     gTasks.push_back(std::move(t));
     return gNextId;
 }
@@ -45,7 +53,10 @@ Scheduler::Id Scheduler::Every(double seconds, TimeKind kind, std::function<void
 
 void Scheduler::Cancel(Id id) {
     for (auto& t : gTasks)
-        if (t.id == id) t.cancelled = true;
+        if (t.id == id && !t.cancelled) {
+            t.cancelled = true;
+            gCancelled = true;
+        }
 }
 
 bool Scheduler::IsPending(Id id) {
@@ -61,6 +72,9 @@ size_t Scheduler::Pending() {
 }
 
 void Scheduler::Tick() {
+    if (!gCancelled && gSoonest[0] > Now(TimeKind::scaled) + kEpsilon &&
+        gSoonest[1] > Now(TimeKind::real) + kEpsilon)
+        return; // nothing due
     const uint64_t lastSeq = gNextSeq;
     for (;;) {
         // The due task with the earliest due time (ties: the older task).
@@ -83,10 +97,15 @@ void Scheduler::Tick() {
         fn();
     }
     std::erase_if(gTasks, [](const Task& t) { return t.cancelled; });
+    gCancelled = false;
+    gSoonest[0] = gSoonest[1] = kNever;
+    for (const Task& t : gTasks) gSoonest[Slot(t.kind)] = std::min(gSoonest[Slot(t.kind)], t.due);
 }
 
 void Scheduler::Reset() {
     gTasks.clear();
+    gSoonest[0] = gSoonest[1] = kNever;
+    gCancelled = false;
     gNextId = 0;
     gNextSeq = 0;
 }

@@ -75,6 +75,24 @@ TEST_F(SchedulerTest, RepeatingTaskIsMeasuredFromItsLastRun) {
     EXPECT_TRUE(Scheduler::IsPending(id));
 }
 
+// Each clock's tasks keep their own times when the other clock's soonest task goes or a
+// task armed later is due sooner.
+TEST_F(SchedulerTest, TheSoonestTaskLeavingOrArrivingKeepsEveryTime) {
+    const Scheduler::Id first = Scheduler::After(1, TimeKind::real, [&] { ran += 'x'; });
+    Scheduler::After(2, TimeKind::real, [&] { ran += 'b'; });
+    Scheduler::After(1.5, TimeKind::scaled, [&] { ran += 's'; });
+    Run(0.5);
+    Scheduler::Cancel(first);
+    Scheduler::After(0.25, TimeKind::real, [&] { ran += 'a'; }); // due at 0.75
+    Run(0.3);
+    EXPECT_EQ(ran, "a");
+    Run(0.8); // 1.6 s
+    EXPECT_EQ(ran, "as");
+    Run(0.5);
+    EXPECT_EQ(ran, "asb");
+    EXPECT_EQ(Scheduler::Pending(), 0u);
+}
+
 TEST_F(SchedulerTest, CancelledTasksDoNotRun) {
     int once = 0, every = 0;
     const auto a = Scheduler::After(1, TimeKind::real, [&] { ++once; });
