@@ -23,15 +23,18 @@ void ParticleEffect::Pause() {
     if (!_playing || !_emitting) return;
     _emitting = false;
     _elapsed = 0;
+    SetTicking(true);
 }
 
 void ParticleEffect::Update() {
-    if (!_playing) {
+    // Only a lifetime that can end needs counting: a stopped effect, and one that keeps
+    // emitting or has no lifetime, rest until played or paused.
+    if (!_playing || _emitting || duration <= 0) {
         SetTicking(false);
         return;
     }
     _elapsed += engine::Time::deltaTime;
-    if (!_emitting && duration > 0 && _elapsed >= duration) Stop();
+    if (_elapsed >= duration) Stop();
 }
 
 ParticleEffect* ParticleEffect::FindOn(const engine::Object& owner, std::string_view name) {

@@ -16,6 +16,8 @@ public:
     // Stops emitting but keeps what is shown: a looping effect then hides after one lifetime.
     void Pause();
     bool isPlaying() const { return _playing; }
+    // Scaled seconds of the lifetime so far: since playing, or since a looping effect was
+    // paused. It does not move while the effect can only be stopped from outside.
     float elapsed() const { return _elapsed; }
 
     void Update() override;

@@ -13,6 +13,7 @@
 #include "battle/ParticleEffect.h"
 #include "engine/Animation.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
@@ -308,7 +309,7 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         if (auto* fx = o.GetComponent<ParticleEffect>(); fx && fx->isPlaying()) {
             // A burst swells and fades over its lifetime; a looping one shimmers.
             if (fx->loop || fx->duration <= 0) {
-                pose.alpha = 0.75f + 0.25f * std::sin(fx->elapsed() * 18);
+                pose.alpha = 0.75f + 0.25f * std::sin(engine::Time::time * 18);
             } else {
                 const float k = std::clamp(fx->elapsed() / fx->duration, 0.0f, 1.0f);
                 pose.scale = {0.6f + 0.7f * k, 0.6f + 0.7f * k};
