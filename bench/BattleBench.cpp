@@ -7,16 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "analytics/GameAnalitic.h"
-#include "analytics/SocialSdk.h"
-#include "battle/BattlePrefabs.h"
-#include "battle/BattleStats.h"
-#include "battle/Controll.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyBase.h"
-#include "battle/GroundMover.h"
 #include "battle/Player.h"
-#include "core/EventManager.h"
 #include "core/GameData.h"
 #include "engine/Analytics.h"
 #include "engine/Assets.h"
@@ -27,6 +20,7 @@
 #include "engine/Services.h"
 #include "engine/WallClock.h"
 #include "scene/BattleScene.h"
+#include "scene/GameStatics.h"
 #include "scene/GameHost.h"
 #include "ui/FlyText.h"
 #include "ui/TextGenerator.h"
@@ -34,18 +28,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-void ResetStatics() {
-    engine::Loop::ResetEngine();
-    GameData::Reset();
-    EventManager::Reset();
-    BattlePrefabs::Reset();
-    GroundMover::Reset();
-    Controll::Reset();
-    GameAnalitic::Reset();
-    SocialSdk::Reset();
-    BattleStats::Reset();
-}
 
 // The battle part of the main scene alone, on the repository's data.
 struct BattleWorld {
@@ -55,7 +37,7 @@ struct BattleWorld {
     scene::BattleRefs refs;
 
     BattleWorld() {
-        ResetStatics();
+        scene::ResetGameStatics();
         engine::Services::SetClock(&clock);
         engine::Services::SetAssets(&assets);
         engine::Services::SetAnalytics(&sink);
@@ -65,7 +47,7 @@ struct BattleWorld {
         engine::Object* root = engine::SceneManager::activeRoot();
         refs = scene::BuildBattle(*root->CreateChild("BattleView"), *root->CreateChild("LevelInfo"));
     }
-    ~BattleWorld() { ResetStatics(); }
+    ~BattleWorld() { scene::ResetGameStatics(); }
     void Run(double seconds) {
         const long frames = static_cast<long>(seconds * 60 + 0.5);
         for (long i = 0; i < frames; ++i) engine::Loop::Frame(kFrame);

@@ -22,5 +22,5 @@ private:
     float _amplitude = 0;
     engine::Vec2 _rest;
     bool _haveRest = false;
-    float _phase[4] = {0, 0, 0, 1};
+    float _phase[4] = {0, 0, 0, 1}; // the last wave starts a radian ahead
 };

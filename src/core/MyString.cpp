@@ -52,15 +52,6 @@ Span ToSpan(double seconds) {
     return {s / 86400, s / 3600 % 24, s / 60 % 60, s % 60};
 }
 
-// At least two digits, like "%02d".
-std::string Two(int64_t v) {
-    char buf[24];
-    char* at = buf;
-    if (v >= 0 && v < 10) *at++ = '0';
-    at = std::to_chars(at, buf + sizeof buf, v).ptr;
-    return std::string(buf, at);
-}
-
 // 1000^k for every unit, exactly as pow(10, 3k) gives them.
 const std::array<double, MyString::_unit.size()> kThousands = [] {
     std::array<double, MyString::_unit.size()> t{};
@@ -96,24 +87,32 @@ std::string MyString::Suffixation(double value) {
     return text;
 }
 
+std::string MyString::TwoDigits(int64_t v) {
+    char buf[24];
+    char* at = buf;
+    if (v >= 0 && v < 10) *at++ = '0';
+    at = std::to_chars(at, buf + sizeof buf, v).ptr;
+    return std::string(buf, at);
+}
+
 std::string MyString::GetDH(double seconds) {
     Span t = ToSpan(seconds);
-    return Two(t.days) + "d" + Two(t.hours) + "h";
+    return TwoDigits(t.days) + "d" + TwoDigits(t.hours) + "h";
 }
 
 std::string MyString::GetHM(double seconds) {
     Span t = ToSpan(seconds);
-    return Two(t.hours) + ":" + Two(t.minutes);
+    return TwoDigits(t.hours) + ":" + TwoDigits(t.minutes);
 }
 
 std::string MyString::GetHMS(double seconds) {
     Span t = ToSpan(seconds);
-    return Two(t.hours) + ":" + Two(t.minutes) + ":" + Two(t.seconds);
+    return TwoDigits(t.hours) + ":" + TwoDigits(t.minutes) + ":" + TwoDigits(t.seconds);
 }
 
 std::string MyString::GetMS(double seconds) {
     Span t = ToSpan(seconds);
-    return Two(t.minutes) + ":" + Two(t.seconds);
+    return TwoDigits(t.minutes) + ":" + TwoDigits(t.seconds);
 }
 
 std::string MyString::GetAutoTime(double seconds) {

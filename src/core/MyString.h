@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,6 +23,9 @@ public:
 
     // 1234.5 -> "1.23k", 25e6 -> "25.00m", 12.5 -> "12.5", 0.125 -> "0.12".
     static std::string Suffixation(double value);
+
+    // At least two digits, like "%02d": 7 -> "07", 123 -> "123".
+    static std::string TwoDigits(int64_t v);
 
     // Clock texts of a number of seconds, cut to whole seconds; negative or NaN reads as 0.
     static std::string GetDH(double seconds);  // "01d02h"

@@ -44,12 +44,11 @@ public:
 
 protected:
     Behaviour() = default;
+    Behaviour(const Behaviour&);
+    Behaviour& operator=(const Behaviour&) = delete;
     // Leaves the per-frame walks (update and late update) while there is nothing to do, and
     // rejoins them, without the enable and disable hooks. A resting behaviour still starts.
     void SetTicking(bool on);
-    bool ticking() const { return !_sleeping; }
-    Behaviour(const Behaviour&);
-    Behaviour& operator=(const Behaviour&) = delete;
 
 private:
     friend class Object;

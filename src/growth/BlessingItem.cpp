@@ -5,6 +5,7 @@
 
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
+#include "core/MyString.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -60,14 +61,7 @@ void BlessingItem::SetTime(int overTime) {
     if (_timerText) {
         // "mm:ss"; the minutes go on past an hour.
         const int t = overTime < 0 ? 0 : overTime;
-        char buf[24];
-        char* at = buf;
-        if (t / 60 < 10) *at++ = '0';
-        at = std::to_chars(at, buf + sizeof buf, t / 60).ptr;
-        *at++ = ':';
-        *at++ = static_cast<char>('0' + t % 60 / 10);
-        *at++ = static_cast<char>('0' + t % 10);
-        _timerText->text.assign(buf, at);
+        _timerText->text = MyString::TwoDigits(t / 60) + ":" + MyString::TwoDigits(t % 60);
     }
 }
 

@@ -38,10 +38,9 @@ void PowerUpItem::SetUI() {
     }
     // Attack, health and recovery show the hero's whole stat, which other growth moves too.
     const double value = DataCalculation::PowerUpValueForUI(_type, l);
-    if (!_valueShown || value != _shownValue) {
+    if (value != _shownValue) {
         if (_valueTxt) _valueTxt->text = MyString::Suffixation(value) + _valueSuffix;
         _shownValue = value;
-        _valueShown = true;
     }
 }
 

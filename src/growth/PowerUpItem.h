@@ -1,6 +1,7 @@
 // One row of the power-up market: its buy button, level, price and value.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "core/EnumData.h"
@@ -40,6 +41,5 @@ private:
     // What the texts show now, so that a coin change (every kill) formats nothing new.
     int _shownLvl = -1;
     int _shownMax = -1;
-    double _shownValue = 0;
-    bool _valueShown = false;
+    double _shownValue = std::numeric_limits<double>::quiet_NaN(); // equal to nothing: the first is shown
 };

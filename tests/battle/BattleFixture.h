@@ -28,22 +28,9 @@ class BattleFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        ResetBattleStatics();
         engine::Services::SetAssets(&data);
         engine::Services::SetAnalytics(&sink);
         AddFixtureData();
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        ResetBattleStatics();
-    }
-    static void ResetBattleStatics() {
-        BattlePrefabs::Reset();
-        GroundMover::Reset();
-        Controll::Reset();
-        GameAnalitic::Reset();
-        SocialSdk::Reset();
-        BattleStats::Reset();
     }
 
     static std::string Tracks(const char* a, const char* b, const char* c) {

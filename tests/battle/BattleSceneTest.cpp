@@ -4,7 +4,6 @@
 
 #include "GameFixture.h"
 #include "analytics/GameAnalitic.h"
-#include "analytics/SocialSdk.h"
 #include "battle/BattlePrefabs.h"
 #include "battle/BattleStats.h"
 #include "battle/Controll.h"
@@ -23,20 +22,7 @@ class BattleSceneTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Reset();
         engine::Services::SetAnalytics(&sink);
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        Reset();
-    }
-    static void Reset() {
-        BattlePrefabs::Reset();
-        GroundMover::Reset();
-        Controll::Reset();
-        GameAnalitic::Reset();
-        SocialSdk::Reset();
-        BattleStats::Reset();
     }
     scene::BattleRefs Build() {
         engine::Object& root = Scene();
@@ -44,10 +30,7 @@ protected:
     }
     // Minutes of play from a fresh start under a seed: the report and the analytics names.
     std::pair<std::string, std::vector<std::string>> Run(uint64_t seed, double seconds) {
-        engine::Loop::ResetEngine();
-        GameData::Reset();
-        EventManager::Reset();
-        Reset();
+        scene::ResetGameStatics();
         engine::Services::SetClock(&clock);
         engine::Services::SetAssets(&assets);
         engine::Services::SetAnalytics(&sink);
