@@ -17,6 +17,7 @@
 #include "battle/EnemyBase.h"
 #include "scene/Autoplayer.h"
 #include "scene/BattleScene.h"
+#include "scene/DevPanel.h"
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
@@ -49,7 +50,8 @@ RewardPanel* BuildRewardPopup(Object& layer) {
     panel->SetActive(false);
     Layout::AddImage(*panel, "Back", r, "popup_back")->raycastTarget = true;
     Layout lay(Layout(r).Inset(20));
-    Layout::AddText(*panel, "Title", lay.TakeTop(36, 6), "REWARD", 28, engine::ui::Align::center, engine::Color{255, 215, 90, 255});
+    Layout::AddText(*panel, "Title", lay.TakeTop(36, 6), "REWARD", 28, engine::ui::Align::center,
+                    engine::Color{255, 215, 90, 255});
     auto* popup = obj->AddComponent<RewardPanel>();
     popup->_panel = panel;
     popup->_icon = Layout::AddImage(*panel, "Icon", lay.Place({96, 96}, Layout::kTop), "coin");
@@ -64,7 +66,8 @@ RewardPanel* BuildRewardPopup(Object& layer) {
 
 // The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
 // of the background load.
-std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
+std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup& dev,
+                                                  const std::shared_ptr<bool>& granted) {
     struct Shared {
         DateTimeManager* clock = nullptr;
         RewardAdService* ads = nullptr;
@@ -119,15 +122,30 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
             player->_powerTab = shared->powerTab;
         });
     }
+    if (dev.panel) {
+        steps.push_back([shared, clock = dev.clock](Object& root) {
+            BuildDevPanel(*shared->screen.canvas, *root.Find("Managers"), shared->battle.spawner, clock);
+        });
+    }
+    if (!dev.grants.empty() && !*granted) {
+        // Created last, so it starts after every manager has subscribed to the hub.
+        steps.push_back([grants = dev.grants, granted](Object& root) {
+            auto* g = root.Find("Managers")->CreateChild("DevGrants")->AddComponent<DevGrants>();
+            g->_grants = grants;
+            g->_applied = granted;
+        });
+    }
     return steps;
 }
 } // namespace
 
-void RegisterScenes(bool autoplay) {
+void RegisterScenes(bool autoplay, DevSetup dev) {
+    auto granted = std::make_shared<bool>(false);
     engine::SceneManager::Register(kLoadingScene, "Loading", [] {
         return std::vector<engine::SceneManager::Step>{[](Object& root) { BuildLoading(root); }};
     });
-    engine::SceneManager::Register(kMainScene, "Main", [autoplay] { return MainSteps(autoplay); });
+    engine::SceneManager::Register(
+        kMainScene, "Main", [autoplay, dev = std::move(dev), granted] { return MainSteps(autoplay, dev, granted); });
 }
 
 } // namespace scene

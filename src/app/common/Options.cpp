@@ -41,6 +41,9 @@ std::string UsageText() {
            "  --autoplay           let the built-in player press the buttons\n"
            "  --screenshot FILE    window: play --seconds of simulated time, write a PNG, quit\n"
            "  --font FILE          window: font file to draw text with\n"
+           "  --dev                the developer panel (F12 in the window)\n"
+           "  --grant NAME=AMOUNT  grant a currency once the game has loaded (repeatable; NAME as\n"
+           "                       in the code: coins, gems, ...; a negative AMOUNT spends)\n"
            "  --help               this text\n"
            "  --version            the game's version\n";
 }
@@ -99,6 +102,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.nowUnixMicros = *t;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--grant") {
+            if (!value(v)) return std::nullopt;
+            scene::CurrencyGrant g;
+            std::string why;
+            if (!scene::DevGrants::Parse(v, g, why)) {
+                error = "--grant: " + why;
+                return std::nullopt;
+            }
+            o.grants.push_back(g);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--font") {
