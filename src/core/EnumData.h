@@ -50,25 +50,8 @@ public:
     enum class DungeonType : int32_t { goldRush = 0, bossRush = 1, lairRaid = 2 };
     enum class GameMode : int32_t { standart = 0, bossRush = 1, goldRush = 2, lairRaid = 3, ghostEvent = 4 };
     enum class RewardType : int32_t { currency = 0, summonChest = 1, hero = 2, summon = 3 };
-    enum class BpQestType : int32_t {
-        kill = 0,
-        bossRush = 1,
-        goldRush = 2,
-        daily = 3,
-        login = 4,
-        idleReward = 5,
-        summon = 6
-    };
-    enum class CollectionBoostType : int32_t {
-        atkMlt = 0,
-        atkAdd = 1,
-        hpMlt = 2,
-        hpAdd = 3,
-        spd = 4,
-        bossDmg = 5,
-        critDmg = 6,
-        petSpd = 7
-    };
+    enum class BpQestType : int32_t { kill = 0, bossRush = 1, goldRush = 2, daily = 3, login = 4, idleReward = 5, summon = 6 };
+    enum class CollectionBoostType : int32_t { atkMlt = 0, atkAdd = 1, hpMlt = 2, hpAdd = 3, spd = 4, bossDmg = 5, critDmg = 6, petSpd = 7 };
     enum class RelicType : int32_t { book = 0, crystal = 1, egg = 2, carrot = 3, fan = 4, featherl = 5, potion = 6 };
     enum class ResearchType : int32_t { atk = 0, hp = 1, axeRecSPD = 2, axeLim = 3, fireflyMult = 4, researchSPD = 5 };
     enum class MineCellState : int32_t { full = 0, open = 1, clear = 2, damaged = 3 };
@@ -107,4 +90,7 @@ inline constexpr int kItemTypeCount = 8;
 } // namespace powerup
 
 // Plain integer index of an enumeration member.
-template <class E> constexpr int Idx(E e) { return static_cast<int>(e); }
+template <class E>
+constexpr int Idx(E e) {
+    return static_cast<int>(e);
+}

@@ -52,8 +52,7 @@ void GameHost::Start() {
     engine::Services::SetClock(_clock.get());
     engine::Services::SetPrefs(_config.prefs ? _config.prefs : _prefs.get());
     engine::Services::SetAssets(_assets.get());
-    if (!_config.analytics)
-        _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
+    if (!_config.analytics) _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
     engine::Services::SetAnalytics(_config.analytics ? _config.analytics : _analytics.get());
     if (_config.audio) engine::Services::SetAudio(_config.audio);
     if (_config.urlOpener) engine::Services::SetUrlOpener(_config.urlOpener);

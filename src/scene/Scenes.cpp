@@ -50,8 +50,7 @@ RewardPanel* BuildRewardPopup(Object& layer) {
     panel->SetActive(false);
     Layout::AddImage(*panel, "Back", r, "popup_back")->raycastTarget = true;
     Layout lay(Layout(r).Inset(20));
-    Layout::AddText(*panel, "Title", lay.TakeTop(36, 6), "REWARD", 28, engine::ui::Align::center,
-                    engine::Color{255, 215, 90, 255});
+    Layout::AddText(*panel, "Title", lay.TakeTop(36, 6), "REWARD", 28, engine::ui::Align::center, engine::Color{255, 215, 90, 255});
     auto* popup = obj->AddComponent<RewardPanel>();
     popup->_panel = panel;
     popup->_icon = Layout::AddImage(*panel, "Icon", lay.Place({96, 96}, Layout::kTop), "coin");

@@ -45,15 +45,13 @@ struct HourSample {
 void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
     if (autoplayer) {
-        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n",
-                    autoplayer->presses, autoplayer->powerUpsBought,
-                    MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
+        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n", autoplayer->presses,
+                    autoplayer->powerUpsBought, MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
     }
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
         for (const HourSample& h : hours)
-            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level,
-                        MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
+            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level, MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
     }
 }
 } // namespace
@@ -87,6 +85,7 @@ int RunHeadless(const Options& options) {
     // time would make the disk the speed of the simulation. The last save is durable.
     if (!options.realtime) host.SetDurableSaves(false);
 
+
     const auto startWall = std::chrono::steady_clock::now();
     // Whole frames of the fixed step; a frame count avoids drift from summing floats.
     const long totalFrames = options.seconds < 0 ? -1 : static_cast<long>(options.seconds * 60.0 + 0.5);
@@ -106,8 +105,7 @@ int RunHeadless(const Options& options) {
             break;
         }
         if (options.report && (frame + 1) % kFramesPerHour == 0)
-            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level,
-                             BattleStats::coinsEarned, BattleStats::deaths});
+            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level, BattleStats::coinsEarned, BattleStats::deaths});
         if (options.realtime) {
             const auto due = startWall + std::chrono::duration<double>((frame + 1) * kStep);
             std::this_thread::sleep_until(due);
