@@ -25,6 +25,7 @@ bool ParseU64(const std::string& s, uint64_t& out) {
 
 std::string UsageText() {
     return "Usage: waveforge [options]\n"
+           "       waveforge balance [--level L ...] [--json] [--save-dir DIR]   (see balance --help)\n"
            "\n"
            "Starts the game in a window; --headless runs it without one.\n"
            "\n"
