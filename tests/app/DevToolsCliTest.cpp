@@ -118,8 +118,8 @@ TEST_F(DevToolsCliTest, TextIsATableWithHeaders) {
 
 TEST_F(DevToolsCliTest, BadArgumentsExitWithTwoAndHugeLevelsAreClamped) {
     for (const std::string& args :
-         std::vector<std::string>{"--level -1", "--level abc", "--level 1.5", "--level", "--bogus",
-                                  "--save-dir '" + (dir / "missing").string() + "'"}) {
+         std::vector<std::string>{"--level -1", "--level abc", "--level --json", "--data-dir --json", "--level 1.5",
+                                  "--level", "--bogus", "--save-dir '" + (dir / "missing").string() + "'"}) {
         SCOPED_TRACE(args);
         Output r = Balance(args);
         EXPECT_EQ(r.exitCode, 2);

@@ -222,32 +222,32 @@ std::optional<BalanceOptions> Parse(const std::vector<std::string>& args, std::s
     BalanceOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
+        // A flag that takes a value never takes the next flag for it.
         std::string v;
+        if (a == "--level" || a == "--save-dir" || a == "--data-dir") {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                error = a + " needs a value";
+                return std::nullopt;
+            }
+            v = args[++i];
+        }
+        struct stat st {};
+        int level = 0;
         if (a == "--json") {
             o.json = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--level") {
-            int level = 0;
-            if (!value(v) || !ParseLevel(v, level, error)) return std::nullopt;
+            if (!ParseLevel(v, level, error)) return std::nullopt;
             o.levels.push_back(level);
         } else if (a == "--save-dir") {
-            if (!value(o.saveDir)) return std::nullopt;
-            struct stat st {};
-            if (o.saveDir.empty() || ::stat(o.saveDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-                error = "--save-dir: no such directory '" + o.saveDir + "'";
+            if (v.empty() || ::stat(v.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                error = "--save-dir: no such directory '" + v + "'";
                 return std::nullopt;
             }
+            o.saveDir = v;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
+            o.dataDir = v;
         } else {
             error = "balance: unknown option '" + a + "' (see waveforge balance --help)";
             return std::nullopt;
