@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/ShiftedClock.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,12 +37,26 @@ std::string CurrencyLabel(int currency) {
 }
 } // namespace
 
-void DevPanel::Start() { Refresh(); }
+void DevPanel::Start() {
+    Refresh();
+    SetTicking(shown());
+}
+
+void DevPanel::Update() {
+    // The status follows play while it is shown; a hidden panel rests.
+    if (!shown()) {
+        SetTicking(false);
+        return;
+    }
+    _sinceRefresh += engine::Time::unscaledDeltaTime;
+    if (_sinceRefresh >= 0.5f) Refresh();
+}
 
 void DevPanel::Toggle() {
     if (!_panel) return;
     _panel->SetActive(!_panel->activeSelf());
     if (shown()) Refresh();
+    SetTicking(shown());
 }
 
 bool DevPanel::shown() const { return _panel && _panel->activeSelf(); }
@@ -99,6 +114,7 @@ void DevPanel::SkipTime(int64_t seconds) {
 }
 
 void DevPanel::Refresh() {
+    _sinceRefresh = 0;
     if (!_status) return;
     const int64_t shift = _clock ? _clock->shiftSeconds() : 0;
     std::string s = "Level " + std::to_string(GameData::level.level) + " (" +

@@ -33,6 +33,7 @@ public:
     int _currency = 2; // the currency the cycling button grants, by value; coins and gems have their own
 
     void Start() override;
+    void Update() override;
 
     void Toggle();
     bool shown() const;
@@ -47,6 +48,9 @@ public:
     // time away on return, and its next one-second tick sees the new date.
     void SkipTime(int64_t seconds);
     void Refresh();
+
+private:
+    float _sinceRefresh = 0;
 };
 
 // Builds the panel over the main screen (the last child of `canvas`) and the behaviour on

@@ -176,6 +176,10 @@ TEST_F(DevToolsTest, CurrencyButtonsGrantThroughTheHub) {
     Start(true);
     Press("GrantGems");
     EXPECT_EQ(gemEvents.back(), 1000);
+    EventManager::AddGems(5, false); // from play: the shown status follows within a second
+    Frames(40);
+    const std::string status = Root().Find("Canvas/DevPanel/Status")->GetComponent<engine::ui::Text>()->text;
+    EXPECT_NE(status.find("1005 gems"), std::string::npos) << status;
     const double coins = GameData::currency.coins;
     Press("GrantCoins");
     EXPECT_DOUBLE_EQ(GameData::currency.coins - coins, 1000 * DataCalculation::MoneyPerKill(false));
