@@ -90,7 +90,8 @@ void DevPanel::RaiseLevel(int by) {
     const int64_t next = std::clamp<int64_t>(static_cast<int64_t>(lv.level) + by, 0, INT32_MAX);
     lv.level = static_cast<int32_t>(next);
     lv.wave = 0;
-    if (_spawner) {
+    // In a dungeon the standard driver takes the new level up when the mode returns.
+    if (_spawner && GameData::gameMode == EnumData::GameMode::standart) {
         // The level starts afresh the way the driver starts a new location: enemies leave,
         // the ground of the level's location scrolls in, and the first wave follows.
         _spawner->_isloose = false;
