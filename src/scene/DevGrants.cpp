@@ -16,7 +16,7 @@ using CurrencyType = EnumData::CurrencyType;
 bool ParseNumber(std::string_view s, double& out) {
     if (s.empty()) return false;
     // from_chars takes no leading '+'; a developer may well write one.
-    if (s.front() == '+') s.remove_prefix(1);
+    if (s.front() == '+' && s.size() > 1 && s[1] != '-') s.remove_prefix(1);
     const char* e = s.data() + s.size();
     auto r = std::from_chars(s.data(), e, out);
     return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
