@@ -1,8 +1,10 @@
-// Command-line entry point: the window by default, --headless without one.
+// Command-line entry point: the window by default, --headless without one, and the
+// balance table (waveforge balance).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/common/BalanceReport.h"
 #include "app/common/Options.h"
 #include "app/headless/HeadlessRunner.h"
 #ifdef WAVEFORGE_HAS_CLIENT
@@ -11,6 +13,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "balance") return app::RunBalance({args.begin() + 1, args.end()});
     std::string error;
     auto options = app::ParseOptions(args, error);
     if (!options) {

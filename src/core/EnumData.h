@@ -2,7 +2,9 @@
 // array indexes, so they never change.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 class EnumData {
 public:
@@ -71,6 +73,14 @@ public:
     };
     enum class BpType : int32_t { normal = 0, prem = 1, plus = 2 };
 };
+
+// The currency type members as written above, indexed by value: command lines and tools
+// name currencies this way.
+inline constexpr std::array<std::string_view, 18> kCurrencyTypeNames = {
+    "coins",    "gems",         "goldRushKey",    "bossRushKey",   "rouleteKey", "bpCoin",
+    "shovel",   "relicRaidKey", "fireFly",        "axe",           "bomb",       "shears",
+    "powerGem", "skillPoint",   "ghostPassPoint", "ghostRoulette", "ghostCoin",  "ghostQuestPoint"};
+static_assert(static_cast<int>(EnumData::CurrencyType::ghostQuestPoint) + 1 == kCurrencyTypeNames.size());
 
 // The power-up market's row kinds; the value indexes GameData::pwData().pwItemsLvl.
 class PowerUpMarket;

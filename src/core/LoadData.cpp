@@ -8,8 +8,7 @@
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 
-namespace {
-bool Parse(const std::string& text, SaveData& out, std::string& error) {
+bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error) {
     // A save is one object; any other JSON value is as unreadable as broken text.
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos || text[first] != '{') {
@@ -21,7 +20,6 @@ bool Parse(const std::string& text, SaveData& out, std::string& error) {
     out = std::move(fresh);
     return true;
 }
-} // namespace
 
 LoadData::Outcome LoadData::Load(std::string_view saveName) {
     lastOutcome = Outcome::fresh;

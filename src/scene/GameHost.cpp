@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
+#include "engine/ShiftedClock.h"
 #include "engine/WallClock.h"
 #include "scene/BattleScene.h"
 #include "scene/GameStatics.h"
@@ -40,6 +41,12 @@ void GameHost::Start() {
     } else {
         _clock = std::make_unique<engine::SystemClock>();
     }
+    DevSetup dev{_config.dev, nullptr, _config.grants};
+    if (_config.dev) {
+        auto shifted = std::make_unique<engine::ShiftedClock>(std::move(_clock));
+        dev.clock = shifted.get();
+        _clock = std::move(shifted);
+    }
     if (!_config.prefs) _prefs = std::make_unique<engine::FilePrefs>(_config.saveDir);
     _assets = std::make_unique<engine::FileAssets>(_config.dataDir);
     engine::Services::SetClock(_clock.get());
@@ -58,7 +65,7 @@ void GameHost::Start() {
     DataCalculation::LoadTables();
     CheckBattleData();
 
-    RegisterScenes(_config.autoplay);
+    RegisterScenes(_config.autoplay, std::move(dev));
     engine::SceneManager::LoadScene(kLoadingScene);
 }
 

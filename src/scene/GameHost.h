@@ -7,6 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "scene/DevGrants.h"
 
 namespace engine {
 class IAudio;
@@ -31,6 +34,8 @@ struct HostConfig {
     // from the system clock.
     bool simulatedClock = false;
     bool autoplay = false;                    // the built-in player presses the buttons
+    bool dev = false;                         // the developer panel, and a clock it can move ahead
+    std::vector<CurrencyGrant> grants;        // developer grants, applied once after loading
     engine::IAudio* audio = nullptr;          // null: silent
     engine::IPrefs* prefs = nullptr;          // null: files in saveDir
     engine::IAnalyticsSink* analytics = nullptr; // null: saveDir/analytics.jsonl

@@ -17,6 +17,7 @@
 #include "battle/EnemyBase.h"
 #include "scene/Autoplayer.h"
 #include "scene/BattleScene.h"
+#include "scene/DevPanel.h"
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
@@ -64,7 +65,8 @@ RewardPanel* BuildRewardPopup(Object& layer) {
 
 // The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
 // of the background load.
-std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
+std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup& dev,
+                                                  const std::shared_ptr<bool>& granted) {
     struct Shared {
         DateTimeManager* clock = nullptr;
         RewardAdService* ads = nullptr;
@@ -119,15 +121,30 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
             player->_powerTab = shared->powerTab;
         });
     }
+    if (dev.panel) {
+        steps.push_back([shared, clock = dev.clock](Object& root) {
+            BuildDevPanel(*shared->screen.canvas, *root.Find("Managers"), shared->battle.spawner, clock);
+        });
+    }
+    if (!dev.grants.empty() && !*granted) {
+        // Created last, so it starts after every manager has subscribed to the hub.
+        steps.push_back([grants = dev.grants, granted](Object& root) {
+            auto* g = root.Find("Managers")->CreateChild("DevGrants")->AddComponent<DevGrants>();
+            g->_grants = grants;
+            g->_applied = granted;
+        });
+    }
     return steps;
 }
 } // namespace
 
-void RegisterScenes(bool autoplay) {
+void RegisterScenes(bool autoplay, DevSetup dev) {
+    auto granted = std::make_shared<bool>(false);
     engine::SceneManager::Register(kLoadingScene, "Loading", [] {
         return std::vector<engine::SceneManager::Step>{[](Object& root) { BuildLoading(root); }};
     });
-    engine::SceneManager::Register(kMainScene, "Main", [autoplay] { return MainSteps(autoplay); });
+    engine::SceneManager::Register(
+        kMainScene, "Main", [autoplay, dev = std::move(dev), granted] { return MainSteps(autoplay, dev, granted); });
 }
 
 } // namespace scene

@@ -23,6 +23,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Pointer.h"
+#include "scene/DevPanel.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
 #include "ui/RectSizeForText.h"
@@ -121,6 +122,8 @@ private:
         cfg.nowUnixMicros = _options.nowUnixMicros;
         cfg.simulatedClock = shot;
         cfg.autoplay = _options.autoplay;
+        cfg.dev = _options.dev;
+        cfg.grants = _options.grants;
         cfg.audio = &audio;
         cfg.urlOpener = &opener;
         scene::GameHost host(cfg);
@@ -364,6 +367,9 @@ private:
             if (shell) shell->OpenSettings();
         } else if (key == SDLK_F3) {
             _showOverlay = !_showOverlay;
+        } else if (key == SDLK_F12) {
+            engine::Object* root = host.root();
+            if (auto* dev = root ? root->GetComponentInChildren<scene::DevPanel>(true) : nullptr) dev->Toggle();
         } else if (key == SDLK_F11) {
             _fullscreen = !_fullscreen;
             SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

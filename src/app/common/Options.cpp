@@ -25,6 +25,7 @@ bool ParseU64(const std::string& s, uint64_t& out) {
 
 std::string UsageText() {
     return "Usage: waveforge [options]\n"
+           "       waveforge balance [--level L ...] [--json] [--save-dir DIR]   (see balance --help)\n"
            "\n"
            "Starts the game in a window; --headless runs it without one.\n"
            "\n"
@@ -41,6 +42,9 @@ std::string UsageText() {
            "  --autoplay           let the built-in player press the buttons\n"
            "  --screenshot FILE    window: play --seconds of simulated time, write a PNG, quit\n"
            "  --font FILE          window: font file to draw text with\n"
+           "  --dev                the developer panel (F12 in the window)\n"
+           "  --grant NAME=AMOUNT  grant a currency once the game has loaded (repeatable; NAME as\n"
+           "                       in the code: coins, gems, ...; a negative AMOUNT spends)\n"
            "  --help               this text\n"
            "  --version            the game's version\n";
 }
@@ -99,6 +103,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.nowUnixMicros = *t;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--grant") {
+            if (!value(v)) return std::nullopt;
+            scene::CurrencyGrant g;
+            std::string why;
+            if (!scene::DevGrants::Parse(v, g, why)) {
+                error = "--grant: " + why;
+                return std::nullopt;
+            }
+            o.grants.push_back(g);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--font") {

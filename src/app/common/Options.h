@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/DevGrants.h"
+
 namespace app {
 
 struct Options {
@@ -21,6 +23,8 @@ struct Options {
     std::string font;                     // client: font file override
     bool report = false;
     bool autoplay = false;
+    bool dev = false;                         // --dev: the developer panel
+    std::vector<scene::CurrencyGrant> grants; // --grant NAME=AMOUNT, in order
     bool help = false;
     bool version = false;
 };

@@ -64,6 +64,8 @@ int RunHeadless(const Options& options) {
     cfg.nowUnixMicros = options.nowUnixMicros;
     cfg.simulatedClock = !options.realtime;
     cfg.autoplay = options.autoplay;
+    cfg.dev = options.dev;
+    cfg.grants = options.grants;
 
     // Stop requests are taken from the start, so one that arrives while data loads still
     // ends the run through the normal quit and its save.
