@@ -107,11 +107,12 @@ bool ReadAction(std::string_view raw, const std::vector<Token>& words, const Scr
     l.action = act->action;
     const size_t args = words.size() - 2;
     const bool expect = l.action == ScriptAction::expect;
-    if (expect ? args < 3 : args != (l.action == ScriptAction::hold || l.action == ScriptAction::drag ? 2u : 1u)) {
+    const size_t needs = expect ? 3 : l.action == ScriptAction::hold || l.action == ScriptAction::drag ? 2 : 1;
+    if (expect ? args < needs : args != needs) {
         why = expect && args == 2 && words[3].text == "text"
                   ? "expect text needs the text (\"\" for an empty one)"
-                  : std::string(act->name) + " takes " + std::to_string(args) + " argument" + (args == 1 ? "" : "s") +
-                        " here; write it as '" + act->usage + "'";
+                  : std::string(act->name) + " needs " + std::to_string(needs) + " argument" + (needs == 1 ? "" : "s") +
+                        ", got " + std::to_string(args) + "; write it as '" + act->usage + "'";
         return false;
     }
     const std::string& first = words[2].text;
@@ -440,8 +441,9 @@ Object* FindTarget(Object& root, std::string_view target, std::string& error) {
         }
         return nullptr;
     }
-    error = Quote(target) + " is not unique: " + std::to_string(found.size()) + " objects match, " + PathOf(*found[0]) +
-            " and " + PathOf(*found[1]) + (found.size() > 2 ? " among them" : "");
+    const std::string a = PathOf(*found[0]), b = PathOf(*found[1]);
+    error = Quote(target) + " is not unique: " + std::to_string(found.size()) + " objects " +
+            (a == b ? "have that path" : "match, " + a + " and " + b + (found.size() > 2 ? " among them" : ""));
     return nullptr;
 }
 
