@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "Command.h"
 #include "GameFixture.h"
 #include "TempDir.h"
 #include "engine/Object.h"
@@ -232,15 +231,8 @@ protected:
         const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC " + env + " '" + WAVEFORGE_BINARY + "' " +
                                 (env.empty() ? "--headless " : "") + "--save-dir save --now 2026-12-22T10:00:00 " +
                                 args + " 2>err.txt";
-        Outcome r;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        const int status = pclose(p);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = Read("err.txt");
-        return r;
+        const CommandResult c = RunCommand(cmd);
+        return {c.exitCode, c.out, Read("err.txt")};
     }
     Outcome Script(const std::string& text, const std::string& args = "") {
         std::ofstream(dir / "script.txt") << text;
@@ -299,9 +291,9 @@ TEST_F(ScriptRunTest, KeysOpenAndCloseAsThePlayersDo) {
 
 TEST_F(ScriptRunTest, AFailedExpectStopsWithThreeAfterTheGameSaved) {
     Outcome r = Script("1 expect PowerUpsPanel/Title text Power-ups\n"
-                   "# the counter starts at nothing\n"
-                   "3 expect Coins/Value text 1000000\n"
-                   "9 press EquipmentTab\n");
+                       "# the counter starts at nothing\n"
+                       "3 expect Coins/Value text 1000000\n"
+                       "9 press EquipmentTab\n");
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.err.find("script:3: expected 'Coins/Value' text '1000000', found '"), std::string::npos) << r.err;
     // It stopped at the failing line, not at the end, and saved on the way out.
@@ -362,7 +354,8 @@ TEST_F(ScriptRunTest, DumpPathsAreThePathsPressTakes) {
         EXPECT_TRUE(e["active"].is_boolean());
         EXPECT_TRUE(e["rect"].is_array());
     }
-    Outcome press = Script("1 press Canvas/BottomBar/EquipmentTab\n1 expect Canvas/Panels/EquipmentPanel active true\n");
+    Outcome press =
+        Script("1 press Canvas/BottomBar/EquipmentTab\n1 expect Canvas/Panels/EquipmentPanel active true\n");
     EXPECT_EQ(press.status, 0) << press.err;
 }
 
@@ -396,7 +389,8 @@ TEST_F(ScriptRunTest, AScriptRunEndsAfterItsLastLineOrAtItsSetLength) {
 TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
     std::ofstream(dir / "window.txt") << "1 key s\n1 expect SettingsPanel active true\n1.2 screenshot settings.png\n"
                                          "1.5 key Escape\n1.5 expect SettingsPanel active false\n";
-    Outcome r = Start("--script window.txt", "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ");
+    Outcome r =
+        Start("--script window.txt", "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string png = Read("settings.png");
     ASSERT_GT(png.size(), 8u);

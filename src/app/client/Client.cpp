@@ -206,7 +206,7 @@ private:
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 if (e.type == SDL_QUIT) return 0;
-            if (!PlayScript(static_cast<double>(f) * kStep, host)) break;
+            if (!PlayScript(static_cast<double>(f) / 60.0, host)) break;
             host.Frame(static_cast<float>(kStep));
             // Drawing now and then keeps the art and text caches as a real run has them.
             if (f % 30 == 0) {
@@ -214,7 +214,7 @@ private:
                 _renderer->EndFrame();
             }
         }
-        _ranOut = frames >= 0 && PlayScript(static_cast<double>(frames) * kStep, host);
+        _ranOut = frames >= 0 && PlayScript(static_cast<double>(frames) / 60.0, host);
         _renderer->Draw(host.root(), true);
         return SavePng(_options.screenshot) ? 0 : 1;
     }

@@ -48,15 +48,13 @@ struct HourSample {
 void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
     if (autoplayer) {
-        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n",
-                    autoplayer->presses, autoplayer->powerUpsBought,
-                    MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
+        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n", autoplayer->presses,
+                    autoplayer->powerUpsBought, MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
     }
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
         for (const HourSample& h : hours)
-            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level,
-                        MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
+            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level, MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
     }
 }
 } // namespace
@@ -108,7 +106,7 @@ int RunHeadless(const Options& options) {
     }
     // The script acts before each frame, at the play time the frame starts from.
     auto play = [&](long frame) {
-        player->Frame(static_cast<double>(frame) * kStep, host.mainSceneReady() ? host.root() : nullptr);
+        player->Frame(static_cast<double>(frame) / 60.0, host.mainSceneReady() ? host.root() : nullptr);
         return !player->failed();
     };
 
@@ -124,7 +122,7 @@ int RunHeadless(const Options& options) {
             ranOut = false;
             break;
         }
-        if (player && (!play(frame) || (totalFrames < 0 && player->over(static_cast<double>(frame) * kStep)))) {
+        if (player && (!play(frame) || (totalFrames < 0 && player->over(static_cast<double>(frame) / 60.0)))) {
             ranOut = false;
             break;
         }
@@ -140,8 +138,7 @@ int RunHeadless(const Options& options) {
             break;
         }
         if (options.report && (frame + 1) % kFramesPerHour == 0)
-            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level,
-                             BattleStats::coinsEarned, BattleStats::deaths});
+            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level, BattleStats::coinsEarned, BattleStats::deaths});
         if (options.realtime) {
             const auto due = startWall + std::chrono::duration<double>((frame + 1) * kStep);
             std::this_thread::sleep_until(due);
