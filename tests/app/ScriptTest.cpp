@@ -316,6 +316,7 @@ TEST_F(ScriptRunTest, PressesAPlayerCouldNotMakeStopTheRun) {
         {"1 press Hint\n", "'Hint' has nothing to press"},
         {"1 drag SettingsButton 0.5\n", "'SettingsButton' is no slider"},
         {"1 expect Hint enabled true\n", "'Hint' has no button, toggle or slider to be enabled"},
+        {"1 expect SettingsPanel/Close text X\n", "'SettingsPanel/Close' has no text; its child Label has one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -389,8 +390,9 @@ TEST_F(ScriptRunTest, AScriptRunEndsAfterItsLastLineOrAtItsSetLength) {
 TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
     std::ofstream(dir / "window.txt") << "1 key s\n1 expect SettingsPanel active true\n1.2 screenshot settings.png\n"
                                          "1.5 key Escape\n1.5 expect SettingsPanel active false\n";
-    Outcome r =
-        Start("--script window.txt", "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ");
+    Outcome r = Start(
+        "--script window.txt",
+        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy ");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string png = Read("settings.png");
     ASSERT_GT(png.size(), 8u);

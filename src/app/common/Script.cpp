@@ -256,12 +256,19 @@ bool Usable(const ui::Widget& w) {
     return true;
 }
 
-ui::Widget* Switch(const Object& o) {
+ui::Widget* Selectable(const Object& o) {
     for (auto& b : o.behaviours())
         if (dynamic_cast<ui::Button*>(b.get()) || dynamic_cast<ui::Toggle*>(b.get()) ||
             dynamic_cast<ui::Slider*>(b.get()))
             return static_cast<ui::Widget*>(b.get());
     return nullptr;
+}
+
+// A hint for an expected text on a button: the label is a child of its own.
+std::string TextBelow(const Object& o) {
+    for (auto& c : o.children())
+        if (c->GetComponent<ui::Text>()) return "; its child " + c->name() + " has one";
+    return "";
 }
 
 std::string Hidden(const Object& o) {
@@ -335,7 +342,7 @@ void DumpInto(const Object& o, std::string& out, bool& none) {
                 e.value = tg->isOn() ? 1.0f : 0.0f;
             }
         }
-        if (const ui::Widget* sw = Switch(*c)) {
+        if (const ui::Widget* sw = Selectable(*c)) {
             e.hasEnabled = true;
             e.enabled = Usable(*sw);
         }
@@ -527,7 +534,7 @@ void ScriptPlayer::Run(const ScriptLine& l, Object& root, double now) {
             if (o->activeInHierarchy() != want)
                 Fail(l, "expected " + name + " active " + l.text + ", found " + (want ? "false" : "true"));
         } else if (l.property == "enabled") {
-            const ui::Widget* w = Switch(*o);
+            const ui::Widget* w = Selectable(*o);
             if (!w)
                 Fail(l, name + " has no button, toggle or slider to be enabled");
             else if (Usable(*w) != want)
@@ -535,7 +542,7 @@ void ScriptPlayer::Run(const ScriptLine& l, Object& root, double now) {
         } else if (l.property == "text") {
             const auto* t = o->GetComponent<ui::Text>();
             if (!t)
-                Fail(l, name + " has no text");
+                Fail(l, name + " has no text" + TextBelow(*o));
             else if (t->text != l.text)
                 Fail(l, "expected " + name + " text " + Quote(l.text) + ", found " + Quote(t->text));
         } else {
