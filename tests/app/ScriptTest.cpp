@@ -25,7 +25,7 @@ namespace {
 // --- Reading ---------------------------------------------------------------------------------
 
 TEST(ScriptParseTest, ReadsEveryActionWithQuotesCommentsAndTexts) {
-    const std::string text = "# a comment line\r\n"
+    const std::string text = "\xEF\xBB\xBF# a comment line\r\n"
                              "\n"
                              "0 press Canvas/SettingsButton   # trailing comment\n"
                              "0.5 hold \"PowerUp_Critical Chance/Buy\" 2\n"
@@ -36,11 +36,12 @@ TEST(ScriptParseTest, ReadsEveryActionWithQuotesCommentsAndTexts) {
                              "2 expect Tag text <color=#ff0000>RED</color>\n"
                              "3 expect MusicSlider value -60\n"
                              "3 expect Panel active false\n"
-                             "4 dump \"tree dump.json\"\n";
+                             "4 dump \"tree dump.json\"\n"
+                             "4 expect Title text \"\"\n";
     std::string error;
     auto s = app::ParseScript(text, {}, error);
     ASSERT_TRUE(s) << error;
-    ASSERT_EQ(s->lines.size(), 10u);
+    ASSERT_EQ(s->lines.size(), 11u);
     EXPECT_EQ(s->lines[0].line, 3);
     EXPECT_EQ(s->lines[0].target, "Canvas/SettingsButton");
     EXPECT_EQ(s->lines[1].target, "PowerUp_Critical Chance/Buy");
@@ -55,6 +56,7 @@ TEST(ScriptParseTest, ReadsEveryActionWithQuotesCommentsAndTexts) {
     EXPECT_EQ(s->lines[8].text, "false");
     EXPECT_EQ(s->lines[9].text, "tree dump.json");
     EXPECT_EQ(s->lines[9].line, 12);
+    EXPECT_EQ(s->lines[10].text, "");
 }
 
 TEST(ScriptParseTest, BadLinesNameTheirNumberAndWhy) {

@@ -368,7 +368,8 @@ std::optional<Script> ParseScript(std::string_view text, const ScriptRules& rule
     Script script;
     double last = 0;
     int number = 0;
-    size_t pos = 0;
+    // Editors that write a byte-order mark put it before the first time.
+    size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (pos < text.size()) {
         size_t eol = text.find('\n', pos);
         if (eol == std::string_view::npos) eol = text.size();
