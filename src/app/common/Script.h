@@ -15,7 +15,6 @@ namespace engine {
 class Object;
 namespace ui {
 class Pointer;
-class Widget;
 } // namespace ui
 } // namespace engine
 
