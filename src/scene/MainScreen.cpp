@@ -274,4 +274,21 @@ bool MainScreen::CloseTop() {
     return false;
 }
 
+bool IsGameKey(std::string_view name) {
+    return name == "Escape" || name == "0" || name == "s" || (name.size() == 1 && name[0] >= '1' && name[0] <= '6');
+}
+
+bool PressKey(Object* root, std::string_view name) {
+    if (!IsGameKey(name)) return false;
+    MainScreen* shell = root ? root->GetComponentInChildren<MainScreen>() : nullptr;
+    if (!shell) return true;
+    if (name == "Escape")
+        shell->CloseTop();
+    else if (name == "0" || name == "s")
+        shell->OpenSettings();
+    else
+        shell->OpenTab(name[0] - '1');
+    return true;
+}
+
 } // namespace scene

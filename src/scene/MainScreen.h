@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -95,5 +96,11 @@ public:
 private:
     std::vector<engine::Event<engine::Vec2>::Id> _tapSubs;
 };
+
+// The game's keys by name, the same for every front-end and for scripts: "Escape" closes
+// the top panel, "1" to "6" click the bar's tabs, "0" and "s" open the settings. False for
+// a name that is no game key; a game key with no main screen under `root` does nothing.
+bool IsGameKey(std::string_view name);
+bool PressKey(engine::Object* root, std::string_view name);
 
 } // namespace scene

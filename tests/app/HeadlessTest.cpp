@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Command.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
@@ -38,14 +40,8 @@ protected:
 
     RunResult Start(const std::string& args) {
         const std::string cmd = std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' --headless --save-dir '" + dir + "' " + args + " 2>&1";
-        RunResult r;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        const int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        const CommandResult c = RunCommand(cmd);
+        return {c.exitCode, c.out};
     }
     std::string Read(const std::string& name) {
         std::ifstream in(dir + "/" + name);

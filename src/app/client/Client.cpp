@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/client/AudioDevice.h"
@@ -18,6 +19,7 @@
 #include "app/client/SpriteArt.h"
 #include "app/client/TextCache.h"
 #include "app/client/XdgUrlOpener.h"
+#include "app/common/Script.h"
 #include "core/SpriteBase.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"
@@ -42,6 +44,14 @@ struct SdlSession {
         SDL_Quit();
     }
 };
+
+// Key names as the game and scripts know them: "Escape", a printable key's own lower-case
+// character ("1", "s"), otherwise SDL's name ("F3").
+std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_ESCAPE) return "Escape";
+    if (key > ' ' && key < 127) return std::string(1, static_cast<char>(key));
+    return SDL_GetKeyName(key);
+}
 
 // The window's first size: the canvas, shrunk to fit a small display.
 void InitialSize(int& w, int& h) {
@@ -68,6 +78,20 @@ public:
         }
         session.ttf = TTF_Init() == 0;
         session.img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+        if (!_options.script.empty()) {
+            // Read whole before the window opens: a line that cannot be understood stops here.
+            ScriptRules rules;
+            rules.window = true;
+            rules.extraKey = [](std::string_view name) {
+                return SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
+            };
+            std::string error;
+            _scriptText = LoadScript(_options.script, rules, error);
+            if (!_scriptText) {
+                std::fprintf(stderr, "waveforge: %s\n", error.c_str());
+                return 3;
+            }
+        }
 
         int w = 0, h = 0;
         InitialSize(w, h);
@@ -141,19 +165,51 @@ private:
         }
         SpriteArt::SetRarityColors(std::move(rarity));
 
-        const int rc = shot ? Screenshot(host) : Interactive(host, opener);
+        if (_scriptText) {
+            ScriptPlayer::Hooks hooks;
+            hooks.key = [this, &host](std::string_view name) {
+                SDL_KeyboardEvent k{};
+                k.type = SDL_KEYDOWN;
+                k.keysym.sym = SDL_GetKeyFromName(std::string(name).c_str());
+                Key(k, host);
+            };
+            hooks.screenshot = [this, &host](const std::string& file, std::string&) {
+                _renderer->Draw(host.root(), true);
+                return SavePng(file);
+            };
+            _script.emplace(std::move(*_scriptText), _pointer, std::move(hooks));
+        }
+        int rc = shot ? Screenshot(host) : Interactive(host, opener);
+        if (_script) {
+            // Lines left when the run ran its length did not get their turn.
+            if (_ranOut) _script->End();
+            if (_script->failed()) {
+                std::fprintf(stderr, "waveforge: %s\n", _script->error().c_str());
+                rc = 3;
+            }
+        }
+        if (!_options.dumpTree.empty() && !WriteTreeDump(host.root(), _options.dumpTree) && rc == 0) rc = 1;
         host.Quit();
         RectSizeForText::measure = nullptr;
         return rc;
     }
 
+    // Scripted play: the lines due at `playTime` act before that frame. False ends the run.
+    bool PlayScript(double playTime, scene::GameHost& host) {
+        if (!_script) return true;
+        _script->Frame(playTime, host.mainSceneReady() ? host.root() : nullptr);
+        return !_script->failed() && !(_options.seconds < 0 && _script->over(playTime));
+    }
+
     int Screenshot(scene::GameHost& host) {
-        const double seconds = _options.seconds >= 0 ? _options.seconds : 5.0;
-        const long frames = static_cast<long>(seconds * 60.0 + 0.5);
-        for (long f = 0; f < frames; ++f) {
+        // A script without --seconds plays to its end; otherwise a few seconds of battle.
+        const double seconds = _options.seconds >= 0 ? _options.seconds : (_script ? -1 : 5.0);
+        const long frames = seconds < 0 ? -1 : static_cast<long>(seconds * 60.0 + 0.5);
+        for (long f = 0; frames < 0 || f < frames; ++f) {
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 if (e.type == SDL_QUIT) return 0;
+            if (!PlayScript(static_cast<double>(f) / 60.0, host)) break;
             host.Frame(static_cast<float>(kStep));
             // Drawing now and then keeps the art and text caches as a real run has them.
             if (f % 30 == 0) {
@@ -161,6 +217,7 @@ private:
                 _renderer->EndFrame();
             }
         }
+        _ranOut = frames >= 0 && PlayScript(static_cast<double>(frames) / 60.0, host);
         _renderer->Draw(host.root(), true);
         return SavePng(_options.screenshot) ? 0 : 1;
     }
@@ -182,7 +239,7 @@ private:
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         const Uint64 started = last;
-        double overlayTimer = 0, frameMs = 0, reapTimer = 0;
+        double overlayTimer = 0, frameMs = 0, reapTimer = 0, playTime = 0;
         std::string overlay;
         bool running = true;
         while (running) {
@@ -196,6 +253,8 @@ private:
             // A long stall (a dragged window, a debugger) counts as one short frame, not a leap.
             const double dt = std::min(0.1, static_cast<double>(now - last) / static_cast<double>(freq));
             last = now;
+            if (!PlayScript(playTime, host)) break;
+            playTime += dt;
             host.Frame(static_cast<float>(dt));
             if (!_hidden) {
                 const Uint64 t0 = SDL_GetPerformanceCounter();
@@ -221,8 +280,10 @@ private:
             }
             if (_options.seconds >= 0 &&
                 static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(freq) >=
-                    _options.seconds)
+                    _options.seconds) {
+                _ranOut = PlayScript(playTime, host);
                 break;
+            }
             // Sleep until the next frame is due; input wakes us early and is handled at once.
             for (;;) {
                 const Uint64 t = SDL_GetPerformanceCounter();
@@ -253,11 +314,6 @@ private:
         SDL_GetWindowSize(_window, &ww, &wh);
         SDL_GetRendererOutputSize(_sdl, &pw, &ph);
         return _renderer->letterbox().ToCanvas(Letterbox::PointsToPixels({windowX, windowY}, ww, wh, pw, ph));
-    }
-
-    scene::MainScreen* Shell(scene::GameHost& host) {
-        engine::Object* root = host.root();
-        return root ? root->GetComponentInChildren<scene::MainScreen>() : nullptr;
     }
 
     int FingerId(SDL_FingerID id, bool create) {
@@ -358,14 +414,9 @@ private:
     void Key(const SDL_KeyboardEvent& k, scene::GameHost& host) {
         if (k.repeat) return;
         const SDL_Keycode key = k.keysym.sym;
-        scene::MainScreen* shell = Shell(host);
-        if (key == SDLK_ESCAPE) {
-            if (shell) shell->CloseTop();
-        } else if (key >= SDLK_1 && key <= SDLK_6) {
-            if (shell) shell->OpenTab(static_cast<int>(key - SDLK_1));
-        } else if (key == SDLK_0 || key == SDLK_s) {
-            if (shell) shell->OpenSettings();
-        } else if (key == SDLK_F3) {
+        // The game's own keys go by name, as a script's do.
+        if (scene::PressKey(host.root(), KeyName(key))) return;
+        if (key == SDLK_F3) {
             _showOverlay = !_showOverlay;
         } else if (key == SDLK_F12) {
             engine::Object* root = host.root();
@@ -386,6 +437,9 @@ private:
     bool _hidden = false;
     bool _showOverlay = false;
     bool _fullscreen = false;
+    std::optional<Script> _scriptText;
+    std::optional<ScriptPlayer> _script;
+    bool _ranOut = false; // the run lasted its --seconds
 };
 
 } // namespace

@@ -9,12 +9,6 @@
 namespace app {
 
 namespace {
-bool ParseDouble(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e;
-}
 bool ParseU64(const std::string& s, uint64_t& out) {
     const char* b = s.data();
     const char* e = b + s.size();
@@ -22,6 +16,13 @@ bool ParseU64(const std::string& s, uint64_t& out) {
     return !s.empty() && r.ec == std::errc() && r.ptr == e;
 }
 } // namespace
+
+bool ParseNumber(std::string_view s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    auto r = std::from_chars(b, e, out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == e;
+}
 
 std::string UsageText() {
     return "Usage: waveforge [options]\n"
@@ -42,6 +43,9 @@ std::string UsageText() {
            "  --autoplay           let the built-in player press the buttons\n"
            "  --screenshot FILE    window: play --seconds of simulated time, write a PNG, quit\n"
            "  --font FILE          window: font file to draw text with\n"
+           "  --script FILE        play the timed actions of FILE (see README, Scripted play);\n"
+           "                       without --seconds the run ends a second after its last line\n"
+           "  --dump-tree FILE     write the object tree as JSON at the end of the run\n"
            "  --dev                the developer panel (F12 in the window)\n"
            "  --grant NAME=AMOUNT  grant a currency once the game has loaded (repeatable; NAME as\n"
            "                       in the code: coins, gems, ...; a negative AMOUNT spends)\n"
@@ -76,7 +80,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.version = true;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, o.seconds) || !(o.seconds >= 0) || o.seconds > 1e9) {
+            if (!ParseNumber(v, o.seconds) || !(o.seconds >= 0) || o.seconds > 1e9) {
                 error = "--seconds: expected a number of seconds from 0 to 1e9, got '" + v + "'";
                 return std::nullopt;
             }
@@ -118,6 +122,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--font") {
             if (!value(o.font)) return std::nullopt;
+        } else if (a == "--script" || a == "--dump-tree") {
+            std::string& file = a == "--script" ? o.script : o.dumpTree;
+            if (!value(file)) return std::nullopt;
+            if (file.empty()) {
+                error = a + ": empty file name";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;

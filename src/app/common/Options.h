@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scene/DevGrants.h"
@@ -21,6 +22,8 @@ struct Options {
     std::optional<int64_t> nowUnixMicros; // --now: the wall clock starts here
     std::string screenshot;               // client: write a PNG at the end and quit
     std::string font;                     // client: font file override
+    std::string script;                   // scripted play: timed presses, keys and checks
+    std::string dumpTree;                 // the object tree as JSON, written at the end of the run
     bool report = false;
     bool autoplay = false;
     bool dev = false;                         // --dev: the developer panel
@@ -32,6 +35,8 @@ struct Options {
 // Parses argv; on a bad flag or value returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
+// A whole string as a number (no blanks, nothing after it).
+bool ParseNumber(std::string_view s, double& out);
 // The save directory the options resolve to.
 std::string ResolveSaveDir(const Options& o);
 std::string ResolveDataDir(const Options& o);

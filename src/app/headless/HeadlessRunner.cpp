@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics/GameAnalitic.h"
+#include "app/common/Script.h"
 #include "battle/BattleStats.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
@@ -17,8 +18,10 @@
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 #include "engine/Object.h"
+#include "engine/ui/Pointer.h"
 #include "scene/Autoplayer.h"
 #include "scene/GameHost.h"
+#include "scene/MainScreen.h"
 
 namespace app {
 
@@ -57,6 +60,17 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
 } // namespace
 
 int RunHeadless(const Options& options) {
+    // The whole script is read first: a line that cannot be understood stops before any play.
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = LoadScript(options.script, ScriptRules{}, error);
+        if (!script) {
+            std::fprintf(stderr, "waveforge: %s\n", error.c_str());
+            return 3;
+        }
+    }
+
     scene::HostConfig cfg;
     cfg.saveDir = ResolveSaveDir(options);
     cfg.dataDir = ResolveDataDir(options);
@@ -85,6 +99,18 @@ int RunHeadless(const Options& options) {
     // time would make the disk the speed of the simulation. The last save is durable.
     if (!options.realtime) host.SetDurableSaves(false);
 
+    engine::ui::Pointer pointer;
+    std::optional<ScriptPlayer> player;
+    if (script) {
+        ScriptPlayer::Hooks hooks;
+        hooks.key = [&host](std::string_view name) { scene::PressKey(host.root(), name); };
+        player.emplace(std::move(*script), pointer, std::move(hooks));
+    }
+    // The script acts before each frame, at the play time the frame starts from.
+    auto play = [&](long frame) {
+        player->Frame(static_cast<double>(frame) / 60.0, host.mainSceneReady() ? host.root() : nullptr);
+        return !player->failed();
+    };
 
     const auto startWall = std::chrono::steady_clock::now();
     // Whole frames of the fixed step; a frame count avoids drift from summing floats.
@@ -92,8 +118,16 @@ int RunHeadless(const Options& options) {
     constexpr long kFramesPerHour = 3600L * 60;
     std::vector<HourSample> hours;
     int exitCode = 0;
+    bool ranOut = true; // the run reached its set length
     for (long frame = 0; totalFrames < 0 || frame < totalFrames; ++frame) {
-        if (gStop.load()) break;
+        if (gStop.load()) {
+            ranOut = false;
+            break;
+        }
+        if (player && (!play(frame) || (totalFrames < 0 && player->over(static_cast<double>(frame) / 60.0)))) {
+            ranOut = false;
+            break;
+        }
         try {
             host.Frame(static_cast<float>(kStep));
         } catch (const std::exception& e) {
@@ -102,6 +136,7 @@ int RunHeadless(const Options& options) {
             GameAnalitic::HandleLog(e.what(), "frame " + std::to_string(frame), GameAnalitic::LogType::exception);
             std::fprintf(stderr, "waveforge: stopped by an error: %s\n", e.what());
             exitCode = 1;
+            ranOut = false;
             break;
         }
         if (options.report && (frame + 1) % kFramesPerHour == 0)
@@ -111,6 +146,15 @@ int RunHeadless(const Options& options) {
             std::this_thread::sleep_until(due);
         }
     }
+    if (player) {
+        // Lines due at the very end still run; any left after that did not get their turn.
+        if (ranOut && play(totalFrames)) player->End();
+        if (player->failed()) {
+            std::fprintf(stderr, "waveforge: %s\n", player->error().c_str());
+            exitCode = 3;
+        }
+    }
+    if (!options.dumpTree.empty() && !WriteTreeDump(host.root(), options.dumpTree) && exitCode == 0) exitCode = 1;
     const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
     if (options.report) PrintReport(hours, autoplayer);
     host.SetDurableSaves(true);

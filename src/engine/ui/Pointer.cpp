@@ -137,6 +137,8 @@ Widget* Pointer::HitTest(Vec2 p) const {
     return r ? HitIn(*r, p, kEverywhere, 0) : nullptr;
 }
 
+Widget* Pointer::Target(Vec2 p) const { return Handler(HitTest(p)); }
+
 Pointer::Press_* Pointer::Find(int id) {
     for (auto& pr : _presses)
         if (pr.id == id) return &pr;
@@ -221,7 +223,7 @@ void Pointer::Release(int id, Vec2 p) {
     auto* button = dynamic_cast<Button*>(t);
     if (button) button->pressed = false;
     // A click needs the release over the same control, still on top there.
-    const bool over = !pr.dragging && t->isActiveAndEnabled() && Handler(HitTest(p)) == t;
+    const bool over = !pr.dragging && t->isActiveAndEnabled() && Target(p) == t;
     t->onPointerUp.Raise(p);
     if (!over || !Alive(t)) return;
     if (button) {

@@ -32,6 +32,9 @@ public:
 
     // The widget that would take a press at `p`, or null.
     Widget* HitTest(Vec2 p) const;
+    // Where a press at `p` goes: the control or pointer listener that would handle it, the
+    // plain widget that would keep it (a backdrop), or null on the battlefield.
+    Widget* Target(Vec2 p) const;
     bool pressed(int id) const { return Find(id) != nullptr; }
 
     // Movement past this many canvas pixels turns a press inside a scroll list into a drag

@@ -1,0 +1,405 @@
+// Scripted play: reading scripts, finding targets, and black-box runs of the real binary
+// that press, hold, drag, type, check and dump through --script.
+#include "app/common/Script.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Command.h"
+#include "GameFixture.h"
+#include "TempDir.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "scene/Layout.h"
+
+namespace {
+
+// --- Reading ---------------------------------------------------------------------------------
+
+TEST(ScriptParseTest, ReadsEveryActionWithQuotesCommentsAndTexts) {
+    const std::string text = "\xEF\xBB\xBF# a comment line\r\n"
+                             "\n"
+                             "0 press Canvas/SettingsButton   # trailing comment\n"
+                             "0.5 hold \"PowerUp_Critical Chance/Buy\" 2\n"
+                             "1 drag MusicSlider 0.25\n"
+                             "1 key Escape\n"
+                             "2 expect Title text Lv. 2  of  9 # said twice\n"
+                             "2 expect Title text \"  padded #1 \"\n"
+                             "2 expect Tag text <color=#ff0000>RED</color>\n"
+                             "3 expect MusicSlider value -60\n"
+                             "3 expect Panel active false\n"
+                             "4 dump \"tree dump.json\"\n"
+                             "4 expect Title text \"\"\n";
+    std::string error;
+    auto s = app::ParseScript(text, {}, error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->lines.size(), 11u);
+    EXPECT_EQ(s->lines[0].line, 3);
+    EXPECT_EQ(s->lines[0].target, "Canvas/SettingsButton");
+    EXPECT_EQ(s->lines[1].target, "PowerUp_Critical Chance/Buy");
+    EXPECT_EQ(s->lines[1].number, 2);
+    EXPECT_EQ(s->lines[2].action, app::ScriptAction::drag);
+    EXPECT_FLOAT_EQ(s->lines[2].number, 0.25);
+    EXPECT_EQ(s->lines[3].text, "Escape");
+    EXPECT_EQ(s->lines[4].text, "Lv. 2  of  9");
+    EXPECT_EQ(s->lines[5].text, "  padded #1 ");
+    EXPECT_EQ(s->lines[6].text, "<color=#ff0000>RED</color>");
+    EXPECT_EQ(s->lines[7].number, -60);
+    EXPECT_EQ(s->lines[8].text, "false");
+    EXPECT_EQ(s->lines[9].text, "tree dump.json");
+    EXPECT_EQ(s->lines[9].line, 12);
+    EXPECT_EQ(s->lines[10].text, "");
+}
+
+TEST(ScriptParseTest, BadLinesNameTheirNumberAndWhy) {
+    struct Case {
+        const char* text;
+        bool window;
+        const char* error;
+    } cases[] = {
+        {"1 press A\n0.5 press B\n", false, "script:2: time 0.5 is before the previous line's 1"},
+        {"soon press A\n", false, "script:1: bad time 'soon'"},
+        {"-1 press A\n", false, "script:1: bad time '-1'"},
+        {"nan press A\n", false, "script:1: bad time 'nan'"},
+        {"\n\n1 clik A\n", false, "script:3: unknown action 'clik'"},
+        {"1\n", false, "script:1: expected 'TIME ACTION ARGS...'"},
+        {"1 press\n", false, "script:1: press needs 1 argument, got 0; write it as 'press TARGET'"},
+        {"1 press A B\n", false, "script:1: press needs 1 argument, got 2"},
+        {"1 hold A\n", false, "write it as 'hold TARGET SECONDS'"},
+        {"1 hold A 0\n", false, "hold: expected a number of seconds above 0, got '0'"},
+        {"1 drag A 1.5\n", false, "drag: expected a value from 0 to 1"},
+        {"1 key Enter\n", false, "script:1: unknown key 'Enter'"},
+        {"1 key F3\n", false, "unknown key 'F3' (keys without the window"},
+        {"1 expect A colour red\n", false, "unknown property 'colour'"},
+        {"1 expect A active yes\n", false, "expected true or false, got 'yes'"},
+        {"1 expect A value high\n", false, "expect value: expected a number, got 'high'"},
+        {"1 expect A text\n", false, "expect text needs the text"},
+        {"1 expect A value 1 2\n", false, "expect value takes one value"},
+        {"1 expect A active\n", false, "expect needs 3 arguments, got 2; write it as 'expect TARGET PROPERTY VALUE'"},
+        {"1 press \"A B\n", false, "a quote opened at column 9 is not closed"},
+        {"1 press \"\"\n", false, "empty target"},
+        {"1 screenshot a.png\n", false, "script:1: screenshot needs the window; this run is headless"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        app::ScriptRules rules;
+        rules.window = c.window;
+        std::string error;
+        EXPECT_FALSE(app::ParseScript(c.text, rules, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptParseTest, TheWindowTakesItsOwnKeysAndScreenshots) {
+    app::ScriptRules rules;
+    rules.window = true;
+    rules.extraKey = [](std::string_view k) { return k == "F3"; };
+    std::string error;
+    EXPECT_TRUE(app::ParseScript("1 key F3\n1 screenshot a.png\n", rules, error)) << error;
+    EXPECT_FALSE(app::ParseScript("1 key F4\n", rules, error));
+}
+
+// --- Targets ---------------------------------------------------------------------------------
+
+TEST(ScriptTargetTest, PathsUniqueEndsAndWhatIsWrongWithTheRest) {
+    engine::Object root("SceneRoot");
+    engine::Object* canvas = root.CreateChild("Canvas");
+    engine::Object* bar = canvas->CreateChild("Bar");
+    engine::Object* tab = bar->CreateChild("Tab");
+    engine::Object* panelA = canvas->CreateChild("PanelA");
+    engine::Object* closeA = panelA->CreateChild("Close");
+    engine::Object* panelB = canvas->CreateChild("PanelB");
+    panelB->CreateChild("Close");
+    canvas->CreateChild("Twin");
+    canvas->CreateChild("Twin");
+    struct Case {
+        const char* target;
+        engine::Object* found;
+        const char* error;
+    } cases[] = {
+        {"Canvas/Bar/Tab", tab, ""},
+        {"Tab", tab, ""},
+        {"Bar/Tab", tab, ""},
+        {"PanelA/Close", closeA, ""},
+        {"Canvas", canvas, ""},
+        {"Close", nullptr, "'Close' is not unique: 2 objects match, Canvas/PanelA/Close and Canvas/PanelB/Close"},
+        {"Canvas/Twin", nullptr, "'Canvas/Twin' is not unique: 2 objects have that path"},
+        {"Canvas/PanelA/Open", nullptr,
+         "no object 'Canvas/PanelA/Open' in the scene (Canvas/PanelA has no child 'Open')"},
+        {"SceneRoot/Canvas", nullptr, "no object 'SceneRoot/Canvas'"},
+        {"Canvas//Bar", nullptr, "names between slashes must not be empty"},
+        {"/Canvas", nullptr, "names between slashes must not be empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::string error;
+        EXPECT_EQ(app::FindTarget(root, c.target, error), c.found);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        if (c.found) {
+            EXPECT_EQ(app::FindTarget(root, app::PathOf(*c.found), error), c.found);
+        }
+    }
+}
+
+// --- Playing in a small scene ------------------------------------------------------------------
+
+class ScriptPlayerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        root = &Scene();
+        // A list 100 high with one button in view and one below it.
+        list = scene::Layout::Add<engine::ui::ScrollList>(*root, "List", {0, 0, 200, 100});
+        list->contentHeight = 300;
+        near = scene::Layout::AddButton(*list->object(), "Near", {10, 10, 100, 40}, "b");
+        far = scene::Layout::AddButton(*list->object(), "Far", {10, 200, 100, 40}, "b");
+        near->onClick += [this] { ++clicks; };
+        far->onClick += [this] { ++clicks; };
+        slider = scene::Layout::Add<engine::ui::Slider>(*root, "Slider", {0, 400, 200, 20});
+        slider->minValue = 0;
+        slider->maxValue = 4;
+        slider->wholeNumbers = true;
+    }
+    // Plays the script frame by frame; the error, or "" when it ran to its end.
+    std::string Play(const std::string& text, double seconds = 2) {
+        std::string error;
+        auto s = app::ParseScript(text, {}, error);
+        EXPECT_TRUE(s) << error;
+        if (!s) return error;
+        app::ScriptPlayer player(std::move(*s), pointer, {});
+        for (int f = 0; f <= static_cast<int>(seconds * 60) && !player.failed(); ++f) {
+            player.Frame(f / 60.0, root);
+            Step(1.0 / 60);
+        }
+        player.End();
+        return player.error();
+    }
+    engine::Object* root = nullptr;
+    engine::ui::ScrollList* list = nullptr;
+    engine::ui::Button* near = nullptr;
+    engine::ui::Button* far = nullptr;
+    engine::ui::Slider* slider = nullptr;
+    engine::ui::Pointer pointer;
+    int clicks = 0;
+};
+
+TEST_F(ScriptPlayerTest, APressClicksOnceTheNextLineSeesIt) {
+    EXPECT_EQ(Play("0 press Near\n0 press Near\n"), "");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ScriptPlayerTest, AButtonScrolledOutOfViewCannotBePressedUntilTheListScrolls) {
+    EXPECT_EQ(Play("0 press Far\n"), "script:1: cannot press 'Far': it is scrolled out of its list's view");
+    EXPECT_EQ(clicks, 0);
+    list->SetOffset(150);
+    EXPECT_EQ(Play("0 press Far\n"), "");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptPlayerTest, ADragLandsOnTheNearestStepOrSaysWhereItStopped) {
+    EXPECT_EQ(Play("0 drag Slider 0.75\n0 expect Slider value 3\n"), "");
+    EXPECT_EQ(slider->value(), 3);
+    // A slider whose owner puts it back, the way a locked place selector does.
+    slider->onValueChanged += [this](float) { slider->SetValueWithoutNotify(1); };
+    EXPECT_EQ(Play("0 drag Slider 1\n"), "script:1: 'Slider' stopped at 0.25 of its track, not 1 (value 1)");
+}
+
+TEST_F(ScriptPlayerTest, TheRunEndingEarlyIsAnErrorOfTheLineLeft) {
+    EXPECT_EQ(Play("0 press Near\n5 press Near\n", 1), "script:2: the run ended before this line's time came");
+    EXPECT_EQ(Play("0 hold Near 5\n", 1), "script:1: the run ended before this hold was let go");
+}
+
+// --- The real binary -------------------------------------------------------------------------
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    // Runs the headless game in the temporary directory, which holds the save and any file
+    // the script writes.
+    // `env` set: the window, with those variables.
+    Outcome Start(const std::string& args, const std::string& env = "") {
+        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC " + env + " '" + WAVEFORGE_BINARY + "' " +
+                                (env.empty() ? "--headless " : "") + "--save-dir save --now 2026-12-22T10:00:00 " +
+                                args + " 2>err.txt";
+        const CommandResult c = RunCommand(cmd);
+        return {c.exitCode, c.out, Read("err.txt")};
+    }
+    Outcome Script(const std::string& text, const std::string& args = "") {
+        std::ofstream(dir / "script.txt") << text;
+        return Start("--script script.txt " + args);
+    }
+    Outcome Example(const std::string& name) {
+        return Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/" + name + "'");
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir / name);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
+    // The entry of `path` in a dump.
+    static nlohmann::json Entry(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& e : dump)
+            if (e["path"] == path) return e;
+        return {};
+    }
+    TempDir dir;
+};
+
+TEST_F(ScriptRunTest, PressOpensATabAndBuysAPowerUpThatIsSaved) {
+    Outcome tab = Example("open_tab.txt");
+    EXPECT_EQ(tab.status, 0) << tab.err;
+    std::filesystem::remove_all(dir / "save"); // a new game: no coins yet
+    Outcome buy = Example("buy_powerup.txt");
+    ASSERT_EQ(buy.status, 0) << buy.err;
+    EXPECT_EQ(buy.err, "");
+    EXPECT_EQ(Save()["sPwData"]["pwItemsLvl"][0], 1);
+}
+
+TEST_F(ScriptRunTest, HoldKeepsBuyingAndTheLevelShownIsTheLevelSaved) {
+    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/hold_to_buy.txt' --dump-tree after.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const int level = Save()["sPwData"]["pwItemsLvl"][1];
+    EXPECT_GE(level, 5);
+    const auto dump = nlohmann::json::parse(Read("after.json"));
+    EXPECT_EQ(Entry(dump, "Canvas/Panels/PowerUpsPanel/Content/List/PowerUp_Health/Level")["text"],
+              std::to_string(level));
+}
+
+TEST_F(ScriptRunTest, DragSetsTheMusicVolumeThatIsSaved) {
+    Outcome r = Example("music_slider.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Save()["sSettings"]["musicVolume"], -60);
+    EXPECT_EQ(Save()["sSettings"]["soundVolume"], 0);
+}
+
+TEST_F(ScriptRunTest, KeysOpenAndCloseAsThePlayersDo) {
+    Outcome r = Example("escape_closes_settings.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(ScriptRunTest, AFailedExpectStopsWithThreeAfterTheGameSaved) {
+    Outcome r = Script("1 expect PowerUpsPanel/Title text Power-ups\n"
+                       "# the counter starts at nothing\n"
+                       "3 expect Coins/Value text 1000000\n"
+                       "9 press EquipmentTab\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("script:3: expected 'Coins/Value' text '1000000', found '"), std::string::npos) << r.err;
+    // It stopped at the failing line, not at the end, and saved on the way out.
+    const auto save = Save();
+    EXPECT_EQ(save["sDateValue"]["sessionCount"], 1);
+    EXPECT_LT(save["sDateValue"]["lastSecondToGame"].get<double>() - 63933530400.0, 6.0);
+}
+
+TEST_F(ScriptRunTest, PressesAPlayerCouldNotMakeStopTheRun) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"1 press PowerUp_Attack/Buy\n", "script:1: cannot press 'PowerUp_Attack/Buy': it is disabled"},
+        {"1 press EquipmentPanel/Close\n", "it is hidden: Canvas/Panels/EquipmentPanel is inactive"},
+        {"1 press SettingsButton\n2 press ShopTab\n", "script:2: cannot press 'ShopTab': covered by Canvas/Backdrop"},
+        {"1 press Buy\n", "script:1: 'Buy' is not unique: 8 objects match"},
+        {"1 press Canvas/Panels/Nope\n",
+         "no object 'Canvas/Panels/Nope' in the scene (Canvas/Panels has no child 'Nope')"},
+        {"1 press Hint\n", "'Hint' has nothing to press"},
+        {"1 drag SettingsButton 0.5\n", "'SettingsButton' is no slider"},
+        {"1 expect Hint enabled true\n", "'Hint' has no button, toggle or slider to be enabled"},
+        {"1 expect SettingsPanel/Close text X\n", "'SettingsPanel/Close' has no text; its child Label has one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Outcome r = Script(c.script);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ScriptRunTest, ABadLineStopsBeforeAnyPlay) {
+    Outcome r = Script("1 press SettingsButton\n2 screenshot shot.png\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "waveforge: script:2: screenshot needs the window; this run is headless\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "save/auto.json"));
+    Outcome missing = Start("--script nowhere.txt");
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_NE(missing.err.find("cannot read the script nowhere.txt"), std::string::npos) << missing.err;
+}
+
+TEST_F(ScriptRunTest, DumpPathsAreThePathsPressTakes) {
+    Outcome r = Script("1 dump tree.json\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dump = nlohmann::json::parse(Read("tree.json"));
+    ASSERT_TRUE(dump.is_array());
+    const auto tab = Entry(dump, "Canvas/BottomBar/EquipmentTab");
+    EXPECT_EQ(tab["active"], true);
+    EXPECT_EQ(tab["enabled"], true);
+    EXPECT_EQ(tab["sprite"], "button_tab");
+    EXPECT_EQ(tab["rect"].size(), 4u);
+    EXPECT_EQ(Entry(dump, "Canvas/Panels/EquipmentPanel")["active"], false);
+    EXPECT_EQ(Entry(dump, "Canvas/Panels/PowerUpsPanel/Title")["text"], "Power-ups");
+    EXPECT_EQ(Entry(dump, "Canvas/Modals/SettingsPanel/MusicSliderRow/MusicSlider")["value"], 0);
+    // Every entry has the three fields, and the tab's path from the dump presses the tab.
+    for (const auto& e : dump) {
+        EXPECT_TRUE(e["path"].is_string());
+        EXPECT_TRUE(e["active"].is_boolean());
+        EXPECT_TRUE(e["rect"].is_array());
+    }
+    Outcome press =
+        Script("1 press Canvas/BottomBar/EquipmentTab\n1 expect Canvas/Panels/EquipmentPanel active true\n");
+    EXPECT_EQ(press.status, 0) << press.err;
+}
+
+TEST_F(ScriptRunTest, DumpTreeWritesAtTheEndOfAnyRun) {
+    Outcome plain = Start("--seconds 2 --dump-tree end.json");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(Entry(nlohmann::json::parse(Read("end.json")), "Canvas/BottomBar/PowerUpsTab")["active"], true);
+    // A failed run still writes it, showing the state it stopped in.
+    Outcome failed = Script("1 press SettingsButton\n2 expect SettingsPanel active false\n", "--dump-tree failed.json");
+    EXPECT_EQ(failed.status, 3);
+    // On the backdrop the panel lies under it, and its path says so.
+    EXPECT_EQ(Entry(nlohmann::json::parse(Read("failed.json")), "Canvas/Backdrop/SettingsPanel")["active"], true);
+    Outcome unwritable = Start("--seconds 1 --dump-tree no/such/dir/end.json");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("--dump-tree: cannot write no/such/dir/end.json"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, AScriptRunEndsAfterItsLastLineOrAtItsSetLength) {
+    Outcome r = Script("4 expect Canvas active true\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // About a second after the last line: the clock's stamp is some five seconds in.
+    const double played = Save()["sDateValue"]["lastSecondToGame"].get<double>() - 63933530400.0;
+    EXPECT_GE(played, 4.0);
+    EXPECT_LT(played, 7.0);
+    Outcome cut = Script("1 expect Canvas active true\n8 press EquipmentTab\n", "--seconds 3");
+    EXPECT_EQ(cut.status, 3);
+    EXPECT_NE(cut.err.find("script:2: the run ended before this line's time came"), std::string::npos) << cut.err;
+}
+
+#ifdef WAVEFORGE_HAS_CLIENT
+TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
+    std::ofstream(dir / "window.txt") << "1 key s\n1 expect SettingsPanel active true\n1.2 screenshot settings.png\n"
+                                         "1.5 key Escape\n1.5 expect SettingsPanel active false\n";
+    Outcome r = Start(
+        "--script window.txt",
+        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string png = Read("settings.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+#endif
+
+} // namespace
