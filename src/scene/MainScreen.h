@@ -23,6 +23,7 @@ namespace ui {
 class Button;
 class Image;
 class Slider;
+class Widget;
 class Text;
 class Toggle;
 } // namespace ui
@@ -91,9 +92,16 @@ public:
     // Esc: closes the top panel on the backdrop, else the open tab. False when nothing was
     // open.
     bool CloseTop();
+    // Makes `panel` a modal panel: each time it shows it lies on the backdrop over the whole
+    // screen, Esc closes it, and so does a tap outside `rect` once it has been shown
+    // `tapDelay` seconds. Returns its BlackBack, whose Close() its own close button calls.
+    BlackBack* AddModal(engine::Object& panel, engine::ui::Widget* rect, float tapDelay);
 
 private:
+    void ListenForTaps(CloseToOut* closer);
+
     std::vector<engine::Event<engine::Vec2>::Id> _tapSubs;
+    bool _started = false;
 };
 
 } // namespace scene

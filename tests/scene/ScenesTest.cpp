@@ -1,0 +1,89 @@
+// The battle screen of the real main scene after a lost boss fight: the level display, and
+// the defeat panel as a modal panel that a player can always close.
+#include "scene/Scenes.h"
+
+#include "MainSceneFixture.h"
+#include "balance/DataCalculation.h"
+#include "core/GameData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "scene/MainScreen.h"
+
+namespace {
+
+using engine::ui::Button;
+
+// A level whose boss the new hero cannot beat, with the boss up next.
+constexpr const char* kBossAhead = R"({"sLevel":{"wave":4,"level":200,"difficulty":0}})";
+const std::string kLost = "Canvas/Backdrop/LostPanel";
+
+class ScenesTest : public MainSceneFixture {
+protected:
+    // Plays until the defeat panel shows; false when it never does.
+    bool PlayUntilDefeat() {
+        for (int i = 0; i < 240; ++i) {
+            if (DefeatShown()) return true;
+            Step(0.5);
+        }
+        return false;
+    }
+    engine::Object* Panel() const {
+        engine::Object* onBackdrop = Find(kLost);
+        return onBackdrop ? onBackdrop : Find("Canvas/BattleView/Defeat/LostPanel");
+    }
+    bool DefeatShown() const { return Panel() && Panel()->activeInHierarchy(); }
+    Button* CloseButton() const { return Panel()->Find("Close")->GetComponent<Button>(); }
+    scene::MainScreen* Shell() const { return Get<scene::MainScreen>("Canvas"); }
+};
+
+TEST_F(ScenesTest, AfterABossLossTheLevelDisplayShowsTheLevelAndWave) {
+    Boot(kBossAhead);
+    ASSERT_TRUE(PlayUntilDefeat());
+    EXPECT_EQ(GameData::level.level, 200);
+    EXPECT_EQ(GameData::level.wave, 4);
+    EXPECT_FALSE(Find("Canvas/LevelInfo/BossBar")->activeSelf());
+    ASSERT_TRUE(Find("Canvas/LevelInfo/LevelUI")->activeInHierarchy());
+    EXPECT_EQ(Get<engine::ui::Text>("Canvas/LevelInfo/LevelUI/LevelText")->text,
+              DataCalculation::LevelToText(200, false));
+}
+
+TEST_F(ScenesTest, TheDefeatPanelCoversTheBattleButtonsAndItsCloseButtonIsReachable) {
+    Boot(kBossAhead);
+    ASSERT_TRUE(PlayUntilDefeat());
+    Button* close = CloseButton();
+    const engine::Vec2 x2 = Centre(*Get<Button>("Canvas/Popups/SpeedBoost/Speed"));
+    const engine::Vec2 gear = Centre(*Get<Button>("Canvas/SettingsButton"));
+    Step(2.1); // the close button shows after two seconds
+    ASSERT_TRUE(close->object()->activeInHierarchy());
+    EXPECT_EQ(pointer.HitTest(Centre(*close)), close);
+    // The battle screen's own buttons lie under the panel's backdrop.
+    EXPECT_NE(pointer.HitTest(x2), Get<Button>("Canvas/Popups/SpeedBoost/Free"));
+    EXPECT_NE(pointer.HitTest(gear), Get<Button>("Canvas/SettingsButton"));
+    EXPECT_EQ(Tap(*close), close);
+    EXPECT_FALSE(DefeatShown());
+    EXPECT_FALSE(Find("Canvas/Backdrop")->activeSelf());
+    // With the panel gone the boost button answers again.
+    EXPECT_EQ(pointer.HitTest(x2), Get<Button>("Canvas/Popups/SpeedBoost/Free"));
+}
+
+TEST_F(ScenesTest, EscAndATapOutsideCloseTheDefeatPanel) {
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "tap outside");
+        Boot(kBossAhead);
+        ASSERT_TRUE(PlayUntilDefeat());
+        if (esc) {
+            EXPECT_TRUE(Shell()->CloseTop());
+        } else {
+            TapAt({270, 480}); // too early: the panel stays while its close button is away
+            Step(0.1);
+            EXPECT_TRUE(DefeatShown());
+            Step(2.1);
+            TapAt({270, 480}); // the battlefield below the panel
+            Step(0.1);
+        }
+        EXPECT_FALSE(DefeatShown());
+        EXPECT_FALSE(Find("Canvas/Backdrop")->activeSelf());
+    }
+}
+
+} // namespace
