@@ -18,6 +18,7 @@
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
 #include "ui/RayLockerBack.h"
+#include "ui/RewardPanel.h"
 
 namespace scene {
 
@@ -277,6 +278,11 @@ bool MainScreen::CloseTop() {
             return true;
         }
     }
+    for (RewardPanel* popup : _rewardPopups)
+        if (popup->CanClose()) {
+            popup->Close();
+            return true;
+        }
     for (MultiCloser* t : _tabs)
         if (t->isOpen()) {
             t->Close();

@@ -16,6 +16,7 @@ class CloseToOut;
 class CurrencyUIItem;
 class MultiCloser;
 class RayLockerBack;
+class RewardPanel;
 class Settings;
 namespace engine {
 class Object;
@@ -81,7 +82,8 @@ public:
     std::vector<MultiCloser*> _tabs;
     RayLockerBack* _backdrop = nullptr;
     BlackBack* _settingsPanel = nullptr;
-    std::vector<CloseToOut*> _tapClosers; // pop-ups that close on a tap outside
+    std::vector<CloseToOut*> _tapClosers;    // pop-ups that close on a tap outside
+    std::vector<RewardPanel*> _rewardPopups; // over the tabs; Esc closes them once their OK shows
 
     void Start() override;
     void OnDestroy() override;
@@ -89,8 +91,8 @@ public:
     // A number key: the tab's click (opens it, or closes it when open).
     void OpenTab(int index);
     void OpenSettings();
-    // Esc: closes the top panel on the backdrop, else the open tab. False when nothing was
-    // open.
+    // Esc: closes the top panel on the backdrop, else a reward pop-up that can be closed,
+    // else the open tab. False when nothing was open.
     bool CloseTop();
     // Makes `panel` a modal panel: each time it shows it lies on the backdrop over the whole
     // screen, Esc closes it, and so does a tap outside `rect` once it has been shown

@@ -98,6 +98,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
     steps.push_back([shared](Object& root) {
         // The counters are on the shell; this display keeps the reward pop-ups.
         RewardPanel* popup = BuildRewardPopup(*shared->screen.popups);
+        shared->screen.screen->_rewardPopups.push_back(popup);
         Object* obj = root.Find("Managers")->CreateChild("CurrencyManager");
         obj->SetActive(false);
         auto* cm = obj->AddComponent<CurrencyManager>();

@@ -1,9 +1,10 @@
-// The battle screen of the real main scene after a lost boss fight: the level display, and
-// the defeat panel as a modal panel that a player can always close.
+// The battle screen of the real main scene: the level display after a lost boss fight, the
+// defeat panel as a modal panel that a player can always close, and Esc over pop-ups.
 #include "scene/Scenes.h"
 
 #include "MainSceneFixture.h"
 #include "balance/DataCalculation.h"
+#include "core/EventManager.h"
 #include "core/GameData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,20 @@ TEST_F(ScenesTest, EscAndATapOutsideCloseTheDefeatPanel) {
         EXPECT_FALSE(DefeatShown());
         EXPECT_FALSE(Find("Canvas/Backdrop")->activeSelf());
     }
+}
+
+// A reward pop-up floats over the open tab: Esc closes it first, once its OK has shown.
+TEST_F(ScenesTest, EscClosesAShownRewardBeforeTheOpenTab) {
+    Boot();
+    EventManager::ShowReward.Raise("coin", 3);
+    engine::Object* reward = Find("Canvas/Popups/RewardPopup/Panel");
+    ASSERT_TRUE(reward->activeInHierarchy());
+    Step(1.1);
+    EXPECT_TRUE(Shell()->CloseTop());
+    EXPECT_FALSE(reward->activeSelf());
+    EXPECT_TRUE(Find("Canvas/Panels/PowerUpsPanel")->activeSelf());
+    EXPECT_TRUE(Shell()->CloseTop());
+    EXPECT_FALSE(Find("Canvas/Panels/PowerUpsPanel")->activeSelf());
 }
 
 } // namespace
