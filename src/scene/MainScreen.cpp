@@ -234,18 +234,24 @@ LoadingRefs BuildLoadingScreen(Object& root) {
 
 void MainScreen::Start() {
     // Pop-ups that close on a tap outside hear every tap of the battle's input hub.
-    if (_started) return;
-    _started = true;
-    for (CloseToOut* c : _tapClosers) ListenForTaps(c);
+    if (_tapSub) return;
+    _tapSub = Controll::getPositionEvent.Subscribe([this](engine::Vec2 p) { OnTap(p); });
 }
 
-void MainScreen::ListenForTaps(CloseToOut* closer) {
-    _tapSubs.push_back(Controll::getPositionEvent.Subscribe([closer](engine::Vec2 p) { closer->OnTap(p); }));
+void MainScreen::OnTap(engine::Vec2 p) {
+    // A tap outside closes the top panel only: the one under it, on top once the first has
+    // closed, waits for a tap of its own.
+    const Object* top = _backdrop ? _backdrop->top() : nullptr;
+    for (CloseToOut* c : _tapClosers)
+        if (!top || c->object() == top) {
+            c->OnTap(p);
+            if (top) return;
+        }
 }
 
 void MainScreen::OnDestroy() {
-    for (auto id : _tapSubs) Controll::getPositionEvent.Unsubscribe(id);
-    _tapSubs.clear();
+    if (_tapSub) Controll::getPositionEvent.Unsubscribe(_tapSub);
+    _tapSub = 0;
 }
 
 BlackBack* MainScreen::AddModal(Object& panel, ui::Widget* rect, float tapDelay) {
@@ -257,7 +263,6 @@ BlackBack* MainScreen::AddModal(Object& panel, ui::Widget* rect, float tapDelay)
     tapOut->_delayShowAfter = tapDelay;
     tapOut->closeEvent += [bb] { bb->Close(); };
     _tapClosers.push_back(tapOut);
-    if (_started) ListenForTaps(tapOut);
     return bb;
 }
 

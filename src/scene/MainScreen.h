@@ -100,10 +100,9 @@ public:
     BlackBack* AddModal(engine::Object& panel, engine::ui::Widget* rect, float tapDelay);
 
 private:
-    void ListenForTaps(CloseToOut* closer);
+    void OnTap(engine::Vec2 p);
 
-    std::vector<engine::Event<engine::Vec2>::Id> _tapSubs;
-    bool _started = false;
+    engine::Event<engine::Vec2>::Id _tapSub = 0;
 };
 
 } // namespace scene

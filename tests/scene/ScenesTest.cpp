@@ -87,6 +87,22 @@ TEST_F(ScenesTest, EscAndATapOutsideCloseTheDefeatPanel) {
     }
 }
 
+TEST_F(ScenesTest, ATapOutsideClosesOnlyTheTopPanel) {
+    Boot(kBossAhead);
+    ASSERT_TRUE(PlayUntilDefeat());
+    Shell()->OpenSettings(); // over the defeat panel
+    engine::Object* settings = Find("Canvas/Backdrop/SettingsPanel");
+    ASSERT_NE(settings, nullptr);
+    Step(2.5);
+    TapAt({270, 900}); // outside both
+    Step(0.1);
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_TRUE(DefeatShown());
+    TapAt({270, 900});
+    Step(0.1);
+    EXPECT_FALSE(DefeatShown());
+}
+
 // A reward pop-up floats over the open tab: Esc closes it first, once its OK has shown.
 TEST_F(ScenesTest, EscClosesAShownRewardBeforeTheOpenTab) {
     Boot();
