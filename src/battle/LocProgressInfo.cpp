@@ -30,7 +30,6 @@ void LocProgressInfo::SetLevelData() {
     }
     if (_levelText) _levelText->SetText(DataCalculation::LevelToText(level, false));
     HideBossBar();
-    if (_levelUI) _levelUI->SetActive(true);
 }
 
 void LocProgressInfo::StartBossTimer() {
@@ -42,8 +41,11 @@ void LocProgressInfo::StartBossTimer() {
     SetTicking(true);
 }
 
+// The level display takes the boss bar's place again, also after a lost boss fight, when
+// no wave completes to refresh it.
 void LocProgressInfo::HideBossBar() {
     if (_bossBar) _bossBar->SetActive(false);
+    if (_levelUI) _levelUI->SetActive(true);
 }
 
 bool LocProgressInfo::bossBarShown() const { return _bossBar && _bossBar->activeSelf(); }

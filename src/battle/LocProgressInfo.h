@@ -30,7 +30,7 @@ public:
 
     void SetLevelData();
     void StartBossTimer();
-    void HideBossBar();
+    void HideBossBar(); // the level display shows in its place
     bool bossBarShown() const;
     // The last boss timer ran out (and nothing restarted it since).
     bool timedOut() const { return _timedOut; }

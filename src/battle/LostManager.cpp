@@ -2,12 +2,12 @@
 #include "battle/LostManager.h"
 
 #include "balance/DataCalculation.h"
-
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "ui/BlackBack.h"
 
 LostManager::~LostManager() {
     engine::Scheduler::Cancel(_dieTask);
@@ -41,7 +41,7 @@ void LostManager::OpenLostPanel() {
     _callboss = true;
     if (GameData::gameMode != EnumData::GameMode::standart) {
         // Dungeons and the event settle their own defeats.
-        if (_panel) _panel->SetActive(false);
+        Close();
         return;
     }
     if (_closeButton && _closeButton->object()) {
@@ -73,5 +73,10 @@ void LostManager::SetData(const std::vector<LostOfferType>& types) {
 void LostManager::ShowCallBossButton() { _callboss = false; }
 
 void LostManager::Close() {
-    if (_panel) _panel->SetActive(false);
+    if (!_panel) return;
+    // A panel shown on the modal backdrop leaves it through its BlackBack.
+    if (auto* modal = _panel->GetComponent<BlackBack>())
+        modal->Close();
+    else
+        _panel->SetActive(false);
 }

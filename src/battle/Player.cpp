@@ -86,7 +86,10 @@ void Player::Update() {
     if (_attackDelay < 0 && !_isMove && !_dying) Attack();
     _hpRecDelay -= dt;
     if (_hpRecDelay <= 0) {
-        _hpRecDelay = 0.2f;
+        // The frame's time past the step counts toward the next one, so that recovery is
+        // truly per second; the steps a long hitch missed are not paid back.
+        _hpRecDelay += kRecoveryStep;
+        if (_hpRecDelay <= 0) _hpRecDelay = kRecoveryStep;
         const double max = DataCalculation::PlayerHealth();
         _currentHealth = std::min(max, _currentHealth + DataCalculation::PlayerHealthRecovery() / 5.0);
         if (_healthBar) _healthBar->Healing(static_cast<float>(max > 0 ? _currentHealth / max : 0));
@@ -101,7 +104,10 @@ void Player::Update() {
 void Player::Attack() {
     float h = DataCalculation::PlayerHitPerSeconds();
     if (!(h > 0)) h = 1; // a broken bonus must not stop the hero or divide by zero
-    _attackDelay = 1 / h;
+    // The time the frame ran past the last attack counts toward this one, or each attack
+    // would come up to a frame late; a longer wait (scrolling, a hitch) brings no burst.
+    const float interval = 1 / h;
+    _attackDelay = (_attackDelay > -interval ? _attackDelay : 0) + interval;
     _speed = 2 * h;
     if (_animation) _animation->timeScale = _speed;
     Trigger("attack");

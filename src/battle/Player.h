@@ -52,8 +52,9 @@ public:
 
     std::vector<IBullet*> _bullets;
     double _currentHealth = 0;
+    static constexpr float kRecoveryStep = 0.2f; // a fifth of the per-second recovery each step
     float _attackDelay = 1;
-    float _hpRecDelay = 0.2f;
+    float _hpRecDelay = kRecoveryStep;
     IBullet* _currentBullet = nullptr;
     bool _dying = false;
     float _speed = 1;

@@ -46,8 +46,13 @@ void DateTimeManager::CheckDate() {
 }
 
 void DateTimeManager::OneSecond() {
-    // A fresh one-second wait each time, on real time: the time scale never slows the tick.
-    _tick = engine::Scheduler::After(1.0, engine::TimeKind::real, [this] {
+    // A one-second wait on real time: the time scale never slows the tick. Each second
+    // counts from when the last one was due, not from the frame that ran it, or the part of
+    // that frame past the second would be lost every time; the seconds a long hitch took
+    // are not paid back.
+    const double now = engine::Time::unscaledTime;
+    _tickDue = _tickDue >= 0 && _tickDue + 1 > now ? _tickDue + 1 : now + 1;
+    _tick = engine::Scheduler::After(_tickDue - now, engine::TimeKind::real, [this] {
         everySecondEvent.Raise();
         CheckDate();
         OneSecond();

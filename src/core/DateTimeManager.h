@@ -29,4 +29,5 @@ public:
 
 private:
     engine::Scheduler::Id _tick = 0;
+    double _tickDue = -1; // real time the pending tick is due at; negative before the first
 };

@@ -1,10 +1,10 @@
 // Loading screen progress.
 #include "core/LoadScene.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/LoadData.h"
+#include "core/MyString.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,9 +20,8 @@ float LoadScene::Fraction(float progress) {
 }
 
 std::string LoadScene::LoadingText(float fraction) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, fraction * 100.0f);
-    return "Loading... " + std::string(buf, r.ptr) + "%";
+    // Whole percents: a third of the way reads 33, not the float's 33.333336.
+    return "Loading... " + MyString::FloatText(fraction * 100.0f, 0) + "%";
 }
 
 void LoadScene::Update() {

@@ -87,6 +87,21 @@ std::string MyString::Suffixation(double value) {
     return text;
 }
 
+std::string MyString::FloatText(float value, int decimals) {
+    if (!std::isfinite(value)) return "0";
+    // Wide enough for the fixed text of the largest float.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+    if (res.ec != std::errc()) return "0";
+    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    if (text.find('.') != std::string_view::npos) {
+        while (text.back() == '0') text.remove_suffix(1);
+        if (text.back() == '.') text.remove_suffix(1);
+    }
+    if (text == "-0") return "0";
+    return std::string(text);
+}
+
 std::string MyString::TwoDigits(int64_t v) {
     char buf[24];
     char* at = buf;

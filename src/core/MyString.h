@@ -24,6 +24,11 @@ public:
     // 1234.5 -> "1.23k", 25e6 -> "25.00m", 12.5 -> "12.5", 0.125 -> "0.12".
     static std::string Suffixation(double value);
 
+    // A float with at most `decimals` decimals, trailing zeros dropped, rounded from the
+    // float itself: 39.999996f -> "40", 30.499994f -> "30.5". Shows figures such as percents
+    // without the noise of their float arithmetic.
+    static std::string FloatText(float value, int decimals = 2);
+
     // At least two digits, like "%02d": 7 -> "07", 123 -> "123".
     static std::string TwoDigits(int64_t v);
 

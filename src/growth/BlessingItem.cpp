@@ -1,8 +1,6 @@
 // Blessing row display and its placement request.
 #include "growth/BlessingItem.h"
 
-#include <charconv>
-
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
@@ -24,6 +22,8 @@ std::string BlessingItem::TypeName(int index) {
         return "vip";
     }
 }
+
+std::string BlessingItem::BonusText(float factor) { return "+" + MyString::FloatText((factor - 1) * 100) + "%"; }
 
 void BlessingItem::Awake() {
     _rwId = "Blessing " + TypeName(index);
@@ -48,12 +48,9 @@ void BlessingItem::SetData() {
     if (_lvlText) _lvlText->text = std::to_string(b.level / 2 + 1);
     if (_rwToLvlText) _rwToLvlText->text = std::to_string(b.level % 2) + "/2";
     if (_bar) _bar->SetFill((b.level % 2) * 0.5f);
-    if (_powerText) {
-        const float pct = (DataCalculation::BlessingBoostCalculate(static_cast<EnumData::BlessingType>(index)) - 1) * 100;
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, pct);
-        _powerText->text = "+" + std::string(buf, r.ptr) + "%";
-    }
+    if (_powerText)
+        _powerText->text =
+            BonusText(DataCalculation::BlessingBoostCalculate(static_cast<EnumData::BlessingType>(index)));
 }
 
 void BlessingItem::SetTime(int overTime) {

@@ -33,6 +33,8 @@ public:
     std::string _rwId;
 
     static std::string TypeName(int index);
+    // "+40%" for a factor of 1.4.
+    static std::string BonusText(float factor);
 
     void Awake() override;
     void SetData();

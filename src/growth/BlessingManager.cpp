@@ -2,7 +2,6 @@
 #include "growth/BlessingManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "analytics/GameAnalitic.h"
 #include "balance/DataCalculation.h"
@@ -19,14 +18,9 @@
 namespace {
 constexpr const char* kFreeBlessing = "FreeBlessing";
 
-std::string Percent(float factor) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, (factor - 1) * 100);
-    return "+" + std::string(buf, r.ptr) + "%";
-}
-
 bool HasMarker(const char* m) {
-    return std::find(GameData::firstPurchase.begin(), GameData::firstPurchase.end(), m) != GameData::firstPurchase.end();
+    return std::find(GameData::firstPurchase.begin(), GameData::firstPurchase.end(), m) !=
+           GameData::firstPurchase.end();
 }
 } // namespace
 
@@ -51,14 +45,17 @@ void BlessingManager::GetReward(const std::string& adID) {
         if (adID == "Blessing " + BlessingItem::TypeName(i)) GetReward(i);
 }
 
-void BlessingManager::GetReward(int index) {
+void BlessingManager::GetReward(int index) { Activate(index, true); }
+
+void BlessingManager::Activate(int index, bool taken) {
     if (index < 0 || index > 2) return;
     if (GameData::blessings.size() < 4) GameData::blessings.resize(4);
     const double before = DataCalculation::TotalPower();
     BlessingData& b = GameData::blessings[static_cast<size_t>(index)];
     b.level += 1;
     b.overTime = _boostTime;
-    if (static_cast<size_t>(index) < _items.size() && _items[static_cast<size_t>(index)]) _items[static_cast<size_t>(index)]->SetData();
+    if (static_cast<size_t>(index) < _items.size() && _items[static_cast<size_t>(index)])
+        _items[static_cast<size_t>(index)]->SetData();
     SetNotification();
 
     BlessingData& vip = GameData::blessings[Idx(EnumData::BlessingType::vip)];
@@ -73,8 +70,9 @@ void BlessingManager::GetReward(int index) {
     const double now = DataCalculation::TotalPower();
     EventManager::ChangePower.Raise(now, now - before);
 
+    // Only the player's own activation takes the free one; a renewal leaves it waiting.
     const size_t slot = static_cast<size_t>(index);
-    if (slot < _freeButton.size() && _freeButton[slot] && _freeButton[slot]->object()->activeSelf()) {
+    if (taken && slot < _freeButton.size() && _freeButton[slot] && _freeButton[slot]->object()->activeSelf()) {
         for (auto* fb : _freeButton)
             if (fb) fb->object()->SetActive(false);
         if (_freeNotification) _freeNotification->SetActive(false);
@@ -85,8 +83,8 @@ void BlessingManager::GetReward(int index) {
 void BlessingManager::SetUI() {
     if (GameData::blessings.size() < 4) return;
     const BlessingData& vip = GameData::blessings[Idx(EnumData::BlessingType::vip)];
-    const std::string atk = Percent(DataCalculation::VipBoost(true));
-    const std::string hp = Percent(DataCalculation::VipBoost(false));
+    const std::string atk = BlessingItem::BonusText(DataCalculation::VipBoost(true));
+    const std::string hp = BlessingItem::BonusText(DataCalculation::VipBoost(false));
     if (_vipBoostAtk) _vipBoostAtk->text = atk;
     if (_vipInfoBoostAtk) _vipInfoBoostAtk->text = atk;
     if (_vipBoostHP) _vipBoostHP->text = hp;
@@ -126,7 +124,10 @@ bool BlessingManager::freeShown() const {
 void BlessingManager::Update() {
     _sec += engine::Time::unscaledDeltaTime;
     if (_sec < 1.0f) return;
-    _sec = 0;
+    // The frame's time past the second counts toward the next one, or every second would
+    // last a frame too long; the whole seconds of a long hitch are not paid back.
+    _sec -= 1.0f;
+    if (_sec >= 1.0f) _sec = 0;
     if (GameData::blessings.size() < 4) GameData::blessings.resize(4);
     for (int i = 0; i < 3; ++i) {
         BlessingData& b = GameData::blessings[static_cast<size_t>(i)];
@@ -138,9 +139,10 @@ void BlessingManager::Update() {
                 const double now = DataCalculation::TotalPower();
                 EventManager::ChangePower.Raise(now, now - before);
             }
-            if (static_cast<size_t>(i) < _items.size() && _items[static_cast<size_t>(i)]) _items[static_cast<size_t>(i)]->SetTime(b.overTime);
+            if (static_cast<size_t>(i) < _items.size() && _items[static_cast<size_t>(i)])
+                _items[static_cast<size_t>(i)]->SetTime(b.overTime);
         } else {
-            GetReward(i);
+            Activate(i, false);
         }
     }
 }

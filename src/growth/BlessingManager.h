@@ -45,9 +45,14 @@ public:
     void Update() override;
 
     void GetReward(const std::string& adID);
+    // The player's activation of blessing `index` (a placement or the free button).
     void GetReward(int index);
     void SetUI();
     void SetFree();
     void SetNotification();
     bool freeShown() const;
+
+private:
+    // One activation; `taken` when the player asked for it, so that it may use the free one.
+    void Activate(int index, bool taken);
 };

@@ -33,4 +33,11 @@ public:
     void OnSpeedBoost();
     void GetBoost(const std::string& adId);
     void SetTime();
+    // The button says what a press does now: the free offer while it stands and no boost
+    // runs; otherwise the plain button, disabled while the boost runs with its time left
+    // shown under it.
+    void SetLook();
+
+private:
+    bool _freeOffered = false;
 };

@@ -10,6 +10,7 @@
 
 void PowerUpMarket::Awake() {
     for (PowerUpItem* item : _items) item->Initialise(this);
+    _subs.Add(EventManager::ChangePower, [this](double, double) { ChangeAtk(); });
     ChangeAtk();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 class Object;
@@ -27,5 +28,10 @@ public:
     void Awake() override;
     // Buys one level of `type`: the price of the level just bought is spent.
     void LevelUp(ItemType type);
+    // Shows the hero's power now; runs on every buy and every announced change of power
+    // (blessings, equipment), with the market's tab open or not.
     void ChangeAtk();
+
+private:
+    engine::Subscription _subs; // the hub outlives the scene: dropped with the market
 };

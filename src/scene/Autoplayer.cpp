@@ -19,7 +19,8 @@ bool Autoplayer::CanLikelyWin() {
     using powerup::ItemType;
     const double crit = DataCalculation::PowerUpValue(ItemType::crch) / 100.0;
     const double critPower = DataCalculation::PowerUpValue(ItemType::crpw) / 100.0;
-    const double extraShots = (DataCalculation::PowerUpValue(ItemType::dbs) + DataCalculation::PowerUpValue(ItemType::tps)) / 100.0;
+    const double extraShots =
+        (DataCalculation::PowerUpValue(ItemType::dbs) + DataCalculation::PowerUpValue(ItemType::tps)) / 100.0;
     const double perShot = DataCalculation::PlayerDamage() * (1 + crit * (critPower - 1)) * (1 + extraShots);
     const double dps = perShot * DataCalculation::PlayerHitPerSeconds();
     // Walking in and the first shots take a few seconds of the limit: keep a margin.
@@ -40,6 +41,7 @@ void Autoplayer::Update() {
 }
 
 void Autoplayer::Think() {
+    Press(_lostCloseButton); // shown two seconds after a defeat
     if (GameData::boost.speedBoost <= 0) {
         if (!Press(_speedFreeButton)) Press(_speedButton);
     }
@@ -47,7 +49,8 @@ void Autoplayer::Think() {
         if (Press(b)) break; // one free blessing, the rest renew on their own
 
     // The market must be on screen to press its buttons: open its tab like a person would.
-    if (_powerTab && !_rows.empty() && _rows.front()->_buyBtn && !_rows.front()->_buyBtn->object()->activeInHierarchy()) {
+    if (_powerTab && !_rows.empty() && _rows.front()->_buyBtn &&
+        !_rows.front()->_buyBtn->object()->activeInHierarchy()) {
         if (!_powerTab->isOpen()) {
             ++presses;
             _powerTab->Click();

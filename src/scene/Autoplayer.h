@@ -1,7 +1,7 @@
 // A built-in player for --autoplay: it looks at the screen and presses the same buttons a
-// person would, with a plain policy: keep the speed boost and blessings running, buy the
-// cheapest affordable power-up, and call the boss again after a loss once the hero has
-// grown enough to win.
+// person would, with a plain policy: close the defeat panel, keep the speed boost and
+// blessings running, buy the cheapest affordable power-up, and call the boss again after a
+// loss once the hero has grown enough to win.
 #pragma once
 
 #include <vector>
@@ -21,8 +21,9 @@ public:
     engine::ui::Button* _speedFreeButton = nullptr;
     std::vector<engine::ui::Button*> _blessingFreeButtons;
     engine::ui::Button* _callBossButton = nullptr;
-    MultiCloser* _powerTab = nullptr; // opened first when the market is not on screen
-    float _thinkEvery = 0.5f; // real seconds between looks at the screen
+    engine::ui::Button* _lostCloseButton = nullptr; // the defeat panel's X, closed once it shows
+    MultiCloser* _powerTab = nullptr;               // opened first when the market is not on screen
+    float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
     int _buysPerLook = 20;
 
     // Counters for the run report.
@@ -39,7 +40,7 @@ private:
     bool Press(engine::ui::Button* b);
     void Think();
     float _wait = 0;
-    float _farming = 0;        // real seconds the call-boss button has been showing
+    float _farming = 0; // real seconds the call-boss button has been showing
     bool _wasFarming = false;
-    double _powerAtLoss = 0;   // the hero's power when the last boss fight was lost
+    double _powerAtLoss = 0; // the hero's power when the last boss fight was lost
 };

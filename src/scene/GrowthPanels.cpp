@@ -84,7 +84,9 @@ BlessingItem* BuildBlessingRow(Object& list, Rect r, int index, RewardAdService*
     item->_watchAd = Layout::AddButton(*row, "Watch", watch, "button_blue");
     item->_cdTime = Layout::AddText(*item->_watchAd->object(), "Duration", watch, "", 18);
     item->_activete = Layout::AddImage(*row, "Active", Rect{r.x + 4, r.y + 4, 10, r.h - 8}, "marker_active")->object();
-    item->_buttonIcon = Layout::AddImage(*item->_watchAd->object(), "Icon", Rect{watch.x + 4, watch.y + 4, 20, 20}, "icon_check")->object();
+    item->_buttonIcon =
+        Layout::AddImage(*item->_watchAd->object(), "Icon", Rect{watch.x + 4, watch.y + 4, 20, 20}, "icon_check")
+            ->object();
     freeButton = Layout::AddButton(*row, "Free", watch, "button_gold", "FREE", 22);
     freeButton->object()->SetActive(false);
     row->SetActive(true);
@@ -92,8 +94,8 @@ BlessingItem* BuildBlessingRow(Object& list, Rect r, int index, RewardAdService*
 }
 } // namespace
 
-GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButton, RewardAdService* ads,
-                       DateTimeManager* clock) {
+GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButton, Object& managers,
+                       RewardAdService* ads, DateTimeManager* clock) {
     GrowthRefs refs;
     const auto rows = engine::LoadIndexedCatalog<PowerUpRowData>(engine::Services::assets(), "PowerUps");
 
@@ -115,7 +117,8 @@ GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButt
     // The blessings sit below the market in the same list.
     Layout::AddText(list, "BlessingsTitle", Rect{area.x, y, area.w, titleH}, "BLESSINGS", 22, Align::left, kPale);
     y += titleH;
-    Object* blessObj = list.CreateChild("Blessings");
+    // The rows are views; the manager counts their time where a closed tab cannot stop it.
+    Object* blessObj = managers.CreateChild("BlessingManager");
     blessObj->SetActive(false);
     auto* mgr = blessObj->AddComponent<BlessingManager>();
     mgr->_adManager = ads;
@@ -167,7 +170,8 @@ GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButt
     refs.powerBox->_panel = boxPanel;
     refs.powerBox->_arrow = Layout::AddImage(*boxPanel, "Arrow", bcols[0], "arrow_up", Color{90, 220, 110, 255});
     refs.powerBox->_currentText = Layout::AddText(*boxPanel, "Current", bcols[1], "", 22);
-    refs.powerBox->_changeText = Layout::AddText(*boxPanel, "Change", bcols[2], "", 22, Align::center, Color{90, 220, 110, 255});
+    refs.powerBox->_changeText =
+        Layout::AddText(*boxPanel, "Change", bcols[2], "", 22, Align::center, Color{90, 220, 110, 255});
     refs.powerBox->Init();
 
     // The speed boost: button, free button and timer.
@@ -180,7 +184,8 @@ GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButt
     refs.speedFreeButton = Layout::AddButton(*boostObj, "Free", boostButton, "button_gold", "x2 FREE", 18);
     const Rect timer{boostButton.x, boostButton.y + boostButton.h + 2, boostButton.w, 20};
     refs.boost->_timerContainer = Layout::AddObject(*boostObj, "Timer", timer);
-    refs.boost->_timeText = Layout::AddText(*refs.boost->_timerContainer, "Text", timer, "10:00", 18, Align::center, kGold);
+    refs.boost->_timeText =
+        Layout::AddText(*refs.boost->_timerContainer, "Text", timer, "10:00", 18, Align::center, kGold);
     refs.boost->_speedGameButton = refs.speedButton;
     refs.boost->_freeButton = refs.speedFreeButton;
     boostObj->SetActive(true);

@@ -55,8 +55,9 @@ struct GrowthRefs {
 
 // Fills `panel`, whose content lies in `area` (canvas coordinates), with the market and the
 // blessings; puts the speed-boost button at `boostButton` and the power pop-up on
-// `overlay`. Throws engine::AssetError when the authored rows are broken.
+// `overlay`. The blessings' countdown runs on `managers`, an object that stays active
+// while the panel is closed. Throws engine::AssetError when the authored rows are broken.
 GrowthRefs BuildGrowth(engine::Object& panel, engine::Rect area, engine::Object& overlay, engine::Rect boostButton,
-                       RewardAdService* ads, DateTimeManager* clock);
+                       engine::Object& managers, RewardAdService* ads, DateTimeManager* clock);
 
 } // namespace scene

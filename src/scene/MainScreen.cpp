@@ -18,6 +18,7 @@
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
 #include "ui/RayLockerBack.h"
+#include "ui/RewardPanel.h"
 
 namespace scene {
 
@@ -187,12 +188,9 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
         Layout::Add<ui::Toggle>(*muteHolder, "MuteToggle", Layout(muteRow).Place({76, 38}, Layout::kRight, {-20, 0}));
     ui::Button* close = Layout::AddButton(*sp, "Close", Layout(setRect).Place({44, 44}, Layout::kTopRight, {-10, 10}),
                                           "button_close", "X", 24);
-    auto* bb = sp->AddComponent<BlackBack>();
-    bb->_blackBack = refs.backdrop;
-    bb->TakeHome();
-    auto* tapOut = sp->AddComponent<CloseToOut>();
-    tapOut->_rect = sp->Find("Back")->GetComponent<ui::Image>();
-    tapOut->closeEvent += [bb] { bb->Close(); };
+    auto* shell = canvas->AddComponent<MainScreen>();
+    shell->_backdrop = refs.backdrop;
+    BlackBack* bb = shell->AddModal(*sp, sp->Find("Back")->GetComponent<ui::Image>(), 0.2f);
     close->onClick += [bb] {
         if (Sounds::chooseSound) Sounds::chooseSound->ButtonClick(0);
         bb->Close();
@@ -208,11 +206,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     settings->_muteToggle = refs.muteToggle;
     refs.settings = settings;
 
-    auto* shell = canvas->AddComponent<MainScreen>();
     for (const PanelRefs& p : refs.panels) shell->_tabs.push_back(p.tab);
-    shell->_backdrop = refs.backdrop;
     shell->_settingsPanel = bb;
-    shell->_tapClosers.push_back(tapOut);
     refs.screen = shell;
     return refs;
 }
@@ -239,14 +234,36 @@ LoadingRefs BuildLoadingScreen(Object& root) {
 
 void MainScreen::Start() {
     // Pop-ups that close on a tap outside hear every tap of the battle's input hub.
-    if (!_tapSubs.empty()) return;
+    if (_tapSub) return;
+    _tapSub = Controll::getPositionEvent.Subscribe([this](engine::Vec2 p) { OnTap(p); });
+}
+
+void MainScreen::OnTap(engine::Vec2 p) {
+    // A tap outside closes the top panel only: the one under it, on top once the first has
+    // closed, waits for a tap of its own.
+    const Object* top = _backdrop ? _backdrop->top() : nullptr;
     for (CloseToOut* c : _tapClosers)
-        _tapSubs.push_back(Controll::getPositionEvent.Subscribe([c](engine::Vec2 p) { c->OnTap(p); }));
+        if (!top || c->object() == top) {
+            c->OnTap(p);
+            if (top) return;
+        }
 }
 
 void MainScreen::OnDestroy() {
-    for (auto id : _tapSubs) Controll::getPositionEvent.Unsubscribe(id);
-    _tapSubs.clear();
+    if (_tapSub) Controll::getPositionEvent.Unsubscribe(_tapSub);
+    _tapSub = 0;
+}
+
+BlackBack* MainScreen::AddModal(Object& panel, ui::Widget* rect, float tapDelay) {
+    auto* bb = panel.AddComponent<BlackBack>();
+    bb->_blackBack = _backdrop;
+    bb->TakeHome();
+    auto* tapOut = panel.AddComponent<CloseToOut>();
+    tapOut->_rect = rect;
+    tapOut->_delayShowAfter = tapDelay;
+    tapOut->closeEvent += [bb] { bb->Close(); };
+    _tapClosers.push_back(tapOut);
+    return bb;
 }
 
 void MainScreen::OpenTab(int index) {
@@ -266,6 +283,11 @@ bool MainScreen::CloseTop() {
             return true;
         }
     }
+    for (RewardPanel* popup : _rewardPopups)
+        if (popup->CanClose()) {
+            popup->Close();
+            return true;
+        }
     for (MultiCloser* t : _tabs)
         if (t->isOpen()) {
             t->Close();

@@ -17,6 +17,7 @@ class CloseToOut;
 class CurrencyUIItem;
 class MultiCloser;
 class RayLockerBack;
+class RewardPanel;
 class Settings;
 namespace engine {
 class Object;
@@ -24,6 +25,7 @@ namespace ui {
 class Button;
 class Image;
 class Slider;
+class Widget;
 class Text;
 class Toggle;
 } // namespace ui
@@ -81,7 +83,8 @@ public:
     std::vector<MultiCloser*> _tabs;
     RayLockerBack* _backdrop = nullptr;
     BlackBack* _settingsPanel = nullptr;
-    std::vector<CloseToOut*> _tapClosers; // pop-ups that close on a tap outside
+    std::vector<CloseToOut*> _tapClosers;    // pop-ups that close on a tap outside
+    std::vector<RewardPanel*> _rewardPopups; // over the tabs; Esc closes them once their OK shows
 
     void Start() override;
     void OnDestroy() override;
@@ -89,12 +92,18 @@ public:
     // A number key: the tab's click (opens it, or closes it when open).
     void OpenTab(int index);
     void OpenSettings();
-    // Esc: closes the top panel on the backdrop, else the open tab. False when nothing was
-    // open.
+    // Esc: closes the top panel on the backdrop, else a reward pop-up that can be closed,
+    // else the open tab. False when nothing was open.
     bool CloseTop();
+    // Makes `panel` a modal panel: each time it shows it lies on the backdrop over the whole
+    // screen, Esc closes it, and so does a tap outside `rect` once it has been shown
+    // `tapDelay` seconds. Returns its BlackBack, whose Close() its own close button calls.
+    BlackBack* AddModal(engine::Object& panel, engine::ui::Widget* rect, float tapDelay);
 
 private:
-    std::vector<engine::Event<engine::Vec2>::Id> _tapSubs;
+    void OnTap(engine::Vec2 p);
+
+    engine::Event<engine::Vec2>::Id _tapSub = 0;
 };
 
 // The game's keys by name, the same for every front-end and for scripts: "Escape" closes

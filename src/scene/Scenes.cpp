@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "battle/EnemyBase.h"
+#include "battle/LostManager.h"
 #include "scene/Autoplayer.h"
 #include "scene/BattleScene.h"
 #include "scene/DevPanel.h"
@@ -50,7 +51,8 @@ RewardPanel* BuildRewardPopup(Object& layer) {
     panel->SetActive(false);
     Layout::AddImage(*panel, "Back", r, "popup_back")->raycastTarget = true;
     Layout lay(Layout(r).Inset(20));
-    Layout::AddText(*panel, "Title", lay.TakeTop(36, 6), "REWARD", 28, engine::ui::Align::center, engine::Color{255, 215, 90, 255});
+    Layout::AddText(*panel, "Title", lay.TakeTop(36, 6), "REWARD", 28, engine::ui::Align::center,
+                    engine::Color{255, 215, 90, 255});
     auto* popup = obj->AddComponent<RewardPanel>();
     popup->_panel = panel;
     popup->_icon = Layout::AddImage(*panel, "Icon", lay.Place({96, 96}, Layout::kTop), "coin");
@@ -90,10 +92,15 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         shared->screen = BuildMainScreen(root);
         shared->battle = BuildBattle(*shared->screen.battleView, *shared->screen.levelInfo);
         if (shared->battle.enemyBase) shared->battle.enemyBase->_coinPositon = shared->screen.coinCounter;
+        // The defeat panel covers the whole screen, boost and settings buttons included; Esc
+        // closes it, and so does a tap outside once its close button has come.
+        if (Object* lost = shared->battle.lostPanel)
+            shared->screen.screen->AddModal(*lost, lost->GetComponent<engine::ui::Image>(), LostManager::kCloseDelay);
     });
     steps.push_back([shared](Object& root) {
         // The counters are on the shell; this display keeps the reward pop-ups.
         RewardPanel* popup = BuildRewardPopup(*shared->screen.popups);
+        shared->screen.screen->_rewardPopups.push_back(popup);
         Object* obj = root.Find("Managers")->CreateChild("CurrencyManager");
         obj->SetActive(false);
         auto* cm = obj->AddComponent<CurrencyManager>();
@@ -102,10 +109,10 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         cm->showSecondaryReward = cm->showMainReward;
         obj->SetActive(true);
     });
-    steps.push_back([shared](Object&) {
+    steps.push_back([shared](Object& root) {
         const PanelRefs& power = shared->screen.panels.front();
         shared->growth = BuildGrowth(*power.content, power.contentRect, *shared->screen.popups, Rect{424, 88, 106, 40},
-                                     shared->ads, shared->clock);
+                                     *root.Find("Managers"), shared->ads, shared->clock);
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
@@ -118,6 +125,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_speedFreeButton = shared->growth.speedFreeButton;
             player->_blessingFreeButtons = shared->growth.blessingFreeButtons;
             player->_callBossButton = shared->battle.callBoss;
+            if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
             player->_powerTab = shared->powerTab;
         });
     }

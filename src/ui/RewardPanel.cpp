@@ -47,6 +47,11 @@ void RewardPanel::ShowFirst() {
     }
 }
 
+bool RewardPanel::CanClose() {
+    engine::Object* p = panel();
+    return p && p->activeInHierarchy() && (!_tapToClose || _tapToClose->activeSelf());
+}
+
 void RewardPanel::Close() {
     if (!_rData.empty()) _rData.pop_front();
     if (!_rData.empty()) {

@@ -34,6 +34,8 @@ public:
 
     void SetData(const std::string& icon, int count);
     void Close();
+    // Shown with its tap-to-close hint up: a close now is what the player asked for.
+    bool CanClose();
 
     const std::deque<RewardData>& queue() const { return _rData; }
     static std::string CountText(int count);

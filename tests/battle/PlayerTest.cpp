@@ -183,6 +183,35 @@ TEST_F(PlayerTest, RegeneratesAFifthOfTheRecoveryEveryFifthOfASecondUpToTheMaxim
     EXPECT_DOUBLE_EQ(Hero()._currentHealth, DataCalculation::PlayerHealth());
 }
 
+// Recovery is per second and attack speed is hits per second: a step that restarts from the
+// frame it ran in would lose that frame's overshoot every time (a 0.2 s step then takes 13
+// frames of 1/60 s, a one-second attack 61).
+TEST_F(PlayerTest, RecoveryKeepsItsPerSecondPace) {
+    Build();
+    for (GroundMover* g : refs.grounds) g->_diatance = 100; // no enemy comes: nothing hurts
+    Step(0.05);
+    Hero()._currentHealth = 20;
+    Step(10);
+    EXPECT_NEAR(Hero()._currentHealth, 20 + 10 * DataCalculation::PlayerHealthRecovery(), 1.5);
+}
+
+TEST_F(PlayerTest, AttacksComeAtTheirRateOverMinutes) {
+    WeakHero(); // the wave never ends, so the hero never moves on
+    GameData::boostHealth = 1e9;
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return !ShownEnemies().empty() && !Hero().isMove(); }, 30));
+    const float h = DataCalculation::PlayerHitPerSeconds();
+    int attacks = 0;
+    float last = Hero()._attackDelay;
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        Step(1.0 / 60);
+        attacks += Hero()._attackDelay > last;
+        last = Hero()._attackDelay;
+    }
+    ASSERT_FALSE(Hero().isMove());
+    EXPECT_NEAR(attacks, 120 * h, 1);
+}
+
 TEST_F(PlayerTest, DeathFreezesTheGameAndTheDefeatRestoresTheHero) {
     Build();
     Step(0.05);

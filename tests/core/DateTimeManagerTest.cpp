@@ -93,6 +93,19 @@ TEST_F(DateTimeManagerTest, FrozenTimeCountsNoMinutesButTicksGoOn) {
     EXPECT_NEAR(seconds, 120, 1);
 }
 
+// Frames that do not divide a second: each tick keeps what its frame ran over, so five
+// minutes hold 300 ticks, not one per 1.02 s. A hitch of many seconds is not paid back.
+TEST_F(DateTimeManagerTest, TicksKeepTheirPaceAtAnyFrameLengthAndSkipWhatAHitchLost) {
+    StartClock();
+    Step(300, 0.03);
+    EXPECT_NEAR(seconds, 300, 1);
+    seconds = 0;
+    Step(10, 10); // one frame of ten seconds
+    EXPECT_EQ(seconds, 1);
+    Step(5, 0.03);
+    EXPECT_NEAR(seconds, 1 + 5, 1);
+}
+
 TEST_F(DateTimeManagerTest, DoubledSpeedCountsAMinuteEveryThirtySeconds) {
     StartClock();
     engine::Time::timeScale = 2;

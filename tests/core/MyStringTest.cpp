@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,25 @@ TEST(MyStringTest, ValuePlaceholdersTakeTheShortestFloatText) {
     EXPECT_EQ(MyString::SetValueInText({1.5f, 10.0f, 0.1f}, "a value_0 b value_1 c value_0 value_2"),
               "a 1.5 b 10 c 1.5 0.1");
     EXPECT_EQ(MyString::SetValueInText({2}, "value_0value_0"), "22");
+}
+
+TEST(MyStringTest, FloatTextDropsTheNoiseOfFloatArithmetic) {
+    const struct {
+        float value;
+        int decimals;
+        const char* shown;
+    } rows[] = {
+        {(1.4f - 1) * 100, 2, "40"},  {(2.1f - 1) * 100, 2, "110"},
+        {(1.31f - 1) * 100, 2, "31"}, {(1.305f - 1) * 100, 2, "30.5"},
+        {(1.09f - 1) * 100, 2, "9"},  {0.125f, 2, "0.12"},
+        {1234.5f, 0, "1234"},         {-0.001f, 2, "0"},
+        {-2.5f, 2, "-2.5"},           {16777216.0f, 2, "16777216"},
+        {std::nanf(""), 2, "0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.value);
+        EXPECT_EQ(MyString::FloatText(r.value, r.decimals), r.shown);
+    }
 }
 
 TEST(MyStringTest, MalformedValuePlaceholdersStayAndTheRestIsReplaced) {

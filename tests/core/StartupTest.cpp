@@ -21,13 +21,15 @@ TEST_F(StartupTest, LoadingFractionAndText) {
     EXPECT_EQ(LoadScene::Fraction(1.0f), 1);
     EXPECT_EQ(LoadScene::LoadingText(0.5f), "Loading... 50%");
     EXPECT_EQ(LoadScene::LoadingText(1), "Loading... 100%");
+    EXPECT_EQ(LoadScene::LoadingText(LoadScene::Fraction(0.3f)), "Loading... 33%");
 }
 
 TEST_F(StartupTest, LoadingSceneShowsProgressThenTheMainSceneReplacesIt) {
     std::vector<std::string> order;
     engine::SceneManager::Register(1, "Main", [&] {
         std::vector<engine::SceneManager::Step> steps;
-        for (int i = 0; i < 4; ++i) steps.push_back([&order, i](engine::Object&) { order.push_back("step" + std::to_string(i)); });
+        for (int i = 0; i < 4; ++i)
+            steps.push_back([&order, i](engine::Object&) { order.push_back("step" + std::to_string(i)); });
         return steps;
     });
     engine::Object& root = Scene();

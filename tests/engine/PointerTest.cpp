@@ -156,6 +156,22 @@ TEST_F(PointerTest, PointerEventsReachListenersAndCancelReleasesWithoutClick) {
     EXPECT_FALSE(pointer.pressed(3));
 }
 
+// Listeners of the release see what the click did (a buy button reports the power it
+// bought); a release away from the button still ends the press, without a click.
+TEST_F(PointerTest, TheReleaseThatEndsAPressComesAfterItsClick) {
+    std::string order;
+    Button* b = Put<Button>(root, "Buy", {0, 0, 100, 100});
+    b->onClick += [&] { order += "click "; };
+    b->onPointerUp += [&](Vec2) { order += "up "; };
+    pointer.Press(0, {50, 50});
+    pointer.Release(0, {50, 50});
+    EXPECT_EQ(order, "click up ");
+    order.clear();
+    pointer.Press(0, {50, 50});
+    pointer.Release(0, {300, 300});
+    EXPECT_EQ(order, "up ");
+}
+
 TEST_F(PointerTest, SlidersFollowTheDragAndTogglesFlipOnRelease) {
     Slider* s = Put<Slider>(root, "Volume", {100, 0, 200, 40});
     s->minValue = -80;

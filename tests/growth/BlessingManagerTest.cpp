@@ -46,7 +46,7 @@ TEST_F(BlessingManagerTest, TheTimerReadsMinutesAndSeconds) {
     engine::Object* row = Scene().CreateChild("Row");
     auto* item = row->AddComponent<BlessingItem>();
     item->_timerText = row->CreateChild("Timer")->AddComponent<engine::ui::Text>();
-    const std::pair<int, const char*> cases[] = {{0, "00:00"}, {9, "00:09"},   {59, "00:59"}, {300, "05:00"},
+    const std::pair<int, const char*> cases[] = {{0, "00:00"},   {9, "00:09"},    {59, "00:59"}, {300, "05:00"},
                                                  {599, "09:59"}, {3700, "61:40"}, {-5, "00:00"}};
     for (auto [seconds, shown] : cases) {
         item->SetTime(seconds);
@@ -66,16 +66,18 @@ TEST_F(BlessingManagerTest, AFreshGameActivatesAllThreeWithinTheFirstSecond) {
 }
 
 TEST_F(BlessingManagerTest, ABlessingRenewsEveryBoostTimePlusOneSecond) {
-    Make(5);
-    // The countdown steps once per second of summed frame time; float sums of 1/60 s frames
-    // take a frame longer than a second now and then, hence the small margins.
+    Make(300);
     Step(1.05); // first activation
-    Step(5.5);
-    EXPECT_EQ(GameData::blessings[0].level, 1);
-    Step(0.8);
-    EXPECT_EQ(GameData::blessings[0].level, 2);
-    Step(6.1);
-    EXPECT_EQ(GameData::blessings[0].level, 3);
+    ASSERT_EQ(GameData::blessings[0].level, 1);
+    // Three renewals, 301 s apart: a second that took a frame too long would show here.
+    for (int renewal = 2; renewal <= 4; ++renewal) {
+        SCOPED_TRACE(renewal);
+        Step(300.5);
+        EXPECT_EQ(GameData::blessings[0].level, renewal - 1);
+        Step(0.5);
+        EXPECT_EQ(GameData::blessings[0].level, renewal);
+        EXPECT_EQ(GameData::blessings[0].overTime, 300);
+    }
     // The factor steps up every second level: levels 2 and 3 share it.
     GameData::blessings[0].level = 2;
     const float a = DataCalculation::BlessingBoostCalculate(EnumData::BlessingType::money);
@@ -147,14 +149,21 @@ TEST_F(BoostManagerTest, DuringTheDeathFreezeTheBoostCountsButTheScaleStaysZero)
     EXPECT_EQ(engine::Time::timeScale, 0);
 }
 
-TEST_F(BoostManagerTest, TheFreeButtonResetsTheBoostAndHidesAfterTheNextStart) {
+// While the boost runs the button shows it running, not the free offer; once it ends the
+// offer is back for the rest of the session.
+TEST_F(BoostManagerTest, TheFreeOfferStepsAsideWhileTheBoostRunsAndHidesAfterTheNextStart) {
     BoostManager* b = Make();
     Step(1.0 / 60);
-    b->_freeButton->Click();
+    EXPECT_TRUE(b->_freeButton->Click());
     Step(5);
-    b->_freeButton->Click();
+    EXPECT_FALSE(b->_freeButton->object()->activeSelf());
+    EXPECT_FALSE(b->_freeButton->Click());
+    EXPECT_FALSE(b->_speedGameButton->Click()); // already running: asks for nothing
+    EXPECT_NEAR(GameData::boost.speedBoost, 595, 1);
+    Step(596);
+    ASSERT_EQ(GameData::boost.speedBoost, 0);
+    EXPECT_TRUE(b->_freeButton->Click());
     EXPECT_EQ(GameData::boost.speedBoost, 600);
-    b->_speedGameButton->Click(); // already running: asks for nothing
     // Next start: the marker hides the free button.
     engine::SceneManager::Reset();
     engine::Object::FlushDestroyed();

@@ -224,13 +224,16 @@ void Pointer::Release(int id, Vec2 p) {
     if (button) button->pressed = false;
     // A click needs the release over the same control, still on top there.
     const bool over = !pr.dragging && t->isActiveAndEnabled() && Target(p) == t;
-    t->onPointerUp.Raise(p);
-    if (!over || !Alive(t)) return;
-    if (button) {
-        button->Click();
-    } else if (auto* toggle = dynamic_cast<Toggle*>(t)) {
-        if (toggle->interactable) toggle->SetIsOn(!toggle->isOn());
+    if (over) {
+        if (button) {
+            button->Click();
+        } else if (auto* toggle = dynamic_cast<Toggle*>(t)) {
+            if (toggle->interactable) toggle->SetIsOn(!toggle->isOn());
+        }
     }
+    // The press ends after its click, so that listeners of the release see what the click
+    // did. The click may have reshaped the tree.
+    if (Alive(t)) t->onPointerUp.Raise(p);
 }
 
 void Pointer::Cancel(int id) {

@@ -1,0 +1,68 @@
+// The real main scene, built headless the way the game starts: host, loading scene, main
+// scene; presses go through the pointer at a widget's drawn rectangle, as a finger would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Analytics.h"
+#include "engine/Object.h"
+#include "engine/Prefs.h"
+#include "engine/WallClock.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Widget.h"
+#include "scene/GameHost.h"
+#include "scene/GameStatics.h"
+
+class MainSceneFixture : public ::testing::Test {
+protected:
+    void TearDown() override {
+        host.reset();
+        scene::ResetGameStatics();
+    }
+    // Starts the game on `save` (a save record's text; empty: a new game) and runs until the
+    // main scene has had its first frame.
+    void Boot(const std::string& save = "") {
+        host.reset();
+        if (!save.empty()) prefs.values["auto"] = save;
+        scene::HostConfig cfg;
+        cfg.dataDir = WAVEFORGE_DATA_DIR;
+        cfg.saveDir = "unused";
+        cfg.simulatedClock = true;
+        cfg.nowUnixMicros = *engine::clock_util::ParseIso8601("2026-12-22T10:00:00Z");
+        cfg.prefs = &prefs;
+        cfg.analytics = &sink;
+        host = std::make_unique<scene::GameHost>(cfg);
+        host->Start();
+        for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
+        ASSERT_TRUE(host->mainSceneReady());
+        host->Frame(kFrame);
+    }
+    // Frames of 1/60 s for `seconds` of real time.
+    void Step(double seconds) {
+        const long n = static_cast<long>(seconds / kFrame + 0.5);
+        for (long i = 0; i < n; ++i) host->Frame(kFrame);
+    }
+    engine::Object* Find(const std::string& path) const { return host->root()->Find(path); }
+    template <class T> T* Get(const std::string& path) const {
+        engine::Object* o = Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // The middle of where the widget is drawn.
+    static engine::Vec2 Centre(const engine::ui::Widget& w) { return engine::ui::Pointer::VisibleRect(w).center(); }
+    // A tap: press and release at once at the widget's middle. Returns what took the press.
+    engine::ui::Widget* Tap(const engine::ui::Widget& w) { return TapAt(Centre(w)); }
+    engine::ui::Widget* TapAt(engine::Vec2 p) {
+        engine::ui::Widget* took = pointer.Press(0, p);
+        pointer.Release(0, p);
+        return took;
+    }
+
+    static constexpr float kFrame = 1.0f / 60;
+    engine::MemoryPrefs prefs;
+    engine::MemoryAnalyticsSink sink;
+    std::unique_ptr<scene::GameHost> host;
+    engine::ui::Pointer pointer;
+};

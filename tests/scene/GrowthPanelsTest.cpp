@@ -1,0 +1,181 @@
+// The growth panels in the real main scene, pressed the way a player does: the market's
+// buy buttons and the power pop-up, the power above the market, the blessings with their
+// free first activation and their texts, and the speed-boost button.
+#include "scene/GrowthPanels.h"
+
+#include <algorithm>
+
+#include "MainSceneFixture.h"
+#include "balance/DataCalculation.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/MyString.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "scene/MainScreen.h"
+
+namespace {
+
+using engine::ui::Button;
+using engine::ui::Text;
+
+const std::string kContent = "Canvas/Panels/PowerUpsPanel/Content/";
+const std::string kList = kContent + "List/";
+const std::string kBoost = "Canvas/Popups/SpeedBoost/";
+
+class GrowthPanelsTest : public MainSceneFixture {
+protected:
+    Button* Buy(const std::string& row) { return Get<Button>(kList + "PowerUp_" + row + "/Buy"); }
+    engine::Object* PowerBox() { return Find("Canvas/Popups/PowerBox/Panel"); }
+    // Scrolls the market's list with the wheel until `w` can be seen, as a player would.
+    void ScrollTo(const engine::ui::Widget& w) {
+        auto* list = Get<engine::ui::ScrollList>(kContent + "List");
+        const engine::Vec2 over = engine::ui::Pointer::VisibleRect(*list).center();
+        for (int i = 0; i < 40 && !engine::ui::Pointer::ClipRect(w).Contains(Centre(w)); ++i) pointer.Wheel(over, -1);
+        ASSERT_TRUE(engine::ui::Pointer::ClipRect(w).Contains(Centre(w)));
+    }
+    bool FreeBlessingTaken() const {
+        const auto& m = GameData::firstPurchase;
+        return std::find(m.begin(), m.end(), "FreeBlessing") != m.end();
+    }
+    // Counts power announcements and keeps the last one.
+    void Listen() {
+        EventManager::ChangePower += [this](double now, double change) {
+            ++announced;
+            lastNow = now;
+            lastChange = change;
+        };
+    }
+    int announced = 0;
+    double lastNow = 0, lastChange = 0;
+};
+
+TEST_F(GrowthPanelsTest, ATapOnAPriceShowsThePowerPopUp) {
+    Boot();
+    Step(3); // the blessings' own pop-up at the first second is over
+    ASSERT_FALSE(PowerBox()->activeSelf());
+    EventManager::AddCoins(1000, false);
+    const double before = DataCalculation::TotalPower();
+    Listen();
+    Button* atk = Buy("Attack");
+    EXPECT_EQ(Tap(*atk), atk);
+    EXPECT_EQ(GameData::pwData().pwItemsLvl[0], 1);
+    const double after = DataCalculation::TotalPower();
+    ASSERT_GT((after - before) / before * 100, 5); // worth announcing
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(PowerBox()->activeSelf());
+    EXPECT_EQ(Get<Text>("Canvas/Popups/PowerBox/Panel/Change")->text, "+" + MyString::Suffixation(after - before));
+}
+
+TEST_F(GrowthPanelsTest, AHeldPriceAnnouncesEveryPurchaseOfTheHoldIncludingTheLast) {
+    Boot();
+    Step(3);
+    EventManager::AddCoins(1e6, false);
+    const double before = DataCalculation::TotalPower();
+    Listen();
+    Button* atk = Buy("Attack");
+    pointer.Press(0, Centre(*atk));
+    Step(1.5);
+    pointer.Release(0, Centre(*atk));
+    ASSERT_GT(GameData::pwData().pwItemsLvl[0], 5); // the hold kept buying
+    ASSERT_EQ(announced, 1);
+    EXPECT_DOUBLE_EQ(lastNow, DataCalculation::TotalPower());
+    EXPECT_DOUBLE_EQ(lastChange, DataCalculation::TotalPower() - before);
+}
+
+TEST_F(GrowthPanelsTest, ThePowerAboveTheMarketFollowsEveryChangeOfPower) {
+    Boot();
+    auto* power = Get<Text>(kContent + "Power");
+    Step(2); // the blessings activate: the strength blessing raises the power
+    EXPECT_EQ(power->text, MyString::Suffixation(DataCalculation::TotalPower()));
+    // A blessing that runs out lowers it again.
+    GameData::blessings[1].overTime = 1;
+    Step(1.1);
+    EXPECT_EQ(power->text, MyString::Suffixation(DataCalculation::TotalPower()));
+}
+
+TEST_F(GrowthPanelsTest, BlessingsKeepCountingAndRenewingWhileAnotherTabIsOpen) {
+    Boot();
+    Step(2);
+    ASSERT_EQ(GameData::blessings[0].level, 1);
+    const int left = GameData::blessings[0].overTime;
+    Tap(*Get<Button>("Canvas/BottomBar/EquipmentTab"));
+    ASSERT_FALSE(Find("Canvas/Panels/PowerUpsPanel")->activeSelf());
+    Step(10);
+    EXPECT_NEAR(GameData::blessings[0].overTime, left - 10, 1);
+    Step(300); // each has run out and renewed: a level and a VIP point apiece
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GameData::blessings[static_cast<size_t>(i)].level, 2) << i;
+    EXPECT_EQ(GameData::blessings[3].overTime, 6);
+    Tap(*Get<Button>("Canvas/BottomBar/PowerUpsTab"));
+    EXPECT_EQ(Get<Text>(kList + "Blessing_money/Timer")->text, MyString::GetMS(GameData::blessings[0].overTime));
+}
+
+TEST_F(GrowthPanelsTest, TheFreeFirstBlessingWaitsForThePlayer) {
+    Boot();
+    Step(5); // the renewal activates every blessing at the first second
+    ASSERT_EQ(GameData::blessings[1].level, 1);
+    EXPECT_FALSE(FreeBlessingTaken());
+    auto* free = Get<Button>(kList + "Blessing_strength/Free");
+    ASSERT_TRUE(free->object()->activeInHierarchy());
+    ScrollTo(*free);
+    EXPECT_EQ(Tap(*free), free);
+    EXPECT_TRUE(FreeBlessingTaken());
+    EXPECT_EQ(GameData::blessings[1].level, 2);
+    for (const char* row : {"money", "strength", "skillSPD"})
+        EXPECT_FALSE(Find(kList + "Blessing_" + row + "/Free")->activeSelf()) << row;
+}
+
+// Whole percents stored as floats are shown as the figures they stand for.
+TEST_F(GrowthPanelsTest, BlessingAndVipRowsShowTheirPercentsWithoutFloatNoise) {
+    Boot(R"({"sBlessings":[{"level":1,"overTime":100},{"level":4,"overTime":100},{"level":2,"overTime":100},)"
+         R"({"level":2,"overTime":0}],"sFirstPurchase":["FreeBlessing"]})");
+    Step(0.5);
+    const std::pair<std::string, const char*> rows[] = {
+        {kList + "Blessing_money/Power", "+40%"},
+        {kList + "Blessing_strength/Power", "+110%"},
+        {kList + "Blessing_skillSPD/Power", "+30.5%"},
+        {kList + "VipAtk", "+10%"},
+        {kList + "VipHp", "+2%"},
+    };
+    for (const auto& [path, shown] : rows) EXPECT_EQ(Get<Text>(path)->text, shown) << path;
+}
+
+TEST_F(GrowthPanelsTest, TheSpeedButtonShowsTheRunningBoostAndThenWhatAPressWillDo) {
+    Boot();
+    auto* free = Get<Button>(kBoost + "Free");
+    auto* speed = Get<Button>(kBoost + "Speed");
+    const engine::Vec2 spot = Centre(*free);
+    EXPECT_EQ(pointer.HitTest(spot), free);
+    EXPECT_EQ(TapAt(spot), free);
+    ASSERT_EQ(GameData::boost.speedBoost, 600);
+    Step(1.5);
+    // Running: the plain button with the time left, not the free offer.
+    EXPECT_FALSE(free->object()->activeInHierarchy());
+    EXPECT_EQ(pointer.HitTest(spot), speed);
+    EXPECT_FALSE(speed->interactable);
+    EXPECT_EQ(Get<Text>(kBoost + "Timer/Text")->text, MyString::GetMS(GameData::boost.speedBoost));
+    EXPECT_TRUE(Find(kBoost + "Timer")->activeInHierarchy());
+    Step(600);
+    ASSERT_EQ(GameData::boost.speedBoost, 0);
+    // Over: the free offer still stands this session, and a press takes it (once Esc has
+    // closed whatever the ten minutes left open: a defeat panel covers the button).
+    EXPECT_FALSE(Find(kBoost + "Timer")->activeInHierarchy());
+    while (Get<scene::MainScreen>("Canvas")->CloseTop()) {
+    }
+    EXPECT_EQ(TapAt(spot), free);
+    EXPECT_EQ(GameData::boost.speedBoost, 600);
+}
+
+TEST_F(GrowthPanelsTest, AfterTheFreeBoostIsUsedTheButtonAsksForAPlacement) {
+    Boot(R"({"sFirstPurchase":["Speed_Up"]})");
+    auto* speed = Get<Button>(kBoost + "Speed");
+    EXPECT_FALSE(Find(kBoost + "Free")->activeInHierarchy());
+    EXPECT_TRUE(speed->interactable);
+    EXPECT_EQ(TapAt(Centre(*speed)), speed);
+    EXPECT_EQ(GameData::boost.speedBoost, 600); // the placement completes at once
+    Step(1.5);
+    EXPECT_FALSE(speed->interactable);
+}
+
+} // namespace
