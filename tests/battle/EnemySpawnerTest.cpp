@@ -189,6 +189,16 @@ TEST_F(EnemySpawnerTest, SavedWaveAndLevelOutsideTheirRangeAreClamped) {
     EXPECT_EQ(refs.spawner->_currentGround, 0);
 }
 
+TEST_F(EnemySpawnerTest, ABossKillAtTheTopLevelStaysThere) {
+    GameData::level.level = 2147483647;
+    GameData::level.wave = 4;
+    Build();
+    Step(0.1);
+    EventManager::EnemyDeath.Raise(true);
+    EXPECT_EQ(GameData::level.level, 2147483647);
+    EXPECT_EQ(GameData::level.wave, 0);
+}
+
 TEST_F(EnemySpawnerTest, OtherModesLeaveTheStandardDriverIdle) {
     Listen();
     Build();
