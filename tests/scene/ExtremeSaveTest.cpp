@@ -6,15 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cctype>
 #include <cmath>
-#include <cstdint>
-#include <fstream>
-#include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ExtremeSave.h"
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
 #include "core/LoadData.h"
@@ -24,34 +20,7 @@
 
 namespace {
 
-constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
-constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
-constexpr double kDoubleMax = std::numeric_limits<double>::max();
-
-struct Extreme {
-    int64_t integer; // every integer of the save
-    double real;     // every number with a fraction
-};
-
-// The golden save with every integer and every fractional number replaced; flags and
-// texts stay as they are.
-nlohmann::json Fill(const nlohmann::json& j, const Extreme& e) {
-    if (j.is_object() || j.is_array()) {
-        nlohmann::json out = j;
-        for (auto& item : out) item = Fill(item, e);
-        return out;
-    }
-    if (j.is_number_float()) return e.real;
-    if (j.is_number_integer()) return e.integer;
-    return j;
-}
-
-std::string GoldenSave() {
-    std::ifstream in(std::string(WAVEFORGE_FIXTURES_DIR) + "/save_golden.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace extreme;
 
 // Every number of the game state that is not an integer, with its name.
 std::vector<std::pair<std::string, double>> RealsOfTheGameState() {
@@ -100,38 +69,18 @@ std::vector<std::pair<std::string, double>> RealsOfTheGameState() {
     return r;
 }
 
-// Whether a text shows a number printed from infinity or from no number ("inf", "-nan"),
-// as a word of its own.
-bool ShowsNoNumber(const std::string& text) {
-    auto letter = [&](size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
-    for (const char* word : {"inf", "nan"}) {
-        for (size_t at = 0; at + 3 <= text.size(); ++at) {
-            bool same = true;
-            for (size_t k = 0; k < 3; ++k)
-                same = same && std::tolower(static_cast<unsigned char>(text[at + k])) == word[k];
-            if (same && (at == 0 || !letter(at - 1)) && !letter(at + 3)) return true;
-        }
-    }
-    return false;
-}
-
 TEST(ExtremeSaveTest, SavesAtTheEndsOfEveryRangePlayOnWithFiniteNumbers) {
-    const Extreme cases[] = {
-        {kIntMax, 1e308},      {kIntMin, -1e308},    {-1, -1}, {0, 0}, {kIntMax, -kDoubleMax},
-        {kIntMin, kDoubleMax}, {kIntMax - 1, 1e300},
-    };
-    const nlohmann::json golden = nlohmann::json::parse(GoldenSave());
-    for (const Extreme& c : cases) {
+    for (const Values& c : kCases) {
         SCOPED_TRACE(testing::Message() << "integers " << c.integer << ", reals " << c.real);
         engine::MemoryPrefs prefs;
         engine::MemoryAnalyticsSink sink;
-        prefs.values["auto"] = Fill(golden, c).dump();
+        prefs.values["auto"] = SaveText(c);
         scene::GameHost host(TestHostConfig(prefs, sink));
         host.Start();
         for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
         ASSERT_TRUE(host.mainSceneReady());
         EXPECT_EQ(LoadData::lastOutcome, LoadData::Outcome::loaded);
-        for (int i = 0; i < 20 * 60; ++i) host.Frame(1.0f / 60);
+        for (int i = 0; i < 30 * 60; ++i) host.Frame(1.0f / 60);
 
         for (const auto& [name, value] : RealsOfTheGameState())
             EXPECT_TRUE(std::isfinite(value)) << name << " " << value;
