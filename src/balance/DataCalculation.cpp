@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Assets.h"
 #include "engine/Services.h"
@@ -85,7 +86,9 @@ void DataCalculation::ResetAuthoredItems() {
 float DataCalculation::ValueByGameLevel(int gameLevel, float exp, float step) {
     const float level = static_cast<float>(gameLevel);
     const float power = level * step + exp;
-    return static_cast<float>(std::pow(static_cast<double>(level), static_cast<double>(power)));
+    // Far past the authored levels the curve leaves the float range: it stays at the
+    // largest float. A negative level to a fractional power has no real value: none, 0.
+    return SafeMath::ToFloat(std::pow(static_cast<double>(level), static_cast<double>(power)));
 }
 
 float DataCalculation::ValueByGameLevel(float exp, float step) { return ValueByGameLevel(GameLevel(), exp, step); }
@@ -93,8 +96,8 @@ float DataCalculation::ValueByGameLevel(float exp, float step) { return ValueByG
 float DataCalculation::ValueByPoints(int targetLevel, int lowPointLevel, float lowPointExp, int highPointLevel,
                                      float highPointExp) {
     // Coinciding points would divide by zero: the curve then stays at its low value.
-    const int span = highPointLevel - lowPointLevel;
-    const int q = span == 0 ? 0 : (targetLevel - lowPointLevel) / span;
+    const int64_t span = static_cast<int64_t>(highPointLevel) - lowPointLevel;
+    const int64_t q = span == 0 ? 0 : (static_cast<int64_t>(targetLevel) - lowPointLevel) / span;
     return lowPointExp + (highPointExp - lowPointExp) * static_cast<float>(q);
 }
 
@@ -159,7 +162,10 @@ int DataCalculation::LevelOf(SummonType type, int index) {
 int DataCalculation::PowerUpLevel(ItemType type) {
     const auto& levels = GameData::pwData().pwItemsLvl;
     const int t = Idx(type);
-    return t >= 0 && t < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(t)] : 0;
+    // A damaged save's negative level reads as 0: it would turn the hero's stats negative.
+    return t >= 0 && t < static_cast<int>(levels.size()) && levels[static_cast<size_t>(t)] > 0
+               ? levels[static_cast<size_t>(t)]
+               : 0;
 }
 
 BlessingData DataCalculation::Blessing(EnumData::BlessingType type) {

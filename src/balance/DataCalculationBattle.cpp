@@ -1,12 +1,14 @@
 // Battle scaling: enemies, boss, coins per kill, the hero's stats and the power-up market.
 #include "balance/DataCalculation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 
 #include "core/CalculationHelper.h"
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 
 namespace {
 
@@ -88,16 +90,17 @@ constexpr std::array<int, 10> kVipProgress = {10, 50, 100, 150, 200, 250, 300, 3
 constexpr float kDamageExp = 3.2245219f;
 constexpr float kDamageStep = 0.0075231236f;
 
-// A float power taken in double and rounded back, as the float curves do.
+// A float power taken in double and rounded back, as the float curves do, held inside the
+// float range.
 float PowerFloat(float base, float power) {
-    return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(power)));
+    return SafeMath::ToFloat(std::pow(static_cast<double>(base), static_cast<double>(power)));
 }
 
 double Letters(std::string_view text) { return CalculationHelper::GetValueByAlphabetLetter(text); }
 
 } // namespace
 
-int DataCalculation::GameLevel() { return GameData::level.level + 1; }
+int DataCalculation::GameLevel() { return SafeMath::Add(GameData::level.level, 1); }
 
 int DataCalculation::EnemyCount() {
     const int l = GameData::level.level;
@@ -114,7 +117,8 @@ double DataCalculation::EnemyHealth(bool isBoss) {
             h = ClampedAt(kBossHealth, l);
         } else {
             const double k = l <= 39 ? 0.043 : 0.047;
-            h = std::exp(5.0 * GameLevel() * k + 11.75);
+            // Past level 3000 or so the curve leaves the double range: it stays at its top.
+            h = SafeMath::Finite(std::exp(5.0 * GameLevel() * k + 11.75));
         }
         return isBoss ? h : h / (11.0 * EnemyCount());
     }
@@ -147,15 +151,16 @@ double DataCalculation::EnemyDamage(bool isBoss) {
         return isBoss ? 2 * x + 10 : x / 9 + 10;
     }
     case GameMode::bossRush:
-        return ValueByGameLevel(3 * GameData::currentDungeLevel + 11, kDamageExp, kDamageStep);
+        return ValueByGameLevel(SafeMath::Add(SafeMath::Mul(3, GameData::currentDungeLevel), 11), kDamageExp,
+                                kDamageStep);
     case GameMode::lairRaid:
-        return ValueByGameLevel(GameData::currentDungeLevel + 9, kDamageExp, kDamageStep);
+        return ValueByGameLevel(SafeMath::Add(GameData::currentDungeLevel, 9), kDamageExp, kDamageStep);
     default:
         return 0;
     }
 }
 
-int DataCalculation::BossLifeTime() { return 20 + GameData::boostBossTime; }
+int DataCalculation::BossLifeTime() { return SafeMath::Add(20, GameData::boostBossTime); }
 
 double DataCalculation::MoneyPerKill(bool /*isBoss: bosses pay like everyone else*/) {
     const int l = GameData::level.level;
@@ -166,7 +171,8 @@ double DataCalculation::MoneyPerKill(bool /*isBoss: bosses pay like everyone els
         // The money blessing only reaches the coin curve, not the early table.
         b = (static_cast<double>(ValueByGameLevel(1.46016f, 0.0020295237f)) + 30) * BlessingBoost(BlessingType::money);
     }
-    return b + b * GameData::boostGoldObtain;
+    // The curve is held inside the float range, so b is finite and a bonus of 0 adds 0.
+    return SafeMath::Finite(b + b * GameData::boostGoldObtain);
 }
 
 double DataCalculation::PlayerDamage() {
@@ -189,12 +195,12 @@ float DataCalculation::PlayerHealthRecovery() {
     const double total =
         (CalculationHPOwned() + 100) / 100 * ((GameData::boostHealth + 100 + GameData::boostRecoveryHealth) / 100 * r) +
         (CollectionEffect(CollectionBoostType::hpMlt) * r + CollectionEffect(CollectionBoostType::hpAdd));
-    return static_cast<float>(total);
+    return SafeMath::ToFloat(total);
 }
 
 float DataCalculation::PlayerHitPerSeconds() {
     const float base = static_cast<float>(PowerUpLevel(ItemType::spd)) * 0.01f + 1.0f;
-    return static_cast<float>(base + GameData::boostTimes + CollectionEffect(CollectionBoostType::spd) / 100);
+    return SafeMath::ToFloat(base + GameData::boostTimes + CollectionEffect(CollectionBoostType::spd) / 100);
 }
 
 double DataCalculation::CalculationATKOwned() {
@@ -210,6 +216,7 @@ double DataCalculation::CollectionEffect(int index) {
 }
 
 double DataCalculation::PowerUpValue(ItemType type, int level) {
+    level = std::max(level, 0);
     const float lv = static_cast<float>(level);
     switch (type) {
     case ItemType::atk:
@@ -247,7 +254,10 @@ double DataCalculation::PowerUpValueForUI(ItemType type, int level) {
 }
 
 double DataCalculation::PowerUpPrice(ItemType type, int level) {
-    const int m = level + 1;
+    // A negative level would make prices negative (a purchase that pays); at the top of the
+    // range the next level is the top itself.
+    level = std::max(level, 0);
+    const int m = SafeMath::Add(level, 1);
     const float mf = static_cast<float>(m);
     float c = 0;
     if (m < 95) {
@@ -297,7 +307,7 @@ double DataCalculation::PowerUpPrice(ItemType type, int level) {
 
 double DataCalculation::TotalPower() {
     const double d = PlayerDamage();
-    return d + d * (PowerUpValue(ItemType::crch) * PowerUpValue(ItemType::crpw) / 100);
+    return SafeMath::Finite(d + d * (PowerUpValue(ItemType::crch) * PowerUpValue(ItemType::crpw) / 100));
 }
 
 float DataCalculation::FakeATKMultiplier() { return 1.0f; }
@@ -307,7 +317,7 @@ float DataCalculation::BlessingBoost(BlessingType type) {
 }
 
 float DataCalculation::BlessingBoostCalculate(BlessingType type) {
-    const int d = Blessing(type).level;
+    const int d = std::max(Blessing(type).level, 0); // a negative level reads as level 0
     const float s = static_cast<float>(d < 60 ? d / 2 - 1 : 29);
     switch (type) {
     case BlessingType::money:

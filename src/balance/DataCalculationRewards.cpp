@@ -2,10 +2,12 @@
 #include "balance/DataCalculation.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "core/CalculationHelper.h"
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 
 namespace {
 
@@ -54,19 +56,9 @@ double BossRushReward(long long i) {
     return i <= 100 ? 490.0 + 10.0 * i : 1490.0 + 5.0 * (i - 100);
 }
 
-// A bonus as whole units, cut toward zero; bounded so the cast and the products stay defined.
-long long Trunc(double value) {
-    constexpr double kLimit = 1e9;
-    if (!(value == value)) {
-        return 0;
-    }
-    return static_cast<long long>(value < -kLimit ? -kLimit : (value > kLimit ? kLimit : value));
-}
-
-int ToInt(long long value) {
-    constexpr long long kMax = 2147483647;
-    return static_cast<int>(value < -kMax ? -kMax : (value > kMax ? kMax : value));
-}
+// A bonus as whole units, cut toward zero and held in the int range; the products below
+// are taken in 64 bits, where they cannot overflow.
+int64_t Trunc(double value) { return SafeMath::ToInt(value); }
 
 } // namespace
 
@@ -74,7 +66,7 @@ double DataCalculation::OffLineCoinsReward(int minutes) {
     // Idle time counts for twelve hours at most.
     const int counted = minutes < 0 ? 0 : (minutes > 720 ? 720 : minutes);
     const double x = MoneyPerKill(false) * 25 * counted;
-    return x + x * GameData::boostIdleReward;
+    return SafeMath::Finite(x + x * GameData::boostIdleReward);
 }
 
 double DataCalculation::OverDungeReward(EnumData::DungeonType type) {
@@ -94,15 +86,15 @@ double DataCalculation::OverDungeReward(EnumData::DungeonType type, int dungeLev
     return 0;
 }
 
-int DataCalculation::AxeCount() { return ToInt(Trunc(GameData::axeLim) + 60); }
+int DataCalculation::AxeCount() { return SafeMath::Clamp(Trunc(GameData::axeLim) + 60); }
 
-int DataCalculation::AxeRecoverySeconds() { return ToInt(Trunc(GameData::axeRecovery) * 900 / -100 + 900); }
+int DataCalculation::AxeRecoverySeconds() { return SafeMath::Clamp(Trunc(GameData::axeRecovery) * 900 / -100 + 900); }
 
 int DataCalculation::ResearchTime(int baseTime) {
     // Integer division toward zero: the bonus is rounded in favour of the longer time.
-    return ToInt(baseTime + static_cast<long long>(baseTime) * Trunc(GameData::researchMult) / -100);
+    return SafeMath::Clamp(baseTime + static_cast<int64_t>(baseTime) * Trunc(GameData::researchMult) / -100);
 }
 
 int DataCalculation::EnhanceHeroPrice(int level) {
-    return ToInt(static_cast<long long>(level) * (static_cast<long long>(level) + 3) + 15);
+    return SafeMath::Clamp(static_cast<int64_t>(level) * (static_cast<int64_t>(level) + 3) + 15);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 #include "engine/Random.h"
 
 namespace {
@@ -183,7 +184,7 @@ int DataCalculation::GetChanceRare(int countSummon) {
 int DataCalculation::SummonChancesLevel(SummonType type) {
     // Armour and weapons share one summon level.
     if (type == SummonType::armour || type == SummonType::weapon) {
-        return GetChanceRare(SummonCount(SummonType::armour) + SummonCount(SummonType::weapon));
+        return GetChanceRare(SafeMath::Add(SummonCount(SummonType::armour), SummonCount(SummonType::weapon)));
     }
     return GetChanceRare(SummonCount(type));
 }

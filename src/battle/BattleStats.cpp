@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
+#include "core/SafeMath.h"
 
 void BattleStats::Awake() {
     Reset();
@@ -21,7 +22,7 @@ void BattleStats::Awake() {
         if (GameData::gameMode == EnumData::GameMode::standart && _spawner && _spawner->lastWasBoss()) ++bossLosses;
     });
     _subs.Add(EventManager::CoinsChange, [](double amount, bool) {
-        if (amount > 0) coinsEarned += amount;
+        if (amount > 0) coinsEarned = SafeMath::Finite(coinsEarned + amount);
     });
 }
 

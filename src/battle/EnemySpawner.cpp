@@ -11,6 +11,7 @@
 #include "battle/LocProgressInfo.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 #include "core/Sounds.h"
 #include "engine/Animation.h"
 #include "engine/Object.h"
@@ -154,7 +155,7 @@ void EnemySpawner::OnEnemyDeath(bool isBoss) {
     if (_screen) _screen->Show(true);
     _isloose = false;
     lv.wave = 0;
-    lv.level = lv.level + 1;
+    lv.level = SafeMath::Add(lv.level, 1);
     GameAnalitic::WaveComplete(static_cast<int>(_waveTime));
     GameAnalitic::BossState("Complete", static_cast<float>(DataCalculation::BossLifeTime()) - _bossDuration, 0);
     GameAnalitic::PlayerSate("Level_Complete");
@@ -185,7 +186,7 @@ void EnemySpawner::OnPlayerDie() {
         }
     } else {
         lv.wave = kBossWave;
-        lv.level = std::max(lv.level - 1, 0);
+        lv.level = std::max(SafeMath::Sub(lv.level, 1), 0);
         if (_locInfo) _locInfo->SetLevelData();
     }
     _isloose = true;

@@ -7,6 +7,7 @@
 #include "balance/DataCalculation.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -57,8 +58,7 @@ void LocProgressInfo::Update() {
     }
     const float life = static_cast<float>(DataCalculation::BossLifeTime());
     if (_bossTimer) _bossTimer->SetFill(life > 0 ? _curBossTime / life : 0);
-    if (_bossTimeText)
-        _bossTimeText->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _curBossTime)))));
+    if (_bossTimeText) _bossTimeText->SetText(std::to_string(SafeMath::ToInt(std::ceil(std::max(0.0f, _curBossTime)))));
     _curBossTime -= engine::Time::deltaTime;
     if (_curBossTime <= 0) {
         _timedOut = true;

@@ -138,8 +138,10 @@ int Player::ShotCount() const {
 double Player::Damage() {
     const double p = DataCalculation::PowerUpValue(ItemType::crpw);
     const double c = DataCalculation::PowerUpValue(ItemType::crch);
-    // The chance grows only when the shown percentage passes a whole number.
-    const int t = 10 * static_cast<int>(std::trunc(c));
+    // The chance grows only when the shown percentage passes a whole number. Past 100 % (or
+    // below 0 %) the roll's outcome no longer changes, so the chance is held there before
+    // it is scaled to the roll's thousandths.
+    const int t = 10 * static_cast<int>(std::trunc(std::clamp(c, -1.0, 100.0)));
     const int r = engine::Random::Range(0, 1000);
     const bool crit = r <= t;
     const float factor = crit ? static_cast<float>((p + 100) / 100) : 1.0f;

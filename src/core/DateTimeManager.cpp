@@ -2,6 +2,7 @@
 #include "core/DateTimeManager.h"
 
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
@@ -13,7 +14,7 @@ void DateTimeManager::Start() {
     SetOffLineTime();
     CheckDate();
     OneSecond();
-    GameData::dateValue.sessionCount += 1;
+    SafeMath::Increment(GameData::dateValue.sessionCount);
 }
 
 void DateTimeManager::SetOffLineTime() {
@@ -22,8 +23,7 @@ void DateTimeManager::SetOffLineTime() {
     if (last == 0) return; // first start of a new game
     const double away = now - last;
     // Truncation toward zero; a stamp from a damaged save cannot overflow the count.
-    int32_t seconds = away >= 2147483647.0 ? INT32_MAX : away <= -2147483648.0 ? INT32_MIN : static_cast<int32_t>(away);
-    setTimeOffline.Raise(seconds);
+    setTimeOffline.Raise(SafeMath::ToInt(away));
 }
 
 void DateTimeManager::CheckDate() {
@@ -36,8 +36,9 @@ void DateTimeManager::CheckDate() {
         dv.lastDayInGame = day;
         dv.itsNewDay = true;
     }
-    if (day - dv.lastDayInGame >= 1) {
-        dv.dayInGame += 1;
+    // A saved day far from today must not wrap the difference.
+    if (static_cast<int64_t>(day) - dv.lastDayInGame >= 1) {
+        SafeMath::Increment(dv.dayInGame);
         dv.lastDayInGame = day;
         dv.itsNewDay = true;
         dayInGameEvent.Raise();
@@ -64,8 +65,8 @@ void DateTimeManager::Update() {
     if (now - minutesTimer < 60.0f) return;
     // Excess after a hitch is dropped: the next minute counts from this frame.
     minutesTimer = now;
-    GameData::dateValue.minutesInGame += 1;
-    GameData::dateValue.minutesPerDay += 1;
+    SafeMath::Increment(GameData::dateValue.minutesInGame);
+    SafeMath::Increment(GameData::dateValue.minutesPerDay);
     minutesInGameEvent.Raise(GameData::dateValue.minutesInGame);
 }
 

@@ -1,29 +1,13 @@
 // Granting operations of the hub.
 #include "core/EventManager.h"
 
-#include <cmath>
-#include <limits>
-
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 
 namespace {
-// Grants of integer currencies are truncated toward zero; values past the 32-bit range are
+// Grants of integer currencies are truncated toward zero; sums past the 32-bit range are
 // held at its ends instead of wrapping.
-int32_t Truncate(double count) {
-    if (std::isnan(count)) return 0;
-    if (count >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (count <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(count);
-}
-
-int32_t AddSaturated(int32_t a, int32_t b) {
-    const int64_t s = static_cast<int64_t>(a) + b;
-    if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(s);
-}
-
-void Add(int32_t& field, int32_t n) { field = AddSaturated(field, n); }
+void Add(int32_t& field, int32_t n) { field = SafeMath::Add(field, n); }
 
 MineData& Mine() {
     if (!GameData::mineData) GameData::mineData = std::make_shared<MineData>();
@@ -38,12 +22,14 @@ BattlePassData& Pass(std::shared_ptr<BattlePassData>& p) {
 
 void EventManager::AddCurrency(CurrencyType curr, double count, bool presentation) {
     if (curr == CurrencyType::coins) {
-        GameData::currency.coins += count;
+        // Coins are held at the largest double: an infinite balance would be saved as 0. A
+        // grant that is not a number changes nothing.
+        GameData::currency.coins = SafeMath::Finite(GameData::currency.coins + count, GameData::currency.coins);
         CoinsChange.Raise(count, presentation);
         SetCurrency.Raise(CurrencyType::coins, GameData::currency.coins);
         return;
     }
-    const int32_t n = Truncate(count);
+    const int32_t n = SafeMath::ToInt(count);
     switch (curr) {
     case CurrencyType::gems:
         Add(GameData::currency.gems, n);

@@ -7,6 +7,7 @@
 #include "balance/DataCalculation.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -52,7 +53,7 @@ void BlessingManager::Activate(int index, bool taken) {
     if (GameData::blessings.size() < 4) GameData::blessings.resize(4);
     const double before = DataCalculation::TotalPower();
     BlessingData& b = GameData::blessings[static_cast<size_t>(index)];
-    b.level += 1;
+    SafeMath::Increment(b.level);
     b.overTime = _boostTime;
     if (static_cast<size_t>(index) < _items.size() && _items[static_cast<size_t>(index)])
         _items[static_cast<size_t>(index)]->SetData();
@@ -60,9 +61,9 @@ void BlessingManager::Activate(int index, bool taken) {
 
     BlessingData& vip = GameData::blessings[Idx(EnumData::BlessingType::vip)];
     const int needed = DataCalculation::GetVipGradeForLevelUp();
-    vip.overTime += 1;
+    SafeMath::Increment(vip.overTime);
     if (vip.overTime >= needed) {
-        vip.level += 1;
+        SafeMath::Increment(vip.level);
         vip.overTime = 0;
     }
     GameAnalitic::OtherEvent("activate_blessing", BlessingItem::TypeName(index));
@@ -89,8 +90,9 @@ void BlessingManager::SetUI() {
     if (_vipInfoBoostAtk) _vipInfoBoostAtk->text = atk;
     if (_vipBoostHP) _vipBoostHP->text = hp;
     if (_vipInfoBoostHP) _vipInfoBoostHP->text = hp;
-    if (_vipLvl) _vipLvl->text = "VIP " + std::to_string(vip.level + 1);
-    if (_vipInfoLvl) _vipInfoLvl->text = std::to_string(vip.level + 1);
+    const std::string shownLevel = std::to_string(SafeMath::Add(vip.level, 1));
+    if (_vipLvl) _vipLvl->text = "VIP " + shownLevel;
+    if (_vipInfoLvl) _vipInfoLvl->text = shownLevel;
     const int needed = DataCalculation::GetVipGradeForLevelUp();
     if (_vipProgress) _vipProgress->text = std::to_string(vip.overTime) + "/" + std::to_string(needed);
     if (_vipBar) _vipBar->SetFill(needed > 0 ? static_cast<float>(vip.overTime) / static_cast<float>(needed) : 0);

@@ -1,10 +1,13 @@
 // Buying power-ups.
 #include "growth/PowerUpMarket.h"
 
+#include <algorithm>
+
 #include "balance/DataCalculation.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
+#include "core/SafeMath.h"
 #include "engine/ui/Text.h"
 #include "growth/PowerUpItem.h"
 
@@ -16,8 +19,10 @@ void PowerUpMarket::Awake() {
 
 void PowerUpMarket::LevelUp(ItemType type) {
     auto& levels = GameData::pwData().pwItemsLvl;
-    const int l = levels[static_cast<size_t>(Idx(type))];
-    levels[static_cast<size_t>(Idx(type))] = l + 1;
+    // A damaged save's negative level counts as 0 (so does every formula), and the top
+    // level stays the top.
+    const int l = std::max(levels[static_cast<size_t>(Idx(type))], 0);
+    levels[static_cast<size_t>(Idx(type))] = SafeMath::Add(l, 1);
     EventManager::AddCoins(-DataCalculation::PowerUpPrice(type, l), false);
     ChangeAtk();
 }

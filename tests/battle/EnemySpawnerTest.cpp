@@ -4,6 +4,7 @@
 #include "BattleFixture.h"
 #include "battle/LostManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -187,6 +188,27 @@ TEST_F(EnemySpawnerTest, SavedWaveAndLevelOutsideTheirRangeAreClamped) {
     EXPECT_EQ(GameData::level.level, 0);
     EXPECT_EQ(GameData::level.wave, 4);
     EXPECT_EQ(refs.spawner->_currentGround, 0);
+}
+
+TEST_F(EnemySpawnerTest, TheLongestBossTimeShowsItsSeconds) {
+    GameData::boostBossTime = 2147483647;
+    GameData::level.wave = 4;
+    Listen();
+    Build();
+    ASSERT_TRUE(RunUntil([&] { return !log.empty(); }, 5)); // the boss arrives
+    Step(1.0 / 60);
+    ASSERT_TRUE(refs.locInfo->bossBarShown());
+    EXPECT_EQ(refs.locInfo->_bossTimeText->text, "2147483647");
+}
+
+TEST_F(EnemySpawnerTest, ABossKillAtTheTopLevelStaysThere) {
+    GameData::level.level = 2147483647;
+    GameData::level.wave = 4;
+    Build();
+    Step(0.1);
+    EventManager::EnemyDeath.Raise(true);
+    EXPECT_EQ(GameData::level.level, 2147483647);
+    EXPECT_EQ(GameData::level.wave, 0);
 }
 
 TEST_F(EnemySpawnerTest, OtherModesLeaveTheStandardDriverIdle) {

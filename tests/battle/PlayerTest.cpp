@@ -25,7 +25,8 @@ TEST_F(PlayerTest, CriticalChanceGrowsOnlyWithWholePercents) {
         int threshold; // a draw r in [0, 999] is critical when r <= threshold
     };
     // Chance 0.1 %, 0.9 %, 1.0 % and 2.0 %: the shown percentage is cut to a whole number.
-    const Row rows[] = {{0, 0}, {8, 0}, {9, 10}, {19, 20}};
+    // A saved level at the top of the range is always critical.
+    const Row rows[] = {{0, 0}, {8, 0}, {9, 10}, {19, 20}, {2147483647, 999}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.level);
         SetLevel(ItemType::crch, row.level);

@@ -75,6 +75,52 @@ TEST_F(DateTimeManagerTest, ClockSetBackGivesNegativeAwayAndNoDay) {
     EXPECT_EQ(GameData::dateValue.dayInGame, 1);
 }
 
+TEST_F(DateTimeManagerTest, CountersAtTheTopOfTheRangeStayThere) {
+    DateValue& dv = GameData::dateValue;
+    dv.sessionCount = dv.dayInGame = dv.minutesInGame = dv.minutesPerDay = 2147483647;
+    dv.lastDayInGame = 1; // long ago: today is a new day
+    StartClock();
+    EXPECT_EQ(dayEvents, 1);
+    EXPECT_EQ(dv.sessionCount, 2147483647);
+    EXPECT_EQ(dv.dayInGame, 2147483647);
+    Step(61);
+    EXPECT_EQ(minutes, 1);
+    EXPECT_EQ(dv.minutesInGame, 2147483647);
+    EXPECT_EQ(dv.minutesPerDay, 2147483647);
+}
+
+TEST_F(DateTimeManagerTest, SavedDaysAtTheEndsOfTheRange) {
+    struct Case {
+        int32_t lastDay;
+        int events;
+    };
+    // The lowest day is long past; the highest lies in the future, like a clock set back.
+    const Case cases[] = {{-2147483647 - 1, 1}, {-1, 1}, {2147483647, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastDay);
+        engine::SceneManager::Reset();
+        engine::Object::FlushDestroyed();
+        GameData::dateValue = DateValue{};
+        GameData::dateValue.lastDayInGame = c.lastDay;
+        dayEvents = 0;
+        StartClock();
+        EXPECT_EQ(dayEvents, c.events);
+        EXPECT_EQ(GameData::dateValue.dayInGame, c.events);
+        EXPECT_EQ(GameData::dateValue.lastDayInGame, c.events ? clock.DayNumber() : c.lastDay);
+    }
+}
+
+TEST_F(DateTimeManagerTest, AStampFromADamagedSaveReportsTheEndOfTheRange) {
+    GameData::dateValue.lastSecondToGame = -1e308;
+    StartClock();
+    ASSERT_EQ(offline.size(), 1u);
+    EXPECT_EQ(offline[0], 2147483647);
+    GameData::dateValue.lastSecondToGame = 1e308;
+    Restart(0);
+    ASSERT_EQ(offline.size(), 1u);
+    EXPECT_EQ(offline[0], -2147483647 - 1);
+}
+
 TEST_F(DateTimeManagerTest, MidnightWhilePlayingIsSeenWithinASecond) {
     clock.Set(*engine::clock_util::ParseIso8601("2026-12-22T23:59:58Z"));
     StartClock();

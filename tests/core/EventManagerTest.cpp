@@ -1,6 +1,7 @@
 // Currency grants through the hub: what each currency changes and which events it raises.
 #include "core/EventManager.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,21 @@ TEST_F(EventManagerTest, HugeIntegerGrantsStopAtTheRangeInsteadOfWrapping) {
     GameData::currency.gems = 2147483000;
     EventManager::AddGems(1e12, false);
     EXPECT_EQ(GameData::currency.gems, 2147483647);
+}
+
+TEST_F(EventManagerTest, CoinsStopAtTheLargestDoubleAndIgnoreGrantsThatAreNoNumber) {
+    // An infinite balance would be written to the save as 0.
+    const double top = std::numeric_limits<double>::max();
+    GameData::currency.coins = 1e308;
+    EventManager::AddCoins(1e308, false);
+    EXPECT_EQ(GameData::currency.coins, top);
+    EventManager::AddCoins(std::numeric_limits<double>::infinity(), false);
+    EXPECT_EQ(GameData::currency.coins, top);
+    EventManager::AddCoins(std::numeric_limits<double>::quiet_NaN(), false);
+    EXPECT_EQ(GameData::currency.coins, top);
+    EventManager::AddCoins(-top, false);
+    EventManager::AddCoins(-top, false);
+    EXPECT_EQ(GameData::currency.coins, -top);
 }
 
 TEST_F(EventManagerTest, ListenerGrantingInsideANotificationNests) {

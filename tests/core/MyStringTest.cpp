@@ -36,6 +36,8 @@ TEST(MyStringTest, SuffixationFollowsTheCounterRules) {
         {1e18, "1.00ab"},
         {1e92, "100.00az"},
         {1e93, "1e+93"}, // past the last suffix
+        {1.7976931348623157e308, "1.7976931348623157e+308"}, // the largest double, where coins stop
+        {-1.7976931348623157e308, "-1.7976931348623157e+308"},
         {-1234.5, "-1.23k"},
         {-999.5, "-1.00k"}, // the minus sign counts as a digit
         {-100, "-0.10k"},

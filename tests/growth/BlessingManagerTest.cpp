@@ -98,6 +98,23 @@ TEST_F(BlessingManagerTest, TheTenthPointRaisesTheVipLevel) {
     EXPECT_EQ(GameData::blessings[3].overTime, 0);
 }
 
+TEST_F(BlessingManagerTest, LevelsAndPointsAtTheTopOfTheRangeStayThere) {
+    BlessingManager* mgr = Make(300);
+    auto* vipText = Scene().CreateChild("Vip")->AddComponent<engine::ui::Text>();
+    mgr->_vipLvl = vipText;
+    GameData::blessings.assign(4, BlessingData{2147483647, 0});
+    GameData::blessings[3].overTime = 2147483647;
+    Step(1.05); // all three renew
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(GameData::blessings[i].level, 2147483647);
+        EXPECT_EQ(GameData::blessings[i].overTime, 300);
+    }
+    // Points at the top reach the next VIP level, which is the top itself.
+    EXPECT_EQ(GameData::blessings[3].level, 2147483647);
+    EXPECT_EQ(GameData::blessings[3].overTime, 2);
+    EXPECT_EQ(vipText->text, "VIP 2147483647");
+}
+
 TEST_F(BlessingManagerTest, OnlyTheFirstActivationIsFree) {
     BlessingManager* mgr = Make(300);
     Step(1.0 / 60);

@@ -58,6 +58,24 @@ TEST_F(PowerUpMarketTest, BuyingAttackSpendsThePriceOfTheLevelBought) {
     EXPECT_DOUBLE_EQ(GameData::currency.coins, 0);
 }
 
+TEST_F(PowerUpMarketTest, DamagedLevelsBuyFromZeroAndStopAtTheTop) {
+    struct Case {
+        int saved, after;
+    };
+    const Case cases[] = {{-2147483647 - 1, 1}, {-5, 1}, {2147483646, 2147483647}, {2147483647, 2147483647}};
+    PowerUpMarket* market = Market();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        GameData::pwData().pwItemsLvl[0] = c.saved;
+        GameData::currency.coins = 1e12;
+        const double price = DataCalculation::PowerUpPrice(ItemType::atk, c.saved);
+        EXPECT_GT(price, 0);
+        market->LevelUp(ItemType::atk);
+        EXPECT_EQ(GameData::pwData().pwItemsLvl[0], c.after);
+        EXPECT_DOUBLE_EQ(GameData::currency.coins, 1e12 - price);
+    }
+}
+
 TEST_F(PowerUpMarketTest, ARowAtItsMaximumShowsMaxAndStaysDisabled) {
     PowerUpItem* spd = Row(ItemType::spd, 202);
     GameData::pwData().pwItemsLvl[5] = 202;

@@ -11,21 +11,14 @@
 #include "engine/WallClock.h"
 #include "scene/GameHost.h"
 #include "scene/Scenes.h"
+#include "scene/TestHost.h"
 
 namespace {
 
 TEST(SceneReloadTest, TheMainSceneCanBeLoadedAgainAndTheHubStillWorks) {
     engine::MemoryPrefs prefs;
     engine::MemoryAnalyticsSink sink;
-    scene::HostConfig cfg;
-    cfg.dataDir = WAVEFORGE_DATA_DIR;
-    cfg.saveDir = "unused";
-    cfg.simulatedClock = true;
-    cfg.nowUnixMicros = *engine::clock_util::ParseIso8601("2026-12-22T10:00:00Z");
-    cfg.autoplay = true;
-    cfg.prefs = &prefs;
-    cfg.analytics = &sink;
-    scene::GameHost host(cfg);
+    scene::GameHost host(TestHostConfig(prefs, sink));
     host.Start();
     for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
     ASSERT_TRUE(host.mainSceneReady());
