@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "scene/GameHost.h"
 #include "scene/GameStatics.h"
+#include "scene/TestHost.h"
 
 class MainSceneFixture : public ::testing::Test {
 protected:
@@ -27,13 +28,8 @@ protected:
     void Boot(const std::string& save = "") {
         host.reset();
         if (!save.empty()) prefs.values["auto"] = save;
-        scene::HostConfig cfg;
-        cfg.dataDir = WAVEFORGE_DATA_DIR;
-        cfg.saveDir = "unused";
-        cfg.simulatedClock = true;
-        cfg.nowUnixMicros = *engine::clock_util::ParseIso8601("2026-12-22T10:00:00Z");
-        cfg.prefs = &prefs;
-        cfg.analytics = &sink;
+        scene::HostConfig cfg = TestHostConfig(prefs, sink);
+        cfg.autoplay = false;
         host = std::make_unique<scene::GameHost>(cfg);
         host->Start();
         for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
