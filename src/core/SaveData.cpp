@@ -1,6 +1,8 @@
 // Filling, applying and storing the save record.
 #include "core/SaveData.h"
 
+#include <cstdio>
+
 #include "engine/Json.h"
 #include "engine/Prefs.h"
 #include "engine/Services.h"
@@ -8,8 +10,7 @@
 namespace {
 // Each save member beside the GameData member it copies: one list for both directions. The
 // created-on-read members go through their properties (which replace on assignment).
-template <class S, class F>
-void Pairs(S& s, F&& f) {
+template <class S, class F> void Pairs(S& s, F&& f) {
     f(s.sCurrency, GameData::currency);
     f(s.sLevel, GameData::level);
     f(s.sQuestData, GameData::questData);
@@ -53,8 +54,35 @@ std::string SaveData::ToJson() const { return engine::json::Write(*this); }
 
 bool SaveData::Save(std::string_view saveName) {
     if (GameData::withoutSave) return true;
+    if (!_held.empty()) {
+        Report(false, _held);
+        return false;
+    }
     const std::string text = FromGameData().ToJson();
-    if (!engine::Services::prefs().Set(saveName, text)) return false;
-    ++savesWritten;
-    return true;
+    engine::IPrefs& prefs = engine::Services::prefs();
+    const bool ok = prefs.Set(saveName, text);
+    Report(ok, ok ? std::string() : prefs.lastError());
+    if (ok) ++savesWritten;
+    return ok;
+}
+
+void SaveData::Report(bool ok, const std::string& error) {
+    // Saving is retried every second: one line per change, not one per attempt.
+    if (ok != _status.failed && (ok || error == _status.error)) return;
+    if (ok) {
+        std::fprintf(stderr, "waveforge: the game is saved again\n");
+    } else {
+        std::fprintf(stderr, "waveforge: the game could not be saved: %s; playing on and trying again every second\n",
+                     error.c_str());
+    }
+    _status = Status{!ok, error};
+    statusChanged.Raise();
+}
+
+void SaveData::Hold(std::string reason) { _held = std::move(reason); }
+
+void SaveData::ResetStatus() {
+    _status = {};
+    _held.clear();
+    statusChanged.Clear();
 }

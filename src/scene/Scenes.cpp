@@ -20,6 +20,7 @@
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "scene/SaveWarning.h"
 #include "ui/MultiCloser.h"
 #include "ui/RewardPanel.h"
 #include "engine/ui/Button.h"
@@ -88,6 +89,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay) {
         shared->screen = BuildMainScreen(root);
         shared->battle = BuildBattle(*shared->screen.battleView, *shared->screen.levelInfo);
         if (shared->battle.enemyBase) shared->battle.enemyBase->_coinPositon = shared->screen.coinCounter;
+        AddSaveWarning(*shared->screen.canvas);
     });
     steps.push_back([shared](Object& root) {
         // The counters are on the shell; this display keeps the reward pop-ups.
