@@ -1,6 +1,8 @@
 // The non-template half of the record serialiser: text escaping, numbers, and the scanner.
 #include "engine/Json.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -111,6 +113,19 @@ void PutString(Sink& out, std::string_view s) {
     const char* const end = s.data() + s.size();
     for (const char* c = run; c < end; ++c) {
         const auto u = static_cast<unsigned char>(*c);
+        if (u >= 0x80) {
+            // Text from elsewhere (a name, a pasted string) may not be UTF-8; strict readers
+            // refuse such a file whole, so each bad byte is written as U+FFFD instead.
+            const size_t n = utf8::SequenceLength(s, static_cast<size_t>(c - s.data()));
+            if (n > 0) {
+                c += n - 1;
+                continue;
+            }
+            out.Put(std::string_view(run, static_cast<size_t>(c - run)));
+            out.Put(utf8::kReplacement);
+            run = c + 1;
+            continue;
+        }
         if (!NeedsEscape(u)) continue;
         out.Put(std::string_view(run, static_cast<size_t>(c - run)));
         run = c + 1;

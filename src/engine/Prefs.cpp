@@ -387,8 +387,10 @@ std::string MemoryPrefs::MoveAside(std::string_view key, Slot slot, std::string_
     }
     auto& map = slot == Slot::backup ? backups : values;
     auto it = map.find(key);
-    if (it == map.end()) {
-        _lastError = "nothing to move aside";
+    if (it == map.end() || !failWrites.empty()) {
+        _lastError = failWrites.empty() ? "nothing to move aside" : failWrites;
+        std::fprintf(stderr, "waveforge: %.*s; could not move it aside: %s\n", static_cast<int>(reason.size()),
+                     reason.data(), _lastError.c_str());
         return {};
     }
     // Numbered instead of stamped: tests get the same names on every run.

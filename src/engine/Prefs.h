@@ -101,7 +101,7 @@ public:
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
     int writes = 0;
-    // While not empty, every Set fails with this error (a full disk, say).
+    // While not empty, every Set and MoveAside fails with this error (a full disk, say).
     std::string failWrites;
     std::map<std::string, std::string, std::less<>> values, backups, asides;
 };

@@ -24,6 +24,7 @@ void SaveWarning::Refresh() {
 SaveWarning* AddSaveWarning(engine::Object& canvas) {
     const engine::Rect r{10, 90, 520, 76};
     engine::Object* holder = canvas.CreateChild("SaveWarning");
+    holder->SetActive(false); // wakes once its references are set
     engine::Object* banner = Layout::AddObject(*holder, "Banner", r);
     Layout::AddImage(*banner, "Back", r, "bar_back", engine::Color{200, 52, 44, 235});
     engine::ui::Text* text = Layout::AddText(*banner, "Reason", Layout(r).Inset(12, 6, 12, 6).rect(), "", 18,
@@ -33,6 +34,7 @@ SaveWarning* AddSaveWarning(engine::Object& canvas) {
     auto* warning = holder->AddComponent<SaveWarning>();
     warning->_banner = banner;
     warning->_text = text;
+    holder->SetActive(true);
     return warning;
 }
 
