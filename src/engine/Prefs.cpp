@@ -34,7 +34,8 @@ IPrefs::Stored ReadRegular(const std::string& path) {
     IPrefs::Stored s;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return s;
+        // ENOTDIR: the save directory is a file, so there is no save in it either.
+        if (errno == ENOENT || errno == ENOTDIR) return s;
         s.state = State::unreadable;
         s.error = Describe("could not open", path, errno);
         return s;

@@ -22,11 +22,12 @@ void SaveWarning::Refresh() {
 }
 
 SaveWarning* AddSaveWarning(engine::Object& canvas) {
-    const engine::Rect r{10, 90, 520, 76};
+    // Along the bottom of the battle, under the hero and clear of the buttons at the top.
+    const engine::Rect r{10, 444, 520, 70};
     engine::Object* holder = canvas.CreateChild("SaveWarning");
     holder->SetActive(false); // wakes once its references are set
     engine::Object* banner = Layout::AddObject(*holder, "Banner", r);
-    Layout::AddImage(*banner, "Back", r, "bar_back", engine::Color{200, 52, 44, 235});
+    Layout::AddImage(*banner, "Back", r, "", engine::Color{168, 30, 28, 235}); // a plain red band
     engine::ui::Text* text = Layout::AddText(*banner, "Reason", Layout(r).Inset(12, 6, 12, 6).rect(), "", 18,
                                              engine::ui::Align::center, engine::Color::White());
     text->wrap = true;
