@@ -4,6 +4,7 @@
 #include "engine/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,13 @@ namespace {
 
 // Characters that need an escape inside a JSON string.
 constexpr bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// Bytes a string writes as they are without a second look: ASCII that needs no escape.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0; c < 0x80; ++c) plain[static_cast<size_t>(c)] = !NeedsEscape(static_cast<unsigned char>(c));
+    return plain;
+}();
 
 template <class T> void PutChars(Sink& out, T value) {
     constexpr size_t kLongest = 32; // "-1.7976931348623157e+308" and every integer fit
@@ -113,6 +121,7 @@ void PutString(Sink& out, std::string_view s) {
     const char* const end = s.data() + s.size();
     for (const char* c = run; c < end; ++c) {
         const auto u = static_cast<unsigned char>(*c);
+        if (kPlain[u]) continue;
         if (u >= 0x80) {
             // Text from elsewhere (a name, a pasted string) may not be UTF-8; strict readers
             // refuse such a file whole, so each bad byte is written as U+FFFD instead.
@@ -126,7 +135,6 @@ void PutString(Sink& out, std::string_view s) {
             run = c + 1;
             continue;
         }
-        if (!NeedsEscape(u)) continue;
         out.Put(std::string_view(run, static_cast<size_t>(c - run)));
         run = c + 1;
         switch (u) {

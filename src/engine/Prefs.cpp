@@ -327,7 +327,7 @@ void FilePrefs::Lock() {
     }
     if (err != 0) {
         if (fd >= 0) ::close(fd);
-        std::fprintf(stderr, "waveforge: %s; another copy of the game could use it at the same time\n",
+        std::fprintf(stderr, "waveforge: %s; playing on without the lock\n",
                      Describe("could not lock the save directory", _dir, err).c_str());
         return;
     }
