@@ -137,10 +137,17 @@ void AppendReal(std::string& out, double v) {
     if (text.find_first_of(".e") == std::string_view::npos) out.append(".0");
 }
 
-// The sequence number of the last complete line of a file, or -1.
+// The sequence number of the last complete line of a file, or -1. Only a regular file is
+// read: a pipe at the path would hold up the start for ever.
 int64_t LastSeqIn(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        ::close(fd);
+        return -1;
+    }
     int64_t result = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) {
         const long size = std::ftell(f);
@@ -217,7 +224,8 @@ JsonlFileSink::~JsonlFileSink() {
 bool JsonlFileSink::Open() {
     // The reports hold the same play as the saves and are as private: 0600, also for a file
     // an older version made readable to others (a device given as the path stays as it is).
-    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // Non-blocking: a pipe with no reader fails at once instead of waiting for one.
+    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
     struct stat st {};
     const bool open = fd >= 0 && ::fstat(fd, &st) == 0;
     const bool shared = open && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0;

@@ -190,11 +190,13 @@ TEST_F(HeadlessTest, ASaveDamagedAgainAfterARestoreStillHoldsTheFirstPlay) {
 
 TEST_F(HeadlessTest, AFifoInPlaceOfTheSaveIsKeptAsideAndTheGameStarts) {
     ASSERT_EQ(mkfifo((dir + "/auto.json").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir + "/analytics.jsonl").c_str(), 0600), 0); // reports are only dropped
     const pid_t pid = Spawn({"--seconds", "2", "--save-dir", dir, "--now", "2026-12-22T10:00:00"});
     ASSERT_GT(pid, 0);
     RunResult r = Wait(pid, 60);
     ASSERT_EQ(r.exitCode, 0) << "the start must not wait on the pipe\n" << r.out;
     EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("analytics: could not open"), std::string::npos) << r.out;
     EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 1);
     const auto kept = Named("auto.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
@@ -216,13 +218,15 @@ TEST_F(HeadlessTest, ASaveThatCannotBeOpenedIsNotANewGame) {
 }
 
 TEST_F(HeadlessTest, ASecondCopyOnTheSameSaveDirectoryExitsWithTwo) {
-    const pid_t first = Spawn({"--realtime", "--seconds", "8", "--save-dir", dir, "--now", "2026-12-22T10:00:00"});
+    // A real-time run that would last a minute, stopped once the second copy has tried.
+    const pid_t first = Spawn({"--realtime", "--seconds", "60", "--save-dir", dir, "--now", "2026-12-22T10:00:00"});
     ASSERT_GT(first, 0);
     for (int i = 0; i < 600 && !fs::exists(dir + "/auto.json"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     RunResult second = Start("--seconds 60 --now 2026-12-22T10:00:00");
     EXPECT_EQ(second.exitCode, 2) << second.out;
     EXPECT_NE(second.out.find("is in use by process " + std::to_string(first)), std::string::npos) << second.out;
+    kill(first, SIGTERM);
     RunResult r = Wait(first, 60);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 1)
