@@ -10,7 +10,8 @@
 namespace {
 // Each save member beside the GameData member it copies: one list for both directions. The
 // created-on-read members go through their properties (which replace on assignment).
-template <class S, class F> void Pairs(S& s, F&& f) {
+template <class S, class F>
+void Pairs(S& s, F&& f) {
     f(s.sCurrency, GameData::currency);
     f(s.sLevel, GameData::level);
     f(s.sQuestData, GameData::questData);
@@ -55,25 +56,25 @@ std::string SaveData::ToJson() const { return engine::json::Write(*this); }
 bool SaveData::Save(std::string_view saveName) {
     if (GameData::withoutSave) return true;
     if (!_held.empty()) {
-        Report(false, _held);
+        Report(false, _held, false);
         return false;
     }
     const std::string text = FromGameData().ToJson();
     engine::IPrefs& prefs = engine::Services::prefs();
     const bool ok = prefs.Set(saveName, text);
-    Report(ok, ok ? std::string() : prefs.lastError());
+    Report(ok, ok ? std::string() : prefs.lastError(), true);
     if (ok) ++savesWritten;
     return ok;
 }
 
-void SaveData::Report(bool ok, const std::string& error) {
+void SaveData::Report(bool ok, const std::string& error, bool retried) {
     // Saving is retried every second: one line per change, not one per attempt.
     if (ok != _status.failed && (ok || error == _status.error)) return;
     if (ok) {
         std::fprintf(stderr, "waveforge: the game is saved again\n");
     } else {
-        std::fprintf(stderr, "waveforge: the game could not be saved: %s; playing on and trying again every second\n",
-                     error.c_str());
+        std::fprintf(stderr, "waveforge: the game could not be saved: %s; %s\n", error.c_str(),
+                     retried ? "playing on and trying again every second" : "playing on without saving");
     }
     _status = Status{!ok, error};
     statusChanged.Raise();

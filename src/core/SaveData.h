@@ -98,7 +98,8 @@ public:
     static void ResetStatus();
 
 private:
-    static void Report(bool ok, const std::string& error);
+    // `retried`: the failure may pass (a held save never does).
+    static void Report(bool ok, const std::string& error, bool retried);
     static inline Status _status;
     static inline std::string _held;
 };
