@@ -2,6 +2,7 @@
 #include "scene/SaveWarning.h"
 
 #include "GameFixture.h"
+#include "MemoryHost.h"
 #include "core/SaveData.h"
 #include "engine/ui/Text.h"
 
@@ -32,6 +33,22 @@ TEST_F(SaveWarningTest, ShowsTheReasonWhileSavesFailAndGoesWhenTheyWork) {
     ::testing::internal::GetCapturedStderr();
     scene::SaveWarning* later = scene::AddSaveWarning(*Scene().CreateChild("Canvas2"));
     EXPECT_TRUE(later->_banner->activeSelf());
+}
+
+TEST(SaveWarningSceneTest, TheMainSceneWarnsOnceItsSavesFail) {
+    MemoryHost game;
+    game.prefs.failWrites = "could not write auto.json: Read-only file system";
+    ASSERT_TRUE(game.StartMain());
+    auto* warning = game.host.root()->GetComponentInChildren<scene::SaveWarning>(true);
+    ASSERT_NE(warning, nullptr) << "the main scene carries the banner";
+    EXPECT_FALSE(warning->_banner->activeInHierarchy());
+    ::testing::internal::CaptureStderr();
+    game.Run(90); // past the first tick's save
+    EXPECT_TRUE(warning->_banner->activeInHierarchy());
+    game.prefs.failWrites.clear();
+    game.Run(90);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(warning->_banner->activeInHierarchy());
 }
 
 } // namespace
