@@ -182,6 +182,27 @@ bool IsTemporaryName(std::string_view name) {
     return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Puts something under the first free name "<key>.corrupt-<UTC time>[-n].json" in `dir`
+// through `place(path)`, which answers false with errno set. An earlier kept text is never
+// overwritten; the directory lock keeps anyone else from taking the name between the look
+// and the placing. Returns the name, or empty with errno set.
+template <class Place> std::string PlaceAside(const std::string& dir, std::string_view key, Place&& place) {
+    const std::string base = std::string(key) + ".corrupt-" + UtcStamp();
+    for (int n = 1; n < 1000; ++n) {
+        std::string name = base;
+        if (n > 1) name += '-' + std::to_string(n);
+        name += ".json";
+        const std::string to = dir + "/" + name;
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) continue;
+        if (errno != ENOENT || !place(to)) return {};
+        SyncDir(dir);
+        return name;
+    }
+    errno = EEXIST;
+    return {};
+}
+
 } // namespace
 
 bool IPrefs::ValidKey(std::string_view key) {
@@ -226,7 +247,9 @@ IPrefs::Stored FilePrefs::Read(std::string_view key, Slot slot) const {
         RefuseKey(key);
         return {};
     }
-    return ReadRegular(PathOf(key, slot));
+    Stored s = ReadRegular(PathOf(key, slot));
+    if (slot == Slot::current && s.state == Stored::State::present) _known[std::string(key)] = s.text;
+    return s;
 }
 
 bool FilePrefs::Set(std::string_view key, std::string_view text) {
@@ -252,16 +275,35 @@ bool FilePrefs::Set(std::string_view key, std::string_view text) {
         ::unlink(tmp.c_str());
         return fail(old.error);
     }
-    if (old.state == Stored::State::present && old.text != text && !ReplaceDurable(bakTmp, bak, old.text, _durable)) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(Describe("could not keep the previous text as", bak, err));
+    const auto known = _known.find(key);
+    if (old.state == Stored::State::present && old.text != text) {
+        if (known != _known.end() && known->second == old.text) {
+            if (!ReplaceDurable(bakTmp, bak, old.text, _durable)) {
+                const int err = errno;
+                ::unlink(tmp.c_str());
+                return fail(Describe("could not keep the previous text as", bak, err));
+            }
+        } else {
+            // Not the text this store last read or wrote: something else changed the file, and
+            // it may not even read. It is kept under a name of its own; the backup stays a text
+            // that reads.
+            const std::string name = PlaceAside(
+                _dir, key, [&](const std::string& to) { return WriteDurable(to, old.text, O_EXCL, _durable); });
+            if (name.empty()) {
+                const int err = errno;
+                ::unlink(tmp.c_str());
+                return fail(Describe("could not keep aside the changed", path, err));
+            }
+            std::fprintf(stderr, "waveforge: %s was changed by something else; kept that text as %s\n", path.c_str(),
+                         name.c_str());
+        }
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
         return fail(Describe("could not replace", path, err));
     }
+    _known[k] = std::string(text);
     if (_durable && !SyncDir(_dir)) return fail(Describe("could not sync the save directory", _dir, errno));
     return true;
 }
@@ -273,29 +315,15 @@ std::string FilePrefs::MoveAside(std::string_view key, Slot slot, std::string_vi
         return {};
     }
     const std::string from = PathOf(key, slot);
-    const std::string base = std::string(key) + ".corrupt-" + UtcStamp();
-    int err = 0;
-    for (int n = 1; n < 1000 && err == 0; ++n) {
-        std::string name = base;
-        if (n > 1) name += '-' + std::to_string(n);
-        name += ".json";
-        const std::string to = _dir + "/" + name;
-        // An earlier kept text of the same second is never overwritten; the directory lock
-        // keeps anyone else from taking the name between the look and the rename.
-        struct stat st {};
-        if (::lstat(to.c_str(), &st) == 0) continue;
-        if (errno != ENOENT || ::rename(from.c_str(), to.c_str()) != 0) {
-            err = errno;
-            break;
-        }
-        SyncDir(_dir);
-        std::fprintf(stderr, "waveforge: %s; kept the unreadable text as %s\n", why.c_str(), name.c_str());
-        return name;
+    const std::string name =
+        PlaceAside(_dir, key, [&](const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; });
+    if (name.empty()) {
+        _lastError = Describe("could not move aside", from, errno);
+        std::fprintf(stderr, "waveforge: %s; %s\n", why.c_str(), _lastError.c_str());
+        return {};
     }
-    _lastError =
-        err ? Describe("could not move aside", from, err) : "could not move aside " + from + ": too many kept texts";
-    std::fprintf(stderr, "waveforge: %s; %s\n", why.c_str(), _lastError.c_str());
-    return {};
+    std::fprintf(stderr, "waveforge: %s; kept the unreadable text as %s\n", why.c_str(), name.c_str());
+    return name;
 }
 
 void FilePrefs::Lock() {

@@ -60,7 +60,9 @@ public:
 
 // Files under a save directory: key "auto" lives in <dir>/auto.json, its backup in
 // <dir>/auto.bak.json. A write goes to a temporary file (mode 0600), is fsynced, renamed
-// over the old one, and the directory is synced. Only regular files are read.
+// over the old one, and the directory is synced. Only regular files are read. The text a
+// write replaces becomes the backup only if it is the one this store last read or wrote;
+// one that something else put there is kept aside instead.
 class FilePrefs final : public IPrefs {
 public:
     explicit FilePrefs(std::string dir);
@@ -90,6 +92,8 @@ public:
 private:
     void RemoveStaleTemporaries() const;
     std::string _dir;
+    // Per key, the text this store last read or wrote: only that one becomes the backup.
+    mutable std::map<std::string, std::string, std::less<>> _known;
     bool _durable = true;
     int _lockFd = -1;
 };

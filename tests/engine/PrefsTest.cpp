@@ -259,6 +259,31 @@ TEST_F(FilePrefsTest, AMissingKeyIsAbsentAndAnUnopenableOneIsNot) {
     EXPECT_NE(s.error.find("Permission denied"), std::string::npos) << s.error;
 }
 
+TEST_F(FilePrefsTest, ATextSomethingElseWroteNeverBecomesTheBackup) {
+    FilePrefs prefs(dir.path().string());
+    ASSERT_TRUE(prefs.Set("auto", "one"));
+    ASSERT_TRUE(prefs.Set("auto", "two"));
+    WriteFile(dir / "auto.json", "{damaged"); // behind the store's back, while it runs
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(prefs.Set("auto", "three"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.Get("auto"), "three");
+    EXPECT_EQ(prefs.GetBackup("auto"), "one") << "the backup stays a text that reads";
+    std::string kept;
+    for (const std::string& name : Listing(dir.path()))
+        if (name.starts_with("auto.corrupt-")) kept = name;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(ReadFile(dir / kept), "{damaged");
+    EXPECT_EQ(ModeOf(dir / kept), 0600u);
+    EXPECT_NE(err.find("changed by something else; kept that text as " + kept), std::string::npos) << err;
+
+    // What a store has read is its own: a later run turns it into the backup as usual.
+    FilePrefs later(dir.path().string());
+    EXPECT_EQ(later.Get("auto"), "three");
+    ASSERT_TRUE(later.Set("auto", "four"));
+    EXPECT_EQ(later.GetBackup("auto"), "three");
+}
+
 TEST_F(FilePrefsTest, FailedBackupLeavesTheOldSaveUntouched) {
     FilePrefs prefs(dir.path().string());
     ASSERT_TRUE(prefs.Set("auto", "old"));
