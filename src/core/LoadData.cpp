@@ -21,28 +21,58 @@ bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error)
     return true;
 }
 
+namespace {
+using Slot = engine::IPrefs::Slot;
+using Stored = engine::IPrefs::Stored;
+
+// A slot that holds a save record; otherwise `error` says what was wrong with it.
+bool Readable(const Stored& stored, SaveData& out, std::string& error) {
+    if (stored.state == Stored::State::unreadable) {
+        error = stored.error;
+        return false;
+    }
+    return stored.state == Stored::State::present && LoadData::Parse(stored.text, out, error);
+}
+} // namespace
+
 LoadData::Outcome LoadData::Load(std::string_view saveName) {
     lastOutcome = Outcome::fresh;
     if (saveName.empty()) return lastOutcome;
     engine::IPrefs& prefs = engine::Services::prefs();
-    const std::optional<std::string> text = prefs.Get(saveName);
-    if (!text) return lastOutcome;
+    const Stored current = prefs.Read(saveName);
 
     SaveData record;
     std::string error;
-    if (Parse(*text, record, error)) {
+    if (Readable(current, record, error)) {
         record.ApplyToGameData();
         return lastOutcome = Outcome::loaded;
     }
-    prefs.KeepAside(saveName, *text, "the save could not be read (" + error + ")");
-    if (const auto backup = prefs.GetBackup(saveName)) {
-        std::string backupError;
-        if (Parse(*backup, record, backupError)) {
-            std::fprintf(stderr, "waveforge: continuing from the previous save\n");
-            record.ApplyToGameData();
-            return lastOutcome = Outcome::restoredBackup;
+    // What could not be read leaves its place before anything is written there, so the next
+    // save cannot turn it into the backup over the last good text.
+    bool cleared = true;
+    if (current.state != Stored::State::absent)
+        cleared = !prefs.MoveAside(saveName, Slot::current, "the save could not be read (" + error + ")").empty();
+
+    const Stored backup = prefs.Read(saveName, Slot::backup);
+    if (backup.state == Stored::State::absent && current.state == Stored::State::absent) return lastOutcome;
+    std::string backupError;
+    if (Readable(backup, record, backupError)) {
+        std::fprintf(stderr, "waveforge: %scontinuing from the previous save\n",
+                     current.state == Stored::State::absent ? "the save is missing; " : "");
+        record.ApplyToGameData();
+        // The backup becomes the save again; should that fail, the next start finds it again.
+        if (cleared) {
+            prefs.Set(saveName, backup.text);
+        } else {
+            SaveData::Hold("the unreadable save is still in place (" + prefs.lastError() + "); not saving over it");
         }
+        return lastOutcome = Outcome::restoredBackup;
     }
+    if (backup.state != Stored::State::absent &&
+        prefs.MoveAside(saveName, Slot::backup, "the previous save could not be read (" + backupError + ")").empty())
+        cleared = false;
+    if (!cleared)
+        SaveData::Hold("an unreadable save is still in place (" + prefs.lastError() + "); not saving over it");
     std::fprintf(stderr, "waveforge: no readable save left; starting a new game\n");
     return lastOutcome = Outcome::startedFresh;
 }

@@ -9,9 +9,12 @@ class SaveData;
 class LoadData {
 public:
     enum class Outcome { fresh, loaded, restoredBackup, startedFresh };
-    // Fresh game when the key is empty or holds nothing. A text that cannot be parsed never
-    // stops the game: the backup is loaded if it parses, else a fresh game starts; either way
-    // the unreadable text is kept aside and a line goes to stderr.
+    // Fresh game when the key is empty or holds nothing. A save that cannot be read (broken
+    // text, or something that is not a readable file) never stops the game: it is moved
+    // aside, and the backup is loaded and stored as the save again if it parses, else a
+    // fresh game starts; a line goes to stderr either way. A backup with no save beside it
+    // (a start that ended while restoring it) is loaded the same way. When what could not
+    // be read cannot be moved aside, saving is held so that nothing is written over it.
     static Outcome Load(std::string_view saveName);
     // Parses a stored text without touching GameData or the store (tools that only look at
     // a save); false, with the reason, for a text that is not a save record.

@@ -1,6 +1,8 @@
 // Filling, applying and storing the save record.
 #include "core/SaveData.h"
 
+#include <cstdio>
+
 #include "engine/Json.h"
 #include "engine/Prefs.h"
 #include "engine/Services.h"
@@ -53,8 +55,35 @@ std::string SaveData::ToJson() const { return engine::json::Write(*this); }
 
 bool SaveData::Save(std::string_view saveName) {
     if (GameData::withoutSave) return true;
+    if (!_held.empty()) {
+        Report(false, _held, false);
+        return false;
+    }
     const std::string text = FromGameData().ToJson();
-    if (!engine::Services::prefs().Set(saveName, text)) return false;
-    ++savesWritten;
-    return true;
+    engine::IPrefs& prefs = engine::Services::prefs();
+    const bool ok = prefs.Set(saveName, text);
+    Report(ok, ok ? std::string() : prefs.lastError(), true);
+    if (ok) ++savesWritten;
+    return ok;
+}
+
+void SaveData::Report(bool ok, const std::string& error, bool retried) {
+    // Saving is retried every second: one line per change, not one per attempt.
+    if (ok != _status.failed && (ok || error == _status.error)) return;
+    if (ok) {
+        std::fprintf(stderr, "waveforge: the game is saved again\n");
+    } else {
+        std::fprintf(stderr, "waveforge: the game could not be saved: %s; %s\n", error.c_str(),
+                     retried ? "playing on and trying again every second" : "playing on without saving");
+    }
+    _status = Status{!ok, error};
+    statusChanged.Raise();
+}
+
+void SaveData::Hold(std::string reason) { _held = std::move(reason); }
+
+void SaveData::ResetStatus() {
+    _status = {};
+    _held.clear();
+    statusChanged.Clear();
 }

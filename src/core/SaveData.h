@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "engine/Event.h"
+
+// Whether the last save went through, and why not.
+struct SaveStatus {
+    bool failed = false;
+    std::string error;
+};
 
 class SaveData {
 public:
@@ -78,4 +85,21 @@ public:
     static bool Save(std::string_view saveName);
     // Number of texts written by Save since process start (reports, tests).
     static inline long savesWritten = 0;
+
+    // Whether the last save reached the store. A failure is said once on stderr, and again
+    // only when its reason changes or saving works again; statusChanged follows each change.
+    using Status = SaveStatus;
+    static const Status& status() { return _status; }
+    static inline engine::Event<> statusChanged;
+    // Refuses every save from now on, with `reason` as the failure: an unreadable save that
+    // could not be moved out of the way must not be written over.
+    static void Hold(std::string reason);
+    // Back to the state of process start (tests, a new game host).
+    static void ResetStatus();
+
+private:
+    // `retried`: the failure may pass (a held save never does).
+    static void Report(bool ok, const std::string& error, bool retried);
+    static inline Status _status;
+    static inline std::string _held;
 };

@@ -1,10 +1,15 @@
 // Analytics sinks: in memory and JSON Lines on disk.
 #include "engine/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 
+#include "engine/Utf8.h"
 #include "engine/WallClock.h"
 
 namespace engine {
@@ -66,39 +71,13 @@ std::vector<std::string> MemoryAnalyticsSink::Names() const {
 
 namespace {
 
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one.
-size_t Utf8Length(std::string_view s, size_t i) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    size_t n = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0)
-        n = 2, cp = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0)
-        n = 3, cp = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0)
-        n = 4, cp = c & 0x07;
-    else
-        return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not text.
-    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
-
 // Quoted and escaped; bytes that are not UTF-8 become U+FFFD so every line stays valid JSON.
 void AppendJsonString(std::string& out, std::string_view s) {
     out.push_back('"');
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
-            const size_t n = Utf8Length(s, i);
+            const size_t n = utf8::SequenceLength(s, i);
             if (n == 0) {
                 out.append("\\ufffd");
                 ++i;
@@ -158,10 +137,17 @@ void AppendReal(std::string& out, double v) {
     if (text.find_first_of(".e") == std::string_view::npos) out.append(".0");
 }
 
-// The sequence number of the last complete line of a file, or -1.
+// The sequence number of the last complete line of a file, or -1. Only a regular file is
+// read: a pipe at the path would hold up the start for ever.
 int64_t LastSeqIn(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        ::close(fd);
+        return -1;
+    }
     int64_t result = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) {
         const long size = std::ftell(f);
@@ -236,9 +222,17 @@ JsonlFileSink::~JsonlFileSink() {
 }
 
 bool JsonlFileSink::Open() {
-    _file = std::fopen(_path.c_str(), "ab");
-    if (!_file) {
-        Fail("could not open", errno);
+    // The reports hold the same play as the saves and are as private: 0600, also for a file
+    // an older version made readable to others (a device given as the path stays as it is).
+    // Non-blocking: a pipe with no reader fails at once instead of waiting for one.
+    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    struct stat st {};
+    const bool open = fd >= 0 && ::fstat(fd, &st) == 0;
+    const bool shared = open && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0;
+    if (!open || (shared && ::fchmod(fd, 0600) != 0) || !(_file = ::fdopen(fd, "ab"))) {
+        const int err = errno;
+        if (fd >= 0) ::close(fd);
+        Fail("could not open", err);
         return false;
     }
     if (std::fseek(_file, 0, SEEK_END) != 0) {

@@ -1,7 +1,10 @@
 // The non-template half of the record serialiser: text escaping, numbers, and the scanner.
 #include "engine/Json.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,6 +16,13 @@ namespace {
 
 // Characters that need an escape inside a JSON string.
 constexpr bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// Bytes a string writes as they are without a second look: ASCII that needs no escape.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0; c < 0x80; ++c) plain[static_cast<size_t>(c)] = !NeedsEscape(static_cast<unsigned char>(c));
+    return plain;
+}();
 
 template <class T> void PutChars(Sink& out, T value) {
     constexpr size_t kLongest = 32; // "-1.7976931348623157e+308" and every integer fit
@@ -111,7 +121,20 @@ void PutString(Sink& out, std::string_view s) {
     const char* const end = s.data() + s.size();
     for (const char* c = run; c < end; ++c) {
         const auto u = static_cast<unsigned char>(*c);
-        if (!NeedsEscape(u)) continue;
+        if (kPlain[u]) continue;
+        if (u >= 0x80) {
+            // Text from elsewhere (a name, a pasted string) may not be UTF-8; strict readers
+            // refuse such a file whole, so each bad byte is written as U+FFFD instead.
+            const size_t n = utf8::SequenceLength(s, static_cast<size_t>(c - s.data()));
+            if (n > 0) {
+                c += n - 1;
+                continue;
+            }
+            out.Put(std::string_view(run, static_cast<size_t>(c - run)));
+            out.Put(utf8::kReplacement);
+            run = c + 1;
+            continue;
+        }
         out.Put(std::string_view(run, static_cast<size_t>(c - run)));
         run = c + 1;
         switch (u) {

@@ -101,7 +101,7 @@ private:
     char* _end;
 };
 
-void PutString(Sink& out, std::string_view s); // quoted and escaped
+void PutString(Sink& out, std::string_view s); // quoted and escaped; bytes that are not UTF-8 become U+FFFD
 void PutSigned(Sink& out, int64_t v);
 void PutUnsigned(Sink& out, uint64_t v);
 void PutDouble(Sink& out, double v); // shortest round trip; non-finite as 0

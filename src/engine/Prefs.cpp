@@ -1,7 +1,9 @@
 // The preferences store: one file per key under the save directory, replaced atomically.
 #include "engine/Prefs.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,45 +19,52 @@ namespace {
 
 constexpr size_t kMaxKeyLength = 64;
 
+std::string Describe(const std::string& what, const std::string& file, int err) {
+    return what + " " + file + ": " + std::strerror(err);
+}
+
 void Complain(const std::string& what, const std::string& file, int err) {
-    std::fprintf(stderr, "waveforge: %s %s: %s\n", what.c_str(), file.c_str(), std::strerror(err));
+    std::fprintf(stderr, "waveforge: %s\n", Describe(what, file, err).c_str());
 }
 
-void RefuseKey(std::string_view key) {
-    std::fprintf(stderr, "waveforge: refused the preferences key \"%.*s\"\n", static_cast<int>(key.size()), key.data());
-}
-
-// Reads the whole file; on failure answers false with errno in `err`.
-bool ReadWhole(const std::string& path, std::string& out, int& err) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Reads a whole regular file. Anything else (a directory, a pipe that would block the start
+// for ever, a device) is refused without waiting on it.
+IPrefs::Stored ReadRegular(const std::string& path) {
+    using State = IPrefs::Stored::State;
+    IPrefs::Stored s;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        err = errno;
-        return false;
+        // ENOTDIR: the save directory is a file, so there is no save in it either.
+        if (errno == ENOENT || errno == ENOTDIR) return s;
+        s.state = State::unreadable;
+        s.error = Describe("could not open", path, errno);
+        return s;
     }
-    out.clear();
-    char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            ::close(fd);
-            return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        s.state = State::unreadable;
+        s.error = Describe("could not read", path, errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        s.state = State::unreadable;
+        s.error = path + " is not a regular file";
+    } else {
+        s.state = State::present;
+        char buf[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                s.state = State::unreadable;
+                s.error = Describe("could not read", path, errno);
+                s.text.clear();
+                break;
+            }
+            if (n == 0) break;
+            s.text.append(buf, static_cast<size_t>(n));
         }
-        if (n == 0) break;
-        out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    return true;
-}
-
-std::optional<std::string> ReadOptional(const std::string& path) {
-    std::string text;
-    int err = 0;
-    if (ReadWhole(path, text, err)) return text;
-    // A missing key is the ordinary case (a fresh game); anything else deserves a word.
-    if (err != ENOENT) Complain("could not read", path, err);
-    return std::nullopt;
+    return s;
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -82,10 +91,17 @@ bool SyncFd(int fd) {
 // Writes `text` into a new file at `path` (flags say whether an existing file may be
 // truncated), mode 0600, synced to disk. On failure errno is kept and the file removed.
 bool WriteDurable(const std::string& path, std::string_view text, int flags, bool sync = true) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600);
+    // Non-blocking: a pipe left at a temporary's name fails at once instead of waiting.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | flags, 0600);
     if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        ok = false;
+        errno = EINVAL;
+    }
     // A leftover temporary of an earlier crash keeps its old mode through O_TRUNC.
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && (!sync || SyncFd(fd));
+    ok = ok && ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && (!sync || SyncFd(fd));
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -157,6 +173,36 @@ std::string UtcStamp() {
     return buf;
 }
 
+// ".auto.json.tmp-1234" and ".auto.bak.json.tmp-1234": what Set writes before its renames.
+bool IsTemporaryName(std::string_view name) {
+    static constexpr std::string_view kMark = ".json.tmp-";
+    const size_t at = name.rfind(kMark);
+    if (name.size() < 2 || name.front() != '.' || at == std::string_view::npos || at == 0) return false;
+    const std::string_view pid = name.substr(at + kMark.size());
+    return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Puts something under the first free name "<key>.corrupt-<UTC time>[-n].json" in `dir`
+// through `place(path)`, which answers false with errno set. An earlier kept text is never
+// overwritten; the directory lock keeps anyone else from taking the name between the look
+// and the placing. Returns the name, or empty with errno set.
+template <class Place> std::string PlaceAside(const std::string& dir, std::string_view key, Place&& place) {
+    const std::string base = std::string(key) + ".corrupt-" + UtcStamp();
+    for (int n = 1; n < 1000; ++n) {
+        std::string name = base;
+        if (n > 1) name += '-' + std::to_string(n);
+        name += ".json";
+        const std::string to = dir + "/" + name;
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) continue;
+        if (errno != ENOENT || !place(to)) return {};
+        SyncDir(dir);
+        return name;
+    }
+    errno = EEXIST;
+    return {};
+}
+
 } // namespace
 
 bool IPrefs::ValidKey(std::string_view key) {
@@ -171,6 +217,12 @@ bool IPrefs::ValidKey(std::string_view key) {
     return true;
 }
 
+bool IPrefs::RefuseKey(std::string_view key) const {
+    _lastError = "refused the preferences key \"" + std::string(key) + "\"";
+    std::fprintf(stderr, "waveforge: %s\n", _lastError.c_str());
+    return false;
+}
+
 // --- FilePrefs ----------------------------------------------------------------------
 
 FilePrefs::FilePrefs(std::string dir) : _dir(std::move(dir)) {
@@ -181,127 +233,169 @@ FilePrefs::FilePrefs(std::string dir) : _dir(std::move(dir)) {
     if (!MakeDirs(_dir, failed, err)) Complain("could not create the save directory", failed, err);
 }
 
-std::string FilePrefs::PathOf(std::string_view key) const {
+FilePrefs::~FilePrefs() {
+    if (_lockFd >= 0) ::close(_lockFd);
+}
+
+std::string FilePrefs::PathOf(std::string_view key, Slot slot) const {
     if (!ValidKey(key)) return {};
-    return _dir + "/" + std::string(key) + ".json";
+    return _dir + "/" + std::string(key) + (slot == Slot::backup ? ".bak.json" : ".json");
 }
 
-std::optional<std::string> FilePrefs::Get(std::string_view key) const {
+IPrefs::Stored FilePrefs::Read(std::string_view key, Slot slot) const {
     if (!ValidKey(key)) {
         RefuseKey(key);
-        return std::nullopt;
+        return {};
     }
-    return ReadOptional(PathOf(key));
-}
-
-std::optional<std::string> FilePrefs::GetBackup(std::string_view key) const {
-    if (!ValidKey(key)) {
-        RefuseKey(key);
-        return std::nullopt;
-    }
-    return ReadOptional(_dir + "/" + std::string(key) + ".bak.json");
+    Stored s = ReadRegular(PathOf(key, slot));
+    if (slot == Slot::current && s.state == Stored::State::present) _known[std::string(key)] = s.text;
+    return s;
 }
 
 bool FilePrefs::Set(std::string_view key, std::string_view text) {
-    if (!ValidKey(key)) {
-        RefuseKey(key);
-        return false;
-    }
+    if (!ValidKey(key)) return RefuseKey(key);
     const std::string k(key);
-    const std::string path = _dir + "/" + k + ".json";
-    const std::string bak = _dir + "/" + k + ".bak.json";
+    const std::string path = PathOf(key);
+    const std::string bak = PathOf(key, Slot::backup);
     const std::string pid = std::to_string(::getpid());
     const std::string tmp = _dir + "/." + k + ".json.tmp-" + pid;
     const std::string bakTmp = _dir + "/." + k + ".bak.json.tmp-" + pid;
+    const auto fail = [this](const std::string& message) {
+        _lastError = message;
+        return false;
+    };
 
     // The new text is complete on disk before anything else changes.
-    if (!WriteDurable(tmp, text, O_TRUNC, _durable)) {
-        Complain("could not write", path, errno);
-        return false;
-    }
+    if (!WriteDurable(tmp, text, O_TRUNC, _durable)) return fail(Describe("could not write", path, errno));
     // The old text becomes the backup by a copy, so that a complete <key>.json exists at
-    // every instant; a rename would leave a gap before the new file lands.
-    std::string old;
-    int err = 0;
-    if (ReadWhole(path, old, err)) {
-        if (old != text && !ReplaceDurable(bakTmp, bak, old, _durable)) {
-            err = errno;
-            ::unlink(tmp.c_str());
-            Complain("could not keep the previous text as", bak, err);
-            return false;
-        }
-    } else if (err != ENOENT) {
+    // every instant; a rename would leave a gap before the new file lands. What cannot be
+    // read is never replaced: it may be the only copy of someone's game.
+    const Stored old = ReadRegular(path);
+    if (old.state == Stored::State::unreadable) {
         ::unlink(tmp.c_str());
-        Complain("could not read", path, err);
-        return false;
+        return fail(old.error);
+    }
+    const auto known = _known.find(key);
+    if (old.state == Stored::State::present && old.text != text) {
+        if (known != _known.end() && known->second == old.text) {
+            if (!ReplaceDurable(bakTmp, bak, old.text, _durable)) {
+                const int err = errno;
+                ::unlink(tmp.c_str());
+                return fail(Describe("could not keep the previous text as", bak, err));
+            }
+        } else {
+            // Not the text this store last read or wrote: something else changed the file, and
+            // it may not even read. It is kept under a name of its own; the backup stays a text
+            // that reads.
+            const std::string name = PlaceAside(
+                _dir, key, [&](const std::string& to) { return WriteDurable(to, old.text, O_EXCL, _durable); });
+            if (name.empty()) {
+                const int err = errno;
+                ::unlink(tmp.c_str());
+                return fail(Describe("could not keep aside the changed", path, err));
+            }
+            std::fprintf(stderr, "waveforge: %s was changed by something else; kept that text as %s\n", path.c_str(),
+                         name.c_str());
+        }
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        err = errno;
+        const int err = errno;
         ::unlink(tmp.c_str());
-        Complain("could not replace", path, err);
-        return false;
+        return fail(Describe("could not replace", path, err));
     }
-    if (_durable && !SyncDir(_dir)) {
-        Complain("could not sync the save directory", _dir, errno);
-        return false;
-    }
+    _known[k] = std::string(text);
+    if (_durable && !SyncDir(_dir)) return fail(Describe("could not sync the save directory", _dir, errno));
     return true;
 }
 
-std::string FilePrefs::KeepAside(std::string_view key, std::string_view text, std::string_view reason) {
+std::string FilePrefs::MoveAside(std::string_view key, Slot slot, std::string_view reason) {
     const std::string why(reason);
     if (!ValidKey(key)) {
         RefuseKey(key);
         return {};
     }
-    const std::string base = std::string(key) + ".corrupt-" + UtcStamp();
-    for (int n = 1; n < 1000; ++n) {
-        std::string name = base;
-        if (n > 1) name += '-' + std::to_string(n);
-        name += ".json";
-        const std::string path = _dir + "/" + name;
-        // O_EXCL: an earlier kept text of the same second is never overwritten.
-        if (WriteDurable(path, text, O_EXCL)) {
-            SyncDir(_dir);
-            std::fprintf(stderr, "waveforge: %s; kept the unreadable text as %s\n", why.c_str(), name.c_str());
-            return name;
+    const std::string from = PathOf(key, slot);
+    const std::string name =
+        PlaceAside(_dir, key, [&](const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; });
+    if (name.empty()) {
+        _lastError = Describe("could not move aside", from, errno);
+        std::fprintf(stderr, "waveforge: %s; %s\n", why.c_str(), _lastError.c_str());
+        return {};
+    }
+    std::fprintf(stderr, "waveforge: %s; kept the unreadable text as %s\n", why.c_str(), name.c_str());
+    return name;
+}
+
+void FilePrefs::Lock() {
+    if (_lockFd >= 0) return;
+    const std::string path = _dir + "/.lock";
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+    const bool writable = fd >= 0;
+    // A read-only directory can still be locked through a lock file an earlier run made.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    int err = fd < 0 ? errno : 0;
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) != 0) err = errno;
+    if (err == 0 && !S_ISREG(st.st_mode)) err = EINVAL;
+    while (err == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+            err = errno;
+            break;
         }
-        if (errno != EEXIST) {
-            const int err = errno;
-            std::fprintf(stderr, "waveforge: %s; could not keep the unreadable text as %s: %s\n", why.c_str(),
-                         name.c_str(), std::strerror(err));
-            return {};
+        char buf[32] = {};
+        const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+        ::close(fd);
+        const std::string owner(buf, n > 0 ? static_cast<size_t>(n) : 0);
+        const size_t digits = owner.find_first_not_of("0123456789");
+        const std::string pid = owner.substr(0, digits);
+        throw SaveDirInUse("the save directory " + _dir + " is in use by " +
+                           (pid.empty() ? std::string("another process") : "process " + pid));
+    }
+    if (err != 0) {
+        if (fd >= 0) ::close(fd);
+        std::fprintf(stderr, "waveforge: %s; playing on without the lock\n",
+                     Describe("could not lock the save directory", _dir, err).c_str());
+        return;
+    }
+    if (writable) {
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+            // The lock holds without the number; a second copy just cannot name us.
         }
     }
-    std::fprintf(stderr, "waveforge: %s; could not keep the unreadable text: too many kept texts\n", why.c_str());
-    return {};
+    _lockFd = fd;
+    RemoveStaleTemporaries();
+}
+
+void FilePrefs::RemoveStaleTemporaries() const {
+    DIR* d = ::opendir(_dir.c_str());
+    if (!d) return;
+    const int dfd = ::dirfd(d);
+    while (const dirent* e = ::readdir(d)) {
+        if (IsTemporaryName(e->d_name)) ::unlinkat(dfd, e->d_name, 0);
+    }
+    ::closedir(d);
 }
 
 // --- MemoryPrefs --------------------------------------------------------------------
 
-std::optional<std::string> MemoryPrefs::Get(std::string_view key) const {
+IPrefs::Stored MemoryPrefs::Read(std::string_view key, Slot slot) const {
     if (!ValidKey(key)) {
         RefuseKey(key);
-        return std::nullopt;
+        return {};
     }
-    auto it = values.find(key);
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-}
-
-std::optional<std::string> MemoryPrefs::GetBackup(std::string_view key) const {
-    if (!ValidKey(key)) {
-        RefuseKey(key);
-        return std::nullopt;
-    }
-    auto it = backups.find(key);
-    if (it == backups.end()) return std::nullopt;
-    return it->second;
+    const auto& map = slot == Slot::backup ? backups : values;
+    auto it = map.find(key);
+    if (it == map.end()) return {};
+    return Stored{Stored::State::present, it->second, {}};
 }
 
 bool MemoryPrefs::Set(std::string_view key, std::string_view text) {
-    if (!ValidKey(key)) {
-        RefuseKey(key);
+    if (!ValidKey(key)) return RefuseKey(key);
+    if (!failWrites.empty()) {
+        _lastError = failWrites;
         return false;
     }
     auto it = values.find(key);
@@ -315,9 +409,17 @@ bool MemoryPrefs::Set(std::string_view key, std::string_view text) {
     return true;
 }
 
-std::string MemoryPrefs::KeepAside(std::string_view key, std::string_view text, std::string_view reason) {
+std::string MemoryPrefs::MoveAside(std::string_view key, Slot slot, std::string_view reason) {
     if (!ValidKey(key)) {
         RefuseKey(key);
+        return {};
+    }
+    auto& map = slot == Slot::backup ? backups : values;
+    auto it = map.find(key);
+    if (it == map.end() || !failWrites.empty()) {
+        _lastError = failWrites.empty() ? "nothing to move aside" : failWrites;
+        std::fprintf(stderr, "waveforge: %.*s; could not move it aside: %s\n", static_cast<int>(reason.size()),
+                     reason.data(), _lastError.c_str());
         return {};
     }
     // Numbered instead of stamped: tests get the same names on every run.
@@ -326,7 +428,8 @@ std::string MemoryPrefs::KeepAside(std::string_view key, std::string_view text, 
         name = std::string(key) + ".corrupt-" + std::to_string(n) + ".json";
         if (!asides.count(name)) break;
     }
-    asides.emplace(name, std::string(text));
+    asides.emplace(name, std::move(it->second));
+    map.erase(it);
     std::fprintf(stderr, "waveforge: %.*s; kept the unreadable text as %s\n", static_cast<int>(reason.size()),
                  reason.data(), name.c_str());
     return name;

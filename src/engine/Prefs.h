@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,32 +11,78 @@ namespace engine {
 
 class IPrefs {
 public:
+    // Each key has its current text and the backup (the previous good text).
+    enum class Slot { current, backup };
+    // What a slot holds. `unreadable` is something that is there but could not be read (a
+    // directory, a pipe, a permission or disk error): it is not a missing key, and nothing
+    // may be written over it.
+    struct Stored {
+        enum class State { absent, present, unreadable };
+        State state = State::absent;
+        std::string text;  // present
+        std::string error; // unreadable: why
+    };
+
     virtual ~IPrefs() = default;
-    virtual std::optional<std::string> Get(std::string_view key) const = 0;
-    // The previous good text of the key (the one the last Set replaced), if any.
-    virtual std::optional<std::string> GetBackup(std::string_view key) const = 0;
-    // Stores the text durably; false (and a line on stderr) when it could not be written.
+    virtual Stored Read(std::string_view key, Slot slot = Slot::current) const = 0;
+    // Stores the text durably, turning the text it replaces into the backup. False when it
+    // could not be written; lastError() then says why and the previous save stays intact.
     virtual bool Set(std::string_view key, std::string_view text) = 0;
-    virtual bool Has(std::string_view key) const { return Get(key).has_value(); }
-    // Keeps an unreadable stored text aside under a new name so nothing is lost; returns a
-    // description of where it went ("auto.corrupt-20261222T184100.json").
-    virtual std::string KeepAside(std::string_view key, std::string_view text, std::string_view reason) = 0;
+    // Moves what a slot holds, readable or not, out of the way under a new name so nothing
+    // is lost, and says so on stderr with `reason`; returns the new name
+    // ("auto.corrupt-20261222T184100.json"), or empty when it could not be moved (the
+    // reason is then in lastError()).
+    virtual std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) = 0;
+
+    std::optional<std::string> Get(std::string_view key) const { return TextOf(Read(key)); }
+    // The previous good text of the key (the one the last Set replaced), if any.
+    std::optional<std::string> GetBackup(std::string_view key) const { return TextOf(Read(key, Slot::backup)); }
+    bool Has(std::string_view key) const { return Get(key).has_value(); }
+    const std::string& lastError() const { return _lastError; }
 
     static bool ValidKey(std::string_view key);
+
+protected:
+    static std::optional<std::string> TextOf(Stored s) {
+        if (s.state != Stored::State::present) return std::nullopt;
+        return std::move(s.text);
+    }
+    // Also prints it: a refused key is a fault of the caller.
+    bool RefuseKey(std::string_view key) const;
+    mutable std::string _lastError;
+};
+
+// Another running copy of the game holds the save directory.
+class SaveDirInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Files under a save directory: key "auto" lives in <dir>/auto.json, its backup in
 // <dir>/auto.bak.json. A write goes to a temporary file (mode 0600), is fsynced, renamed
-// over the old one, and the directory is synced.
+// over the old one, and the directory is synced. Only regular files are read. The text a
+// write replaces becomes the backup only if it is the one this store last read or wrote;
+// one that something else put there is kept aside instead.
 class FilePrefs final : public IPrefs {
 public:
     explicit FilePrefs(std::string dir);
-    std::optional<std::string> Get(std::string_view key) const override;
-    std::optional<std::string> GetBackup(std::string_view key) const override;
+    ~FilePrefs() override;
+    FilePrefs(const FilePrefs&) = delete;
+    FilePrefs& operator=(const FilePrefs&) = delete;
+
+    Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
-    std::string KeepAside(std::string_view key, std::string_view text, std::string_view reason) override;
+    std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
     const std::string& dir() const { return _dir; }
-    std::string PathOf(std::string_view key) const;
+    std::string PathOf(std::string_view key, Slot slot = Slot::current) const;
+    // Takes the directory for this process with an advisory lock on <dir>/.lock, which holds
+    // the owner's process id; a process that ends, however it ends, lets it go. Once held,
+    // the temporaries that killed saves left behind are removed. Throws SaveDirInUse when
+    // another process holds it. A directory where no lock file can be made (read-only, or
+    // not a directory at all) is used unlocked with a line on stderr: its saves will fail
+    // and say so.
+    void Lock();
+    bool locked() const { return _lockFd >= 0; }
     // Durable writes (fsync of the file and the directory) are the default. A simulated run
     // that plays hours in seconds turns them off and back on for its last save: the renames
     // still replace every file whole, only the wait for the disk goes.
@@ -43,18 +90,23 @@ public:
     bool durable() const { return _durable; }
 
 private:
+    void RemoveStaleTemporaries() const;
     std::string _dir;
+    // Per key, the text this store last read or wrote: only that one becomes the backup.
+    mutable std::map<std::string, std::string, std::less<>> _known;
     bool _durable = true;
+    int _lockFd = -1;
 };
 
 // In memory, for tests.
 class MemoryPrefs final : public IPrefs {
 public:
-    std::optional<std::string> Get(std::string_view key) const override;
-    std::optional<std::string> GetBackup(std::string_view key) const override;
+    Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
-    std::string KeepAside(std::string_view key, std::string_view text, std::string_view reason) override;
+    std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
     int writes = 0;
+    // While not empty, every Set and MoveAside fails with this error (a full disk, say).
+    std::string failWrites;
     std::map<std::string, std::string, std::less<>> values, backups, asides;
 };
 

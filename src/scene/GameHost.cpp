@@ -47,7 +47,13 @@ void GameHost::Start() {
         dev.clock = shifted.get();
         _clock = std::move(shifted);
     }
-    if (!_config.prefs) _prefs = std::make_unique<engine::FilePrefs>(_config.saveDir);
+    if (!_config.prefs) {
+        // One copy of the game per save directory: a second one would overwrite the first
+        // one's play. Throws before anything is read or written.
+        auto files = std::make_unique<engine::FilePrefs>(_config.saveDir);
+        files->Lock();
+        _prefs = std::move(files);
+    }
     _assets = std::make_unique<engine::FileAssets>(_config.dataDir);
     engine::Services::SetClock(_clock.get());
     engine::Services::SetPrefs(_config.prefs ? _config.prefs : _prefs.get());

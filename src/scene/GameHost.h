@@ -49,7 +49,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Services, scenes, and the loading scene; throws engine::AssetError for broken data.
+    // Services, scenes, and the loading scene; throws engine::AssetError for broken data
+    // and engine::SaveDirInUse when another process plays on the same save directory.
     void Start();
     // One frame of `unscaledDt` real seconds.
     void Frame(float unscaledDt);

@@ -20,6 +20,7 @@ namespace scene {
 void ResetGameStatics() {
     engine::Loop::ResetEngine();
     GameData::Reset();
+    SaveData::ResetStatus();
     EventManager::Reset();
     MyString::Reset();
     SpriteBase::Reset();

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,12 +38,68 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        for (int n = 1; n <= spawned; ++n) fs::remove(OutPath(n));
+    }
 
     RunResult Start(const std::string& args) {
         const std::string cmd = std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' --headless --save-dir '" + dir + "' " + args + " 2>&1";
         const CommandResult c = RunCommand(cmd);
         return {c.exitCode, c.out};
+    }
+    // Starts the binary headless with `args` (stdout and stderr to one file) without waiting.
+    pid_t Spawn(const std::vector<std::string>& args) {
+        std::vector<std::string> all = {WAVEFORGE_BINARY, "--headless"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string out = OutPath(++spawned);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return rc == 0 ? pid : -1;
+    }
+    // Waits for the last spawned run for at most `seconds`; one still going is killed and
+    // reported with exit code -1, so a hang fails the test instead of stopping the suite.
+    RunResult Wait(pid_t pid, double seconds) {
+        RunResult r;
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < seconds * 20 && !ended; ++i) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        } else if (WIFEXITED(status)) {
+            r.exitCode = WEXITSTATUS(status);
+        }
+        std::ifstream in(OutPath(spawned));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        r.out = ss.str();
+        return r;
+    }
+    std::string OutPath(int n) const { return dir + ".out" + std::to_string(n); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
+    // Names in the save directory that start with `prefix`.
+    std::vector<std::string> Named(const std::string& prefix) {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) names.push_back(e.path().filename().string());
+        return names;
+    }
+    static size_t Count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
     }
     std::string Read(const std::string& name) {
         std::ifstream in(dir + "/" + name);
@@ -50,6 +108,7 @@ protected:
         return ss.str();
     }
     std::string dir;
+    int spawned = 0;
 };
 
 TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
@@ -67,6 +126,8 @@ TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
     EXPECT_EQ(save["sDateValue"]["sessionCount"], 1);
     EXPECT_EQ(save["sDateValue"]["dayInGame"], 0);
     EXPECT_EQ(fs::status(dir + "/auto.json").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir + "/analytics.jsonl").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(HeadlessTest, ThreeDaysLaterIsOneNewDayAndASecondSession) {
@@ -106,6 +167,121 @@ TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
     EXPECT_NO_THROW(nlohmann::json::parse(Read("auto.json")));
 }
 
+TEST_F(HeadlessTest, ASaveDamagedAgainAfterARestoreStillHoldsTheFirstPlay) {
+    ASSERT_EQ(Start("--seconds 125 --now 2026-12-22T10:00:00").exitCode, 0);
+    Write("auto.json", "{\"sCurrency\":{\"coins\":12");
+    RunResult r = Start("--seconds 1 --now 2026-12-22T12:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("continuing from the previous save"), std::string::npos) << r.out;
+    // A short run saves once or twice: the broken text must not have become the backup.
+    Write("auto.json", "garbage");
+    r = Start("--seconds 1 --now 2026-12-22T14:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto save = nlohmann::json::parse(Read("auto.json"));
+    // The backup is the save before the last one: at least the first two sessions are in it.
+    EXPECT_GE(save["sDateValue"]["sessionCount"].get<int>(), 2) << r.out;
+    EXPECT_EQ(save["sDateValue"]["minutesInGame"], 2) << r.out;
+    EXPECT_EQ(Named("auto.corrupt-").size(), 2u);
+}
+
+TEST_F(HeadlessTest, AFifoInPlaceOfTheSaveIsKeptAsideAndTheGameStarts) {
+    ASSERT_EQ(mkfifo((dir + "/auto.json").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir + "/analytics.jsonl").c_str(), 0600), 0); // reports are only dropped
+    const pid_t pid = Spawn({"--seconds", "2", "--save-dir", dir, "--now", "2026-12-22T10:00:00"});
+    ASSERT_GT(pid, 0);
+    RunResult r = Wait(pid, 60);
+    ASSERT_EQ(r.exitCode, 0) << "the start must not wait on the pipe\n" << r.out;
+    EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("analytics: could not open"), std::string::npos) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 1);
+    const auto kept = Named("auto.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(dir + "/" + kept[0]).type(), fs::file_type::fifo);
+}
+
+TEST_F(HeadlessTest, ASaveThatCannotBeOpenedIsNotANewGame) {
+    // Permissions do not bind root, so a directory stands where the save should be.
+    ASSERT_EQ(Start("--seconds 2 --now 2026-12-22T10:00:00").exitCode, 0);
+    fs::rename(dir + "/auto.json", dir + "/auto.bak.json");
+    fs::create_directories(dir + "/auto.json/inside");
+    RunResult r = Start("--seconds 2 --now 2026-12-22T11:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("continuing from the previous save"), std::string::npos) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 2);
+    const auto kept = Named("auto.corrupt-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(dir + "/" + kept[0] + "/inside")) << "kept whole";
+}
+
+TEST_F(HeadlessTest, ASecondCopyOnTheSameSaveDirectoryExitsWithTwo) {
+    // A real-time run that would last a minute, stopped once the second copy has tried.
+    const pid_t first = Spawn({"--realtime", "--seconds", "60", "--save-dir", dir, "--now", "2026-12-22T10:00:00"});
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 600 && !fs::exists(dir + "/auto.json"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    RunResult second = Start("--seconds 60 --now 2026-12-22T10:00:00");
+    EXPECT_EQ(second.exitCode, 2) << second.out;
+    EXPECT_NE(second.out.find("is in use by process " + std::to_string(first)), std::string::npos) << second.out;
+    kill(first, SIGTERM);
+    RunResult r = Wait(first, 60);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 1)
+        << "the second copy saved nothing";
+    // The lock ends with its process.
+    EXPECT_EQ(Start("--seconds 1 --now 2026-12-22T10:00:00").exitCode, 0);
+}
+
+TEST_F(HeadlessTest, TemporariesOfKilledSavesAreRemovedAtStart) {
+    Write(".auto.json.tmp-99999", std::string(100000, 'x'));
+    Write(".auto.bak.json.tmp-4", "{");
+    ASSERT_EQ(Start("--seconds 1 --now 2026-12-22T10:00:00").exitCode, 0);
+    EXPECT_TRUE(Named(".auto").empty());
+}
+
+TEST_F(HeadlessTest, ASaveThatCannotBeWrittenIsSaidOnceAndEndsWithOne) {
+    const struct {
+        const char* name;
+        std::function<std::string()> saveDir; // prepares and returns the save directory
+    } cases[] = {
+        {"the save directory is a file",
+         [&] {
+             Write("file", "x");
+             return dir + "/file";
+         }},
+        {"the backup cannot be replaced",
+         [&] {
+             EXPECT_EQ(Start("--seconds 1 --now 2026-12-22T10:00:00").exitCode, 0);
+             fs::create_directories(dir + "/auto.bak.json/blocker");
+             return dir;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saveDir = c.saveDir();
+        const std::string before = Read("auto.json");
+        const pid_t pid = Spawn({"--seconds", "6", "--save-dir", saveDir, "--now", "2026-12-22T11:00:00"});
+        RunResult r = Wait(pid, 60);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(Count(r.out, "could not be saved"), 1u) << r.out;
+        EXPECT_NE(r.out.find("the last save failed in " + saveDir), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("bytes in"), std::string::npos) << "an old save is not described as this one\n" << r.out;
+        EXPECT_EQ(Read("auto.json"), before);
+    }
+}
+
+TEST_F(HeadlessTest, WithoutHomeTheSavesGoToTheWorkingDirectoryAndItIsSaid) {
+    const std::string cmd = "cd '" + dir + "' && env -u HOME -u XDG_DATA_HOME TZ=UTC '" + WAVEFORGE_BINARY +
+                            "' --headless --seconds 1 --now 2026-12-22T10:00:00 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    ASSERT_EQ(pclose(p), 0) << out;
+    EXPECT_NE(out.find("neither XDG_DATA_HOME nor HOME is set; saving in ./waveforge-save"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir + "/waveforge-save/auto.json"));
+}
+
 TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
     // A real-time run that would last a minute, stopped after a couple of seconds.
     std::vector<std::string> args = {WAVEFORGE_BINARY, "--headless", "--realtime", "--seconds", "60", "--save-dir", dir,
@@ -135,11 +311,18 @@ TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
 }
 
 TEST_F(HeadlessTest, BadFlagsExitWithTwo) {
-    for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--now yesterday", "--seed -3"}) {
+    const std::string missing = "'" + dir + "/missing'";
+    const std::vector<std::string> rows = {"--bogus", "--seconds", "--seconds abc", "--now yesterday", "--seed -3",
+                                           // not a value: the next flag, a directory that is not there
+                                           "--data-dir --realtime --seconds 1",
+                                           "--data-dir " + missing + " --seconds 1",
+                                           "--screenshot shot.png --seconds 1"};
+    for (const std::string& args : rows) {
         SCOPED_TRACE(args);
         RunResult r = Start(args);
-        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
         EXPECT_NE(r.out.find("waveforge:"), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir + "/auto.json")) << "nothing ran";
     }
 }
 

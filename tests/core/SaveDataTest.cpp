@@ -165,6 +165,91 @@ TEST_F(SaveDataTest, DamagedSaveWithoutBackupStartsFresh) {
     }
 }
 
+TEST_F(SaveDataTest, ASecondDamageAfterARestoreStillFindsTheFirstPlay) {
+    FillState();
+    SaveData::Save("auto");
+    SaveData::Save("auto"); // the same text: the backup stays empty
+    GameData::currency.coins = 1;
+    SaveData::Save("auto");
+    ::testing::internal::CaptureStderr();
+    prefs.values["auto"] = "{\"sCurrency\":";
+    GameData::Reset();
+    ASSERT_EQ(LoadData::Load("auto"), LoadData::Outcome::restoredBackup);
+    EXPECT_EQ(prefs.values.at("auto"), prefs.backups.at("auto")) << "the backup is the save again";
+    // Play on from the backup: the broken text must not become the backup.
+    GameData::level.level = 43;
+    ASSERT_TRUE(SaveData::Save("auto"));
+    prefs.values["auto"] = "{\"sCurrency\":";
+    GameData::Reset();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::restoredBackup);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_DOUBLE_EQ(GameData::currency.coins, 1234.5);
+    EXPECT_EQ(GameData::level.level, 42);
+    EXPECT_EQ(prefs.asides.size(), 2u);
+}
+
+TEST_F(SaveDataTest, ABackupWithoutASaveIsTakenUpAgain) {
+    // A start that ended between moving the broken save aside and restoring the backup.
+    FillState();
+    prefs.backups["auto"] = SaveData::FromGameData().ToJson();
+    GameData::Reset();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::restoredBackup);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("the save is missing"), std::string::npos);
+    EXPECT_EQ(GameData::level.level, 42);
+    EXPECT_EQ(prefs.values.at("auto"), prefs.backups.at("auto"));
+
+    // A broken backup alone is kept aside rather than left to be written over.
+    prefs = engine::MemoryPrefs{};
+    prefs.backups["auto"] = "{";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::startedFresh);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.asides.size(), 1u);
+    EXPECT_TRUE(prefs.backups.empty());
+}
+
+TEST_F(SaveDataTest, WhatCannotBeMovedAsideIsNeverSavedOver) {
+    FillState();
+    prefs.backups["auto"] = SaveData::FromGameData().ToJson();
+    prefs.values["auto"] = "{broken";
+    prefs.failWrites = "read-only file system";
+    GameData::Reset();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::restoredBackup);
+    EXPECT_EQ(GameData::level.level, 42) << "play goes on from the backup";
+    prefs.failWrites.clear(); // even once the store could write again
+    EXPECT_FALSE(SaveData::Save("auto"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.values.at("auto"), "{broken");
+    EXPECT_TRUE(SaveData::status().failed);
+    EXPECT_NE(SaveData::status().error.find("not saving over it"), std::string::npos) << SaveData::status().error;
+    EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
+}
+
+TEST_F(SaveDataTest, AFailingSaveIsToldOnceAndAgainWhenItChanges) {
+    int changes = 0;
+    SaveData::statusChanged += [&] { ++changes; };
+    ASSERT_TRUE(SaveData::Save("auto"));
+    EXPECT_FALSE(SaveData::status().failed);
+    ::testing::internal::CaptureStderr();
+    prefs.failWrites = "could not write auto.json: No space left on device";
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(SaveData::Save("auto"));
+    prefs.failWrites = "could not write auto.json: Read-only file system";
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(SaveData::Save("auto"));
+    EXPECT_EQ(SaveData::status().error, "could not write auto.json: Read-only file system");
+    prefs.failWrites.clear();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(SaveData::Save("auto"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "waveforge: the game could not be saved: could not write auto.json: No space left on device; "
+                   "playing on and trying again every second\n"
+                   "waveforge: the game could not be saved: could not write auto.json: Read-only file system; "
+                   "playing on and trying again every second\n"
+                   "waveforge: the game is saved again\n");
+    EXPECT_FALSE(SaveData::status().failed);
+    EXPECT_EQ(changes, 3);
+}
+
 TEST_F(SaveDataTest, NoKeyOrEmptyNameIsAFreshGame) {
     EXPECT_EQ(LoadData::Load(""), LoadData::Outcome::fresh);
     EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::fresh);

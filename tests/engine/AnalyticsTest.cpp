@@ -137,6 +137,25 @@ TEST_F(AnalyticsTest, AtTheSizeLimitTheFileRotatesKeepingOneOlderFile) {
     EXPECT_NE(::stat((Path() + ".2").c_str(), &st), 0);
 }
 
+TEST_F(AnalyticsTest, TheFileIsPrivateLikeTheSaves) {
+    {
+        JsonlFileSink sink(Path(), clock);
+        sink.ResumeSession();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // One that an older version left readable to everyone is made private when opened.
+    ASSERT_EQ(::chmod(Path().c_str(), 0644), 0);
+    {
+        JsonlFileSink sink(Path(), clock);
+        sink.ResumeSession();
+    }
+    ASSERT_EQ(::stat(Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(Lines(Path()).size(), 2u);
+}
+
 TEST_F(AnalyticsTest, ASinkOnAFullDiskSaysSoOnceAndDropsReports) {
     // The system's always-full device stands for a full disk.
     struct stat st {};

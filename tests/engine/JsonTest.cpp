@@ -179,6 +179,35 @@ TEST(JsonWrite, StringsAreEscaped) {
     }
 }
 
+TEST(JsonWrite, BytesThatAreNotUtf8BecomeTheReplacementCharacter) {
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
+    const struct {
+        std::string value;
+        std::string text;
+    } rows[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb2", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb2"}, // kept
+        {"a\xff"
+         "b",
+         "a" + r + "b"},                     // never a UTF-8 byte
+        {"\x80", r},                         // a lone continuation byte
+        {"caf\xc3", "caf" + r},              // cut at the end
+        {"\xe2\x82x", r + r + "x"},          // cut in the middle
+        {"\xc0\xaf", r + r},                 // an overlong '/'
+        {"\xed\xa0\x80", r + r + r},         // a surrogate
+        {"\xf4\x90\x80\x80", r + r + r + r}, // past U+10FFFF
+        {"\xff\"\n", r + "\\\"\\n"},         // escapes still follow
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::string text = json::Write(Inner{0, row.value});
+        EXPECT_EQ(text, "{\"x\":0,\"s\":\"" + row.text + "\"}");
+        EXPECT_TRUE(nlohmann::json::accept(text)) << "a strict reader takes it";
+        Inner back;
+        ASSERT_TRUE(json::Read(text, back));
+        EXPECT_EQ(json::Write(back), text) << "and it stays the same from then on";
+    }
+}
+
 TEST(JsonRoundTrip, EveryFieldKindComesBack) {
     const Every before = Filled();
     const std::string text = json::Write(before);

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <ctime>
@@ -100,7 +103,7 @@ TEST_P(PrefsContractTest, InvalidKeysAreRefusedAndStoreNothing) {
         EXPECT_FALSE(prefs->Set(key, "text"));
         EXPECT_FALSE(prefs->Get(key).has_value());
         EXPECT_FALSE(prefs->GetBackup(key).has_value());
-        EXPECT_TRUE(prefs->KeepAside(key, "text", "unreadable").empty());
+        EXPECT_TRUE(prefs->MoveAside(key, IPrefs::Slot::current, "unreadable").empty());
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("waveforge:"), std::string::npos) << "refusals are reported";
     }
@@ -191,16 +194,94 @@ TEST_F(FilePrefsTest, TextsWrittenByAnEarlierRunAreRead) {
     EXPECT_FALSE(fs::exists(stale));
 }
 
-TEST_F(FilePrefsTest, KeyThatIsADirectoryFailsCleanly) {
-    fs::create_directory(dir / "stuck.json");
+// Runs `fn` in a child process and reports whether it ended within `seconds`: a read that
+// blocks for ever must fail the test, not hang it.
+bool FinishesWithin(const std::function<void()>& fn, int seconds) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        fn();
+        ::_exit(0);
+    }
+    for (int i = 0; i < seconds * 20; ++i) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ::usleep(50000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return false;
+}
+
+// Something that is not a regular file stands where a save belongs.
+struct NotAFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class FilePrefsNotAFileTest : public ::testing::TestWithParam<NotAFile> {
+protected:
+    TempDir dir;
+};
+
+TEST_P(FilePrefsNotAFileTest, IsUnreadableAndNeverWrittenOver) {
+    const fs::path save = dir / "auto.json";
+    GetParam().make(save);
+    const auto kind = fs::symlink_status(save).type();
+    ASSERT_TRUE(FinishesWithin(
+        [&] {
+            FilePrefs prefs(dir.path().string());
+            const IPrefs::Stored s = prefs.Read("auto");
+            if (s.state != IPrefs::Stored::State::unreadable || s.error.find("auto.json") == std::string::npos)
+                ::_exit(3);
+            if (prefs.Get("auto").has_value()) ::_exit(4);
+            if (prefs.Set("auto", "text") || prefs.lastError().find("auto.json") == std::string::npos) ::_exit(5);
+        },
+        10))
+        << "reading or saving over a " << GetParam().name << " must end, and fail";
+    EXPECT_EQ(fs::symlink_status(save).type(), kind) << "what could not be read is left in place";
+    EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"auto.json"})) << "no backup, no temporary";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FilePrefsNotAFileTest,
+                         ::testing::Values(NotAFile{"Directory", [](const fs::path& p) { fs::create_directory(p); }},
+                                           NotAFile{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }}),
+                         [](const ::testing::TestParamInfo<NotAFile>& info) { return info.param.name; });
+
+TEST_F(FilePrefsTest, AMissingKeyIsAbsentAndAnUnopenableOneIsNot) {
     FilePrefs prefs(dir.path().string());
+    EXPECT_EQ(prefs.Read("auto").state, IPrefs::Stored::State::absent);
+    EXPECT_EQ(prefs.Read("auto", IPrefs::Slot::backup).state, IPrefs::Stored::State::absent);
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    WriteFile(dir / "auto.json", "saved");
+    ::chmod((dir / "auto.json").c_str(), 0);
+    const IPrefs::Stored s = prefs.Read("auto");
+    EXPECT_EQ(s.state, IPrefs::Stored::State::unreadable);
+    EXPECT_NE(s.error.find("Permission denied"), std::string::npos) << s.error;
+}
+
+TEST_F(FilePrefsTest, ATextSomethingElseWroteNeverBecomesTheBackup) {
+    FilePrefs prefs(dir.path().string());
+    ASSERT_TRUE(prefs.Set("auto", "one"));
+    ASSERT_TRUE(prefs.Set("auto", "two"));
+    WriteFile(dir / "auto.json", "{damaged"); // behind the store's back, while it runs
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(prefs.Get("stuck").has_value());
-    EXPECT_FALSE(prefs.Set("stuck", "text"));
+    ASSERT_TRUE(prefs.Set("auto", "three"));
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("stuck.json"), std::string::npos) << err;
-    EXPECT_TRUE(fs::is_directory(dir / "stuck.json"));
-    EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"stuck.json"})) << "the temporary is removed";
+    EXPECT_EQ(prefs.Get("auto"), "three");
+    EXPECT_EQ(prefs.GetBackup("auto"), "one") << "the backup stays a text that reads";
+    std::string kept;
+    for (const std::string& name : Listing(dir.path()))
+        if (name.starts_with("auto.corrupt-")) kept = name;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(ReadFile(dir / kept), "{damaged");
+    EXPECT_EQ(ModeOf(dir / kept), 0600u);
+    EXPECT_NE(err.find("changed by something else; kept that text as " + kept), std::string::npos) << err;
+
+    // What a store has read is its own: a later run turns it into the backup as usual.
+    FilePrefs later(dir.path().string());
+    EXPECT_EQ(later.Get("auto"), "three");
+    ASSERT_TRUE(later.Set("auto", "four"));
+    EXPECT_EQ(later.GetBackup("auto"), "three");
 }
 
 TEST_F(FilePrefsTest, FailedBackupLeavesTheOldSaveUntouched) {
@@ -208,10 +289,8 @@ TEST_F(FilePrefsTest, FailedBackupLeavesTheOldSaveUntouched) {
     ASSERT_TRUE(prefs.Set("auto", "old"));
     // A backup slot that cannot be replaced (a non-empty directory) makes the save fail.
     fs::create_directories(dir / "auto.bak.json/blocker");
-    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(prefs.Set("auto", "new"));
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("auto.bak.json"), std::string::npos) << err;
+    EXPECT_NE(prefs.lastError().find("auto.bak.json"), std::string::npos) << prefs.lastError();
     EXPECT_EQ(prefs.Get("auto"), "old");
     EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"auto.json", "auto.bak.json"}));
 }
@@ -221,13 +300,56 @@ TEST_F(FilePrefsTest, ReadOnlyDirectoryFailsAndKeepsTheOldSave) {
     FilePrefs prefs(dir.path().string());
     ASSERT_TRUE(prefs.Set("auto", "old"));
     ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
-    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(prefs.Set("auto", "new"));
-    const std::string err = ::testing::internal::GetCapturedStderr();
     ::chmod(dir.path().c_str(), 0700);
-    EXPECT_NE(err.find("auto.json"), std::string::npos) << err;
+    EXPECT_NE(prefs.lastError().find("auto.json"), std::string::npos) << prefs.lastError();
     EXPECT_EQ(prefs.Get("auto"), "old");
     EXPECT_FALSE(prefs.GetBackup("auto").has_value());
+}
+
+TEST_F(FilePrefsTest, ASecondStoreOnTheDirectoryIsToldWhoHoldsIt) {
+    auto first = std::make_unique<FilePrefs>(dir.path().string());
+    first->Lock();
+    ASSERT_TRUE(first->locked());
+    FilePrefs second(dir.path().string());
+    try {
+        second.Lock();
+        FAIL() << "the directory is already held";
+    } catch (const engine::SaveDirInUse& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the save directory " + dir.path().string() + " is in use by process " + std::to_string(::getpid()));
+    }
+    EXPECT_FALSE(second.locked());
+    first.reset(); // a process that ends lets go the same way
+    EXPECT_NO_THROW(second.Lock());
+    EXPECT_TRUE(second.locked());
+    EXPECT_EQ(ModeOf(dir / ".lock"), 0600u);
+}
+
+TEST_F(FilePrefsTest, TakingTheDirectoryRemovesTheTemporariesOfKilledSaves) {
+    for (const char* name : {".auto.json.tmp-4242", ".auto.bak.json.tmp-17", ".other.json.tmp-1"})
+        WriteFile(dir / name, "half");
+    WriteFile(dir / "auto.json", "saved");
+    WriteFile(dir / "notes.json.tmp-1", "not ours"); // not hidden: not a temporary of a save
+    WriteFile(dir / ".auto.json.tmp-", "no process");
+    FilePrefs prefs(dir.path().string());
+    EXPECT_EQ(Listing(dir.path()).size(), 6u) << "nothing is removed before the lock is held";
+    prefs.Lock();
+    EXPECT_EQ(Listing(dir.path()),
+              (std::set<std::string>{".lock", "auto.json", "notes.json.tmp-1", ".auto.json.tmp-"}));
+    EXPECT_EQ(prefs.Get("auto"), "saved");
+}
+
+TEST_F(FilePrefsTest, ADirectoryThatCannotHoldALockIsUsedUnlocked) {
+    WriteFile(dir / "file", "x");
+    ::testing::internal::CaptureStderr();
+    FilePrefs prefs((dir / "file").string());
+    EXPECT_NO_THROW(prefs.Lock());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(prefs.locked());
+    EXPECT_NE(err.find("could not lock the save directory"), std::string::npos) << err;
+    EXPECT_FALSE(prefs.Set("auto", "text"));
+    EXPECT_NE(prefs.lastError().find("Not a directory"), std::string::npos) << prefs.lastError();
 }
 
 // "auto.corrupt-YYYYMMDDTHHMMSS<suffix>.json"
@@ -249,28 +371,42 @@ std::string UtcStampAt(std::time_t t) {
     return buf;
 }
 
-TEST_F(FilePrefsTest, KeepAsideStoresTheTextUnderANewName) {
+TEST_F(FilePrefsTest, MoveAsideKeepsWhatWasThereUnderANewName) {
     FilePrefs prefs(dir.path().string());
     ASSERT_TRUE(prefs.Set("auto", "good"));
+    ASSERT_TRUE(prefs.Set("auto", "{broken"));
     ::testing::internal::CaptureStderr();
-    const std::string name = prefs.KeepAside("auto", "{broken", "the save could not be read");
+    const std::string name = prefs.MoveAside("auto", IPrefs::Slot::current, "the save could not be read");
+    const std::string bakName = prefs.MoveAside("auto", IPrefs::Slot::backup, "the backup could not be read");
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(IsKeptAsideName(name, "")) << name;
-    EXPECT_EQ(err, "waveforge: the save could not be read; kept the unreadable text as " + name + "\n");
+    EXPECT_TRUE(IsKeptAsideName(bakName, "") || IsKeptAsideName(bakName, "-2")) << bakName;
+    EXPECT_EQ(err, "waveforge: the save could not be read; kept the unreadable text as " + name +
+                       "\nwaveforge: the backup could not be read; kept the unreadable text as " + bakName + "\n");
     EXPECT_EQ(ReadFile(dir / name), "{broken");
+    EXPECT_EQ(ReadFile(dir / bakName), "good");
     EXPECT_EQ(ModeOf(dir / name), 0600u);
-    EXPECT_EQ(prefs.Get("auto"), "good") << "keeping a text aside touches no key";
+    EXPECT_EQ(prefs.Read("auto").state, IPrefs::Stored::State::absent) << "the place is free for a good save";
+    EXPECT_EQ(prefs.Read("auto", IPrefs::Slot::backup).state, IPrefs::Stored::State::absent);
+
+    // Nothing there: nothing moved, and the reason is given.
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(prefs.MoveAside("auto", IPrefs::Slot::current, "unreadable").empty());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(prefs.lastError().find("auto.json"), std::string::npos) << prefs.lastError();
 }
 
-TEST_F(FilePrefsTest, KeepAsideNeverOverwritesAnEarlierKeptText) {
+TEST_F(FilePrefsTest, MoveAsideNeverOverwritesAnEarlierKeptText) {
     FilePrefs prefs(dir.path().string());
     // Occupy this second's and the next second's names, whichever the call lands on.
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     for (std::time_t t : {now, now + 1}) WriteFile(dir / ("auto.corrupt-" + UtcStampAt(t) + ".json"), "earlier");
     ::testing::internal::CaptureStderr();
-    const std::string name = prefs.KeepAside("auto", "later", "unreadable");
-    const std::string second = prefs.KeepAside("auto", "latest", "unreadable");
+    WriteFile(dir / "auto.json", "later");
+    const std::string name = prefs.MoveAside("auto", IPrefs::Slot::current, "unreadable");
+    WriteFile(dir / "auto.json", "latest");
+    const std::string second = prefs.MoveAside("auto", IPrefs::Slot::current, "unreadable");
     ::testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(IsKeptAsideName(name, "-2")) << name;
@@ -283,24 +419,31 @@ TEST_F(FilePrefsTest, KeepAsideNeverOverwritesAnEarlierKeptText) {
 
 // --- The in-memory store -----------------------------------------------------------------
 
-TEST(MemoryPrefsTest, CountsWritesAndKeepsAsides) {
+TEST(MemoryPrefsTest, CountsWritesFailsOnRequestAndKeepsAsides) {
     MemoryPrefs prefs;
     prefs.Set("auto", "a");
     prefs.Set("auto", "a");
     prefs.Set("auto", "b");
     EXPECT_EQ(prefs.writes, 3);
     EXPECT_EQ(prefs.backups.at("auto"), "a");
+    prefs.failWrites = "disk full";
+    EXPECT_FALSE(prefs.Set("auto", "c"));
+    EXPECT_EQ(prefs.lastError(), "disk full");
+    EXPECT_EQ(prefs.Get("auto"), "b");
+    EXPECT_EQ(prefs.writes, 3);
+    prefs.failWrites.clear();
 
     ::testing::internal::CaptureStderr();
-    const std::string first = prefs.KeepAside("auto", "{x", "unreadable");
-    const std::string second = prefs.KeepAside("auto", "{y", "unreadable");
+    const std::string first = prefs.MoveAside("auto", IPrefs::Slot::current, "unreadable");
+    const std::string second = prefs.MoveAside("auto", IPrefs::Slot::backup, "unreadable");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(first, second);
-    EXPECT_EQ(prefs.asides.at(first), "{x");
-    EXPECT_EQ(prefs.asides.at(second), "{y");
+    EXPECT_EQ(prefs.asides.at(first), "b");
+    EXPECT_EQ(prefs.asides.at(second), "a");
     EXPECT_NE(err.find("waveforge: unreadable; kept the unreadable text as " + first), std::string::npos) << err;
-    EXPECT_EQ(prefs.Get("auto"), "b");
-    EXPECT_EQ(prefs.writes, 3) << "keeping aside is not a write of the key";
+    EXPECT_FALSE(prefs.Get("auto").has_value());
+    EXPECT_FALSE(prefs.GetBackup("auto").has_value());
+    EXPECT_EQ(prefs.writes, 3) << "moving aside is not a write of the key";
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "core/SpriteBase.h"
 #include "engine/Assets.h"
 #include "engine/Object.h"
+#include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/ui/Pointer.h"
 #include "scene/DevPanel.h"
@@ -157,6 +158,10 @@ private:
             std::fprintf(stderr, "waveforge: authored data is broken: %s\n", e.what());
             RectSizeForText::measure = nullptr;
             return 1;
+        } catch (const engine::SaveDirInUse& e) {
+            std::fprintf(stderr, "waveforge: %s\n", e.what());
+            RectSizeForText::measure = nullptr;
+            return 2;
         }
         std::map<std::string, engine::Color, std::less<>> rarity;
         for (const auto& [rare, look] : SpriteBase::rareBack()) {

@@ -2,7 +2,10 @@
 #include "app/common/Options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/WallClock.h"
 
@@ -34,7 +37,8 @@ std::string UsageText() {
            "  --seconds N          seconds of play to run (unscaled), then save and quit\n"
            "  --realtime           headless: pace frames to the wall clock\n"
            "  --save-dir DIR       where saves live (default $XDG_DATA_HOME/waveforge,\n"
-           "                       else ~/.local/share/waveforge)\n"
+           "                       else ~/.local/share/waveforge, else ./waveforge-save);\n"
+           "                       one copy of the game at a time per directory\n"
            "  --data-dir DIR       authored data (default: the installed data folder)\n"
            "  --seed N             seed of the random generator (default 1)\n"
            "  --now DATE           local date and time the wall clock starts at, ISO-8601\n"
@@ -50,7 +54,10 @@ std::string UsageText() {
            "  --grant NAME=AMOUNT  grant a currency once the game has loaded (repeatable; NAME as\n"
            "                       in the code: coins, gems, ...; a negative AMOUNT spends)\n"
            "  --help               this text\n"
-           "  --version            the game's version\n";
+           "  --version            the game's version\n"
+           "\n"
+           "Exit status: 0 when the game ended normally, 1 when it stopped on an error or (headless)\n"
+           "its last save failed, 2 for a bad command line or a save directory in use.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -58,8 +65,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            // A flag is never a value: "--data-dir --save-dir X" is a forgotten value.
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
                 error = a + " needs a value";
+                if (i + 1 < args.size()) error += ", got the option '" + args[i + 1] + "'";
                 return false;
             }
             out = args[++i];
@@ -134,6 +143,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot draws the window and cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.dataDir, ec)) {
+            error = "--data-dir: '" + o.dataDir + "' is not a directory";
+            return std::nullopt;
+        }
+    }
     return o;
 }
 
@@ -141,6 +161,7 @@ std::string ResolveSaveDir(const Options& o) {
     if (!o.saveDir.empty()) return o.saveDir;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/waveforge";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/waveforge";
+    std::fprintf(stderr, "waveforge: neither XDG_DATA_HOME nor HOME is set; saving in ./waveforge-save\n");
     return "waveforge-save";
 }
 

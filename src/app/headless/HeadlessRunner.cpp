@@ -32,10 +32,15 @@ extern "C" void OnSignal(int) { gStop.store(true); }
 constexpr double kStep = 1.0 / 60.0;
 
 void PrintSummary(const std::string& saveDir) {
-    const auto text = engine::Services::prefs().Get("auto");
     const DateValue& dv = GameData::dateValue;
-    std::printf("sessions %d, day %d, minutes played %d, save %zu bytes in %s\n", dv.sessionCount, dv.dayInGame,
-                dv.minutesInGame, text ? text->size() : size_t{0}, saveDir.c_str());
+    std::printf("sessions %d, day %d, minutes played %d, ", dv.sessionCount, dv.dayInGame, dv.minutesInGame);
+    // What is on disk then is an older game: the summary must not pass it off as this one.
+    if (SaveData::status().failed) {
+        std::printf("the last save failed in %s: %s\n", saveDir.c_str(), SaveData::status().error.c_str());
+        return;
+    }
+    const auto text = engine::Services::prefs().Get("auto");
+    std::printf("save %zu bytes in %s\n", text ? text->size() : size_t{0}, saveDir.c_str());
 }
 
 struct HourSample {
@@ -93,6 +98,9 @@ int RunHeadless(const Options& options) {
     } catch (const engine::AssetError& e) {
         std::fprintf(stderr, "waveforge: authored data is broken: %s\n", e.what());
         return 1;
+    } catch (const engine::SaveDirInUse& e) {
+        std::fprintf(stderr, "waveforge: %s\n", e.what());
+        return 2;
     }
 
     // A fast run saves every simulated second like a real one; waiting for the disk each
@@ -162,6 +170,7 @@ int RunHeadless(const Options& options) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     PrintSummary(cfg.saveDir);
+    if (SaveData::status().failed) exitCode = 1;
     return exitCode;
 }
 
