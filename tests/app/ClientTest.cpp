@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
+#include "TempDir.h"
 #include "app/client/Letterbox.h"
 #include "app/client/Mixer.h"
 #include "app/client/Renderer.h"
@@ -20,11 +23,13 @@
 #include "app/client/XdgUrlOpener.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
+#include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "scene/GameHost.h"
 
 namespace {
 
@@ -306,6 +311,86 @@ TEST_F(RendererTest, ScrollListsClipAndShiftTheirContent) {
     ASSERT_TRUE(renderer->Draw(&root, true));
     EXPECT_EQ(Pixel(50, 160), red);              // content 310: the red box
     EXPECT_EQ(Pixel(50, 90), SpriteArt::kClear); // the green box scrolled out of the window
+}
+
+// A row half inside the list shows only its inside half: nothing of it lands on the title
+// above the list or below its bottom edge.
+TEST_F(RendererTest, RowsPartlyOutOfAListAreCutAtItsEdges) {
+    engine::Object root("Root");
+    const engine::Color title{0, 0, 255, 255}, row{0, 255, 0, 255};
+    Box(root, {0, 0, 300, 100}, title);
+    engine::Object* listObj = root.CreateChild("List");
+    listObj->SetPosition({0, 100});
+    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
+    list->size = {300, 200};
+    list->contentHeight = 400;
+    Box(*listObj, {0, 100, 300, 100}, row);
+    Box(*listObj, {0, 250, 300, 100}, row); // its lower half hangs below the list
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 290), row);
+    EXPECT_EQ(Pixel(50, 310), SpriteArt::kClear);
+    list->SetOffset(50); // the first row now reaches 50 above the list, over the title
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 90), title);
+    EXPECT_EQ(Pixel(50, 110), row);
+}
+
+// In a window wider than the phone, nothing is drawn in the bars beside the frame.
+TEST_F(RendererTest, DrawingStaysInsideThePhoneFrame) {
+    renderer->SetOutputSize(540, 480); // half scale: the frame spans x 135 to 405
+    engine::Object root("Root");
+    Box(root, {-100, 400, 740, 100}, {0, 255, 0, 255}); // wider than the canvas
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(200, 225), (engine::Color{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(130, 225), SpriteArt::kLetterbox);
+    EXPECT_EQ(Pixel(410, 225), SpriteArt::kLetterbox);
+}
+
+// The game's own Power list, scrolled so that rows are cut at both edges: everything
+// outside the list's rectangle (the POWER header above it, the tab bar below) comes out
+// exactly as with the list at the top.
+TEST_F(RendererTest, TheScrolledPowerListStaysInsideItsRectangle) {
+    TempDir dir;
+    engine::SilentAudio audio;
+    scene::HostConfig cfg;
+    cfg.saveDir = dir.path().string();
+    cfg.dataDir = WAVEFORGE_DATA_DIR;
+    cfg.nowUnixMicros = 1'766'400'000'000'000;
+    cfg.simulatedClock = true;
+    cfg.audio = &audio;
+    scene::GameHost host(cfg);
+    host.Start();
+    for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
+    ASSERT_TRUE(host.mainSceneReady());
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    std::vector<engine::ui::ScrollList*> lists;
+    host.root()->GetComponentsInChildren(lists);
+    engine::ui::ScrollList* list = nullptr;
+    for (auto* l : lists)
+        if (l->maxOffset() > 0) list = l;
+    ASSERT_NE(list, nullptr) << "the Power tab is open at start";
+    auto picture = [&] {
+        EXPECT_TRUE(renderer->Draw(host.root(), true));
+        std::vector<uint32_t> px(540 * 960);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 540 * 4);
+        return px;
+    };
+    list->SetOffset(0);
+    const auto top = picture();
+    list->SetOffset(std::min(list->maxOffset(), 137.0f)); // not a whole number of rows
+    const auto scrolled = picture();
+    const Rect r = list->screenRect();
+    host.Quit();
+    int outside = 0, inside = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const bool differs = top[static_cast<size_t>(y * 540 + x)] != scrolled[static_cast<size_t>(y * 540 + x)];
+            const bool in =
+                x >= std::floor(r.x) && x < std::ceil(r.x + r.w) && y >= std::floor(r.y) && y < std::ceil(r.y + r.h);
+            (in ? inside : outside) += differs ? 1 : 0;
+        }
+    EXPECT_GT(inside, 1000) << "the list scrolled";
+    EXPECT_EQ(outside, 0) << "pixels changed outside the list";
 }
 
 TEST_F(RendererTest, AStillFrameIsNotDrawnAgain) {

@@ -72,11 +72,16 @@ void Renderer::SetOutputSize(int pixelW, int pixelH) {
 }
 
 void Renderer::SetClip(const Rect& c) {
-    _clip = c;
+    // Recorded like any drawing, so it applies when the frame is played back, in order.
     const Rect p = _lb.ToPixels(c);
-    const SDL_Rect r{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
-                     static_cast<int>(std::ceil(p.w)), static_cast<int>(std::ceil(p.h))};
-    SDL_RenderSetClipRect(_r, &r);
+    const int x0 = static_cast<int>(std::floor(p.x)), y0 = static_cast<int>(std::floor(p.y));
+    Cmd cmd;
+    cmd.kind = Cmd::Kind::clip;
+    cmd.src[0] = x0;
+    cmd.src[1] = y0;
+    cmd.src[2] = std::max(0, static_cast<int>(std::ceil(p.x + p.w)) - x0);
+    cmd.src[3] = std::max(0, static_cast<int>(std::ceil(p.y + p.h)) - y0);
+    _cmds.push_back(cmd);
 }
 
 const Renderer::Tex* Renderer::Art(const std::string& id, float w, float h) {
