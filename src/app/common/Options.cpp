@@ -42,7 +42,15 @@ std::string UsageText() {
            "  --screenshot FILE    window: play --seconds of simulated time, write a PNG, quit\n"
            "  --font FILE          window: font file to draw text with\n"
            "  --help               this text\n"
-           "  --version            the game's version\n";
+           "  --version            the game's version\n"
+           "\n"
+           "Keys in the window:\n"
+           "  Esc                  close the top panel\n"
+           "  1-6                  open the bottom-bar tabs\n"
+           "  0, S                 open the settings\n"
+           "  F3                   show or hide the frame-time overlay\n"
+           "  F11                  full screen on or off\n"
+           "  F12 (with --dev)     developer panel\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
