@@ -14,6 +14,7 @@
 #include "app/client/AudioDevice.h"
 #include "app/client/Letterbox.h"
 #include "app/client/Renderer.h"
+#include "app/client/RendererChoice.h"
 #include "app/client/RichText.h"
 #include "app/client/SpriteArt.h"
 #include "app/client/TextCache.h"
@@ -60,6 +61,7 @@ public:
 
     int Run() {
         const bool shot = !_options.screenshot.empty();
+        RendererChoice::Prepare();
         SdlSession session;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "waveforge: cannot start the window: %s\n", SDL_GetError());
@@ -74,21 +76,14 @@ public:
             w = static_cast<int>(Letterbox::kCanvasWidth);
             h = static_cast<int>(Letterbox::kCanvasHeight);
         }
-        Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
-        _window = SDL_CreateWindow("Waveforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!_window) {
-            std::fprintf(stderr, "waveforge: cannot open a window: %s\n", SDL_GetError());
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
+        // Vsync paces a real display; a screenshot run goes as fast as it can.
+        std::string error;
+        if (!RendererChoice::Open("Waveforge", w, h, flags, !shot, _window, _sdl, error)) {
+            std::fprintf(stderr, "waveforge: %s\n", error.c_str());
             return 1;
         }
         SDL_SetWindowMinimumSize(_window, 270, 480);
-        // Vsync paces a real display; a screenshot run goes as fast as it can.
-        _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | (shot ? 0 : SDL_RENDERER_PRESENTVSYNC));
-        if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, 0);
-        if (!_sdl) {
-            std::fprintf(stderr, "waveforge: cannot draw in the window: %s\n", SDL_GetError());
-            SDL_DestroyWindow(_window);
-            return 1;
-        }
         int rc = Play(shot);
         _renderer.reset();
         _text.reset();
