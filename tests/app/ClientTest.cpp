@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "app/client/Letterbox.h"
 #include "app/client/Mixer.h"
 #include "app/client/Renderer.h"
+#include "app/client/RendererChoice.h"
 #include "app/client/RichText.h"
 #include "app/client/SpriteArt.h"
 #include "app/client/Synth.h"
@@ -201,6 +203,64 @@ TEST(XdgUrlOpenerTest, OnlyWebAddressesAndNoShell) {
     ASSERT_EQ(cmd.size(), 2u);
     EXPECT_EQ(cmd[0], "xdg-open");
     EXPECT_EQ(cmd[1], "https://example.test/?q=a;rm -rf");
+}
+
+TEST(RendererChoiceTest, TellsSoftwareOpenGlFromAGpu) {
+    using app::client::RendererChoice;
+    struct Row {
+        const char* name;
+        bool software;
+    } rows[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa X11 swrast", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(RendererChoice::SoftwareGl(r.name), r.software);
+    }
+}
+
+// What the window settles on: SDL's software renderer where OpenGL would be drawn by the
+// processor, presenting without a hidden OpenGL texture; the user's SDL_RENDER_DRIVER as set.
+TEST(RendererChoiceTest, PrefersSdlsSoftwareRendererToSoftwareOpenGl) {
+    using app::client::RendererChoice;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::unsetenv("SDL_RENDER_DRIVER");
+    ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    const std::string settled = RendererChoice::Prepare();
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    const std::string framebuffer = hint ? hint : "";
+    // What OpenGL this process would get, asked here directly.
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::string gl;
+    {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+        SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        if (w) {
+            SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+            gl = RendererChoice::GlRendererName(r);
+            if (r) SDL_DestroyRenderer(r);
+            SDL_DestroyWindow(w);
+        }
+    }
+    SDL_Quit();
+    if (RendererChoice::SoftwareGl(gl)) {
+        EXPECT_EQ(settled, "software") << gl;
+        EXPECT_EQ(framebuffer, "0");
+    } else {
+        EXPECT_EQ(settled, "") << gl;
+    }
+
+    ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    EXPECT_EQ(RendererChoice::Prepare(), "opengl");
+    ::unsetenv("SDL_RENDER_DRIVER");
+    ::unsetenv("SDL_VIDEODRIVER");
+    SDL_Quit(); // clears the hints
 }
 
 int CountNear(const SpriteArt::Bitmap& b, engine::Color c, int tol) {

@@ -33,6 +33,10 @@ namespace app::client {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
+// Frames a second while the window is not focused (still drawn, it may be in view) and
+// while it is hidden (the game keeps counting, nothing is drawn).
+constexpr int kUnfocusedRate = 15;
+constexpr int kHiddenRate = 10;
 
 struct SdlSession {
     bool ttf = false, img = false;
@@ -177,9 +181,9 @@ private:
         double overlayTimer = 0, frameMs = 0, reapTimer = 0;
         std::string overlay;
         bool running = true;
+        _focused = (SDL_GetWindowFlags(_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
         while (running) {
-            const int fps = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60;
-            const Uint64 frameTicks = freq / static_cast<Uint64>(fps);
+            const Uint64 frameTicks = freq / static_cast<Uint64>(FrameRate());
             SDL_Event e;
             while (SDL_PollEvent(&e)) running = Handle(e, host) && running;
             if (!running) break;
@@ -232,6 +236,12 @@ private:
             }
         }
         return 0;
+    }
+
+    int FrameRate() const {
+        const int fps = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60;
+        if (_hidden) return std::min(fps, kHiddenRate);
+        return _focused ? fps : std::min(fps, kUnfocusedRate);
     }
 
     void UpdateOutputSize() {
@@ -322,9 +332,11 @@ private:
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 _pointer.CancelAll();
+                _focused = false;
                 host.Focus(false);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
+                _focused = true;
                 host.Focus(true);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -373,6 +385,7 @@ private:
     engine::ui::Pointer _pointer;
     std::map<SDL_FingerID, int> _fingers;
     bool _hidden = false;
+    bool _focused = true;
     bool _showOverlay = false;
     bool _fullscreen = false;
 };

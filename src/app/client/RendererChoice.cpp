@@ -112,10 +112,10 @@ std::string RendererChoice::GlRendererName(SDL_Renderer* renderer) {
 }
 
 std::string RendererChoice::Prepare() {
-    // Mesa's software OpenGL starts a drawing thread per core, each with its own memory,
-    // for a picture that two draw as fast; this bounds it where OpenGL is chosen anyway.
-    // An explicit setting still wins.
-    ::setenv("LP_NUM_THREADS", "2", 0);
+    // Mesa's software OpenGL starts a drawing thread per core, and with more of them a
+    // phone-sized picture costs more processor time, not less; this bounds it where OpenGL
+    // is chosen anyway. An explicit setting still wins.
+    ::setenv("LP_NUM_THREADS", "1", 0);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     std::string driver = asked ? asked : "";
     if (driver.empty() && SoftwareGl(ProbeGlRenderer())) {
