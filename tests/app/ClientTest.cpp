@@ -232,29 +232,19 @@ TEST(RendererChoiceTest, PrefersSdlsSoftwareRendererToSoftwareOpenGl) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::unsetenv("SDL_RENDER_DRIVER");
     ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    // What OpenGL a window here would get (asked of a child, as the choice does: a driver
+    // loaded into this process would stay).
+    const std::string gl = RendererChoice::ProbeGlRenderer();
     const std::string settled = RendererChoice::Prepare();
     const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     const std::string framebuffer = hint ? hint : "";
-    // What OpenGL this process would get, asked here directly.
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    std::string gl;
-    {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
-        SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        if (w) {
-            SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-            gl = RendererChoice::GlRendererName(r);
-            if (r) SDL_DestroyRenderer(r);
-            SDL_DestroyWindow(w);
-        }
-    }
-    SDL_Quit();
     if (RendererChoice::SoftwareGl(gl)) {
         EXPECT_EQ(settled, "software") << gl;
         EXPECT_EQ(framebuffer, "0");
     } else {
         EXPECT_EQ(settled, "") << gl;
     }
+    SDL_Quit(); // clears the hints
 
     ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
     EXPECT_EQ(RendererChoice::Prepare(), "opengl");

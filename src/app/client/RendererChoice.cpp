@@ -40,9 +40,9 @@ bool Is(const char* hint, const char* value) { return hint && SDL_strcasecmp(hin
     ::_exit(0); // no clean-up: the display connection goes with the process
 }
 
-// The OpenGL renderer string a window would get, asked of a child process; empty when it
-// cannot tell (no OpenGL, no display, no answer in time).
-std::string ProbeGlRenderer() {
+} // namespace
+
+std::string RendererChoice::ProbeGlRenderer() {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return {};
     const pid_t pid = ::fork();
@@ -83,6 +83,8 @@ std::string ProbeGlRenderer() {
     }
     return answered ? name : std::string();
 }
+
+namespace {
 
 SDL_Renderer* Create(SDL_Window* window, Uint32 flags) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);

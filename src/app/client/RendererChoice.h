@@ -24,6 +24,9 @@ public:
     // asked and the driver has it. False with both null and `error` set when either fails.
     static bool Open(const char* title, int w, int h, uint32_t windowFlags, bool vsync, SDL_Window*& window,
                      SDL_Renderer*& renderer, std::string& error);
+    // The OpenGL renderer string a window would get, asked of a child process; empty when
+    // it cannot tell (no OpenGL, no display, no answer in time). Before SDL_Init only.
+    static std::string ProbeGlRenderer();
     // Whether an OpenGL renderer string names a software rasteriser.
     static bool SoftwareGl(std::string_view glRenderer);
     // The OpenGL renderer string of a renderer drawing with OpenGL; empty for any other.
