@@ -110,6 +110,9 @@ void BM_ClientBusyFrame(benchmark::State& state) {
             state.counters["resident_MiB"] = ResidentMiB();
             state.counters["drawn_per_frame"] = renderer.stats().widgets;
             state.counters["textures"] = static_cast<double>(renderer.stats().textures);
+            // What the two caches hold; the rest of the resident memory is the program and its driver.
+            state.counters["art_MiB"] = static_cast<double>(renderer.stats().textureBytes) / (1024.0 * 1024.0);
+            state.counters["text_MiB"] = static_cast<double>(text.bytes()) / (1024.0 * 1024.0);
             state.SetLabel(std::string(info.name) + " " + std::to_string(pw) + "x" + std::to_string(ph));
             host.Quit();
         }
