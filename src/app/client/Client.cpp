@@ -34,9 +34,10 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 // Frames a second while the window is not focused (still drawn, it may be in view) and
-// while it is hidden (the game keeps counting, nothing is drawn).
+// while it is hidden (the game keeps counting, nothing is drawn). Both stay above the 10 a
+// second below which a frame's time is cut short.
 constexpr int kUnfocusedRate = 15;
-constexpr int kHiddenRate = 10;
+constexpr int kHiddenRate = 12;
 
 struct SdlSession {
     bool ttf = false, img = false;
