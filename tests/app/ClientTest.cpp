@@ -443,6 +443,29 @@ TEST_F(RendererTest, TheScrolledPowerListStaysInsideItsRectangle) {
     EXPECT_EQ(outside, 0) << "pixels changed outside the list";
 }
 
+// At a window size that scales the canvas by a fraction, art drawn for its on-screen size
+// lands pixel for pixel, not resampled a pixel smaller (blurred, and the slow path).
+TEST_F(RendererTest, ArtAtAFractionalScaleIsCopiedPixelForPixel) {
+    renderer->SetOutputSize(378, 672); // 0.7 of the canvas
+    engine::Object root("Root");
+    engine::Object* o = root.CreateChild("Ground");
+    o->SetPosition({103.3f, 201.7f});
+    auto* img = o->AddComponent<engine::ui::Image>();
+    img->sprite = "ground_1";
+    img->size = {101, 51}; // 70.7 x 35.7 pixels: drawn as 71 x 36
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    const SpriteArt::Bitmap art = SpriteArt::Draw("ground_1", 71, 36);
+    ASSERT_TRUE(art.opaque);
+    const int x0 = static_cast<int>(std::lround(103.3f * 0.7f)), y0 = static_cast<int>(std::lround(201.7f * 0.7f));
+    int differ = 0;
+    for (int y = 0; y < art.h; ++y)
+        for (int x = 0; x < art.w; ++x) {
+            const engine::Color want = art.At(x, y);
+            if (!(Pixel(x0 + x, y0 + y) == engine::Color{want.r, want.g, want.b, 255})) ++differ;
+        }
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(RendererTest, AStillFrameIsNotDrawnAgain) {
     engine::Object root("Root");
     auto* box = Box(root, {10, 10, 50, 50}, {255, 255, 0, 255});

@@ -116,7 +116,13 @@ const Renderer::Tex* Renderer::Art(const std::string& id, float w, float h) {
 void Renderer::Copy(const Tex& t, Rect dst, Color color, float rotation, Vec2 pivot, bool flip, const SDL_Rect* src,
                     bool additive) {
     if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
-    const Rect p = _lb.ToPixels(dst);
+    Rect p = _lb.ToPixels(dst);
+    // Art is drawn at its on-screen size rounded to whole pixels; placed on whole pixels
+    // at exactly that size it is copied pixel for pixel instead of resampled (blurred, and
+    // the software renderer's slow path) to a fraction of a pixel less.
+    const float sw = static_cast<float>(src ? src->w : t.w), sh = static_cast<float>(src ? src->h : t.h);
+    if (rotation == 0 && std::fabs(p.w - sw) <= 0.501f && std::fabs(p.h - sh) <= 0.501f)
+        p = {std::round(p.x), std::round(p.y), sw, sh};
     Cmd c;
     c.kind = Cmd::Kind::copy;
     c.texture = t.texture;
