@@ -1,7 +1,7 @@
 // The desktop client's cost: one frame of the busy battle scene (the game's logic plus
-// drawing the whole screen) with whichever renderer SDL picks, and the resident memory.
-// Run it twice: SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software for the software
-// renderer, and under xvfb-run (Mesa's llvmpipe) for the accelerated one.
+// drawing the whole screen) with the renderer the window would choose, and the resident
+// memory. Under xvfb-run without a GPU that is SDL's software renderer;
+// SDL_RENDER_DRIVER=opengl measures OpenGL (Mesa's llvmpipe there) instead.
 #include <benchmark/benchmark.h>
 
 #ifdef WAVEFORGE_HAS_CLIENT
@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/client/Renderer.h"
+#include "app/client/RendererChoice.h"
 #include "app/client/TextCache.h"
 #include "core/GameData.h"
 #include "engine/Audio.h"
@@ -35,14 +36,17 @@ double ResidentMiB() {
 }
 
 void BM_ClientBusyFrame(benchmark::State& state) {
+    // The renderer the window would choose; SDL_RENDER_DRIVER=opengl measures OpenGL.
+    app::client::RendererChoice::Prepare();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, 0);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!sdl) {
-        state.SkipWithError(SDL_GetError());
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::string error;
+    if (!app::client::RendererChoice::Open("bench", 540, 960, 0, false, window, sdl, error)) {
+        state.SkipWithError(error.c_str());
         SDL_Quit();
         return;
     }
@@ -106,6 +110,9 @@ void BM_ClientBusyFrame(benchmark::State& state) {
             state.counters["resident_MiB"] = ResidentMiB();
             state.counters["drawn_per_frame"] = renderer.stats().widgets;
             state.counters["textures"] = static_cast<double>(renderer.stats().textures);
+            // What the two caches hold; the rest of the resident memory is the program and its driver.
+            state.counters["art_MiB"] = static_cast<double>(renderer.stats().textureBytes) / (1024.0 * 1024.0);
+            state.counters["text_MiB"] = static_cast<double>(text.bytes()) / (1024.0 * 1024.0);
             state.SetLabel(std::string(info.name) + " " + std::to_string(pw) + "x" + std::to_string(ph));
             host.Quit();
         }

@@ -117,6 +117,8 @@ TextGenerator* BuildTextPool(Object* parent, Object* templates, const char* name
     fly->_distance = -70;
     fly->_spread = 22;
     fly->_speed = 1.4f;
+    // Numbers over an enemy at the edge stay whole on screen.
+    fly->_bounds = {0, 0, kViewWidth, kViewHeight};
     Object* poolObj = parent->CreateChild(name);
     auto* pool = poolObj->AddComponent<TextGenerator>();
     pool->_flyText = templ;

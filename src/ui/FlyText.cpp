@@ -5,7 +5,10 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/RectSizeForText.h"
 #include "ui/TextGenerator.h"
+
+#include <algorithm>
 
 namespace {
 // The text fades out over the last part of the flight.
@@ -14,7 +17,7 @@ constexpr float kFadeFrom = 0.6f;
 
 FlyText::FlyText(const FlyText& o)
     : Cloneable(o), _bonusColor(o._bonusColor), _spread(o._spread), _speed(o._speed), _distance(o._distance),
-      _fixParent(o._fixParent) {
+      _fixParent(o._fixParent), _bounds(o._bounds) {
     // References into the template's own subtree follow the copy; others stay shared.
     _textRef = CloneRef(o.object(), o._text ? o._text->object() : nullptr);
     _iconRef = CloneRef(o.object(), o._icon ? o._icon->object() : nullptr);
@@ -73,6 +76,9 @@ void FlyText::Begin(const std::string& message, bool bonus, engine::Vec2 positio
     }
     _start = position;
     _end = position + engine::Vec2{engine::Random::Range(-_spread, _spread), _distance};
+    // Both ends inside the bounds keep the whole straight flight inside them.
+    _start = Inside(_start);
+    _end = Inside(_end);
     _progress = 0;
     _flying = true;
     SetTicking(true);
@@ -83,6 +89,24 @@ void FlyText::Begin(const std::string& message, bool bonus, engine::Vec2 positio
         if (free && free != home) object()->SetParent(free, -1, false);
     }
     object()->SetPosition(_start);
+}
+
+engine::Vec2 FlyText::Inside(engine::Vec2 p) {
+    engine::ui::Text* t = text();
+    if (!t || _bounds.w <= 0 || _bounds.h <= 0) return p;
+    // The text is drawn centred on its rectangle and may be wider than it (a bonus number).
+    const engine::Rect r = t->screenRect();
+    const float k = r.w > 0 && t->size.x > 0 ? r.w / t->size.x : 1;
+    const float halfW = std::max(r.w, RectSizeForText::PreferredWidth(*t) * k) / 2;
+    const float halfH = std::max(r.h, static_cast<float>(t->fontSize) * 1.2f * k) / 2;
+    const engine::Vec2 toCentre = r.center() - object()->position();
+    auto fit = [](float c, float half, float lo, float hi) {
+        return hi - lo <= 2 * half ? (lo + hi) / 2 : std::clamp(c, lo + half, hi - half);
+    };
+    const engine::Vec2 c = p + toCentre;
+    return engine::Vec2{fit(c.x, halfW, _bounds.x, _bounds.x + _bounds.w),
+                        fit(c.y, halfH, _bounds.y, _bounds.y + _bounds.h)} -
+           toCentre;
 }
 
 void FlyText::Update() {

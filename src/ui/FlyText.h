@@ -26,6 +26,8 @@ public:
     float _speed = 1.5f;   // flights per second
     float _distance = -90; // vertical travel; the canvas grows downwards, so rising is negative
     bool _fixParent = false;
+    // The area the whole text stays inside (the canvas); empty: anywhere.
+    engine::Rect _bounds{};
 
     FlyText() = default;
     FlyText(const FlyText& o);
@@ -49,6 +51,7 @@ public:
 private:
     void Begin(const std::string& message, bool bonus, engine::Vec2 position);
     void Finish();
+    engine::Vec2 Inside(engine::Vec2 p);
     engine::ui::Text* text();
 
     CloneRef _textRef, _iconRef;

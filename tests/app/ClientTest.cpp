@@ -7,12 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "TempDir.h"
 #include "app/client/Letterbox.h"
 #include "app/client/Mixer.h"
 #include "app/client/Renderer.h"
+#include "app/client/RendererChoice.h"
 #include "app/client/RichText.h"
 #include "app/client/SpriteArt.h"
 #include "app/client/Synth.h"
@@ -20,11 +25,13 @@
 #include "app/client/XdgUrlOpener.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
+#include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "scene/GameHost.h"
 
 namespace {
 
@@ -198,6 +205,54 @@ TEST(XdgUrlOpenerTest, OnlyWebAddressesAndNoShell) {
     EXPECT_EQ(cmd[1], "https://example.test/?q=a;rm -rf");
 }
 
+TEST(RendererChoiceTest, TellsSoftwareOpenGlFromAGpu) {
+    using app::client::RendererChoice;
+    struct Row {
+        const char* name;
+        bool software;
+    } rows[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa X11 swrast", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(RendererChoice::SoftwareGl(r.name), r.software);
+    }
+}
+
+// What the window settles on: SDL's software renderer where OpenGL would be drawn by the
+// processor, presenting without a hidden OpenGL texture; the user's SDL_RENDER_DRIVER as set.
+TEST(RendererChoiceTest, PrefersSdlsSoftwareRendererToSoftwareOpenGl) {
+    using app::client::RendererChoice;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::unsetenv("SDL_RENDER_DRIVER");
+    ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    // What OpenGL a window here would get (asked of a child, as the choice does: a driver
+    // loaded into this process would stay).
+    const std::string gl = RendererChoice::ProbeGlRenderer();
+    const std::string settled = RendererChoice::Prepare();
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    const std::string framebuffer = hint ? hint : "";
+    if (RendererChoice::SoftwareGl(gl)) {
+        EXPECT_EQ(settled, "software") << gl;
+        EXPECT_EQ(framebuffer, "0");
+    } else {
+        EXPECT_EQ(settled, "") << gl;
+    }
+    SDL_Quit(); // clears the hints
+
+    ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    EXPECT_EQ(RendererChoice::Prepare(), "opengl");
+    ::unsetenv("SDL_RENDER_DRIVER");
+    ::unsetenv("SDL_VIDEODRIVER");
+    SDL_Quit(); // clears the hints
+}
+
 int CountNear(const SpriteArt::Bitmap& b, engine::Color c, int tol) {
     int n = 0;
     for (int y = 0; y < b.h; ++y)
@@ -306,6 +361,109 @@ TEST_F(RendererTest, ScrollListsClipAndShiftTheirContent) {
     ASSERT_TRUE(renderer->Draw(&root, true));
     EXPECT_EQ(Pixel(50, 160), red);              // content 310: the red box
     EXPECT_EQ(Pixel(50, 90), SpriteArt::kClear); // the green box scrolled out of the window
+}
+
+// A row half inside the list shows only its inside half: nothing of it lands on the title
+// above the list or below its bottom edge.
+TEST_F(RendererTest, RowsPartlyOutOfAListAreCutAtItsEdges) {
+    engine::Object root("Root");
+    const engine::Color title{0, 0, 255, 255}, row{0, 255, 0, 255};
+    Box(root, {0, 0, 300, 100}, title);
+    engine::Object* listObj = root.CreateChild("List");
+    listObj->SetPosition({0, 100});
+    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
+    list->size = {300, 200};
+    list->contentHeight = 400;
+    Box(*listObj, {0, 100, 300, 100}, row);
+    Box(*listObj, {0, 250, 300, 100}, row); // its lower half hangs below the list
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 290), row);
+    EXPECT_EQ(Pixel(50, 310), SpriteArt::kClear);
+    list->SetOffset(50); // the first row now reaches 50 above the list, over the title
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 90), title);
+    EXPECT_EQ(Pixel(50, 110), row);
+}
+
+// In a window wider than the phone, nothing is drawn in the bars beside the frame.
+TEST_F(RendererTest, DrawingStaysInsideThePhoneFrame) {
+    renderer->SetOutputSize(540, 480); // half scale: the frame spans x 135 to 405
+    engine::Object root("Root");
+    Box(root, {-100, 400, 740, 100}, {0, 255, 0, 255}); // wider than the canvas
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(200, 225), (engine::Color{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(130, 225), SpriteArt::kLetterbox);
+    EXPECT_EQ(Pixel(410, 225), SpriteArt::kLetterbox);
+}
+
+// The game's own Power list, scrolled so that rows are cut at both edges: everything
+// outside the list's rectangle (the POWER header above it, the tab bar below) comes out
+// exactly as with the list at the top.
+TEST_F(RendererTest, TheScrolledPowerListStaysInsideItsRectangle) {
+    TempDir dir;
+    engine::SilentAudio audio;
+    scene::HostConfig cfg;
+    cfg.saveDir = dir.path().string();
+    cfg.dataDir = WAVEFORGE_DATA_DIR;
+    cfg.nowUnixMicros = 1'766'400'000'000'000;
+    cfg.simulatedClock = true;
+    cfg.audio = &audio;
+    scene::GameHost host(cfg);
+    host.Start();
+    for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
+    ASSERT_TRUE(host.mainSceneReady());
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    std::vector<engine::ui::ScrollList*> lists;
+    host.root()->GetComponentsInChildren(lists);
+    engine::ui::ScrollList* list = nullptr;
+    for (auto* l : lists)
+        if (l->maxOffset() > 0) list = l;
+    ASSERT_NE(list, nullptr) << "the Power tab is open at start";
+    auto picture = [&] {
+        EXPECT_TRUE(renderer->Draw(host.root(), true));
+        std::vector<uint32_t> px(540 * 960);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 540 * 4);
+        return px;
+    };
+    list->SetOffset(0);
+    const auto top = picture();
+    list->SetOffset(std::min(list->maxOffset(), 137.0f)); // not a whole number of rows
+    const auto scrolled = picture();
+    const Rect r = list->screenRect();
+    host.Quit();
+    int outside = 0, inside = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const bool differs = top[static_cast<size_t>(y * 540 + x)] != scrolled[static_cast<size_t>(y * 540 + x)];
+            const bool in =
+                x >= std::floor(r.x) && x < std::ceil(r.x + r.w) && y >= std::floor(r.y) && y < std::ceil(r.y + r.h);
+            (in ? inside : outside) += differs ? 1 : 0;
+        }
+    EXPECT_GT(inside, 1000) << "the list scrolled";
+    EXPECT_EQ(outside, 0) << "pixels changed outside the list";
+}
+
+// At a window size that scales the canvas by a fraction, art drawn for its on-screen size
+// lands pixel for pixel, not resampled a pixel smaller (blurred, and the slow path).
+TEST_F(RendererTest, ArtAtAFractionalScaleIsCopiedPixelForPixel) {
+    renderer->SetOutputSize(378, 672); // 0.7 of the canvas
+    engine::Object root("Root");
+    engine::Object* o = root.CreateChild("Ground");
+    o->SetPosition({103.3f, 201.7f});
+    auto* img = o->AddComponent<engine::ui::Image>();
+    img->sprite = "ground_1";
+    img->size = {101, 51}; // 70.7 x 35.7 pixels: drawn as 71 x 36
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    const SpriteArt::Bitmap art = SpriteArt::Draw("ground_1", 71, 36);
+    ASSERT_TRUE(art.opaque);
+    const int x0 = static_cast<int>(std::lround(103.3f * 0.7f)), y0 = static_cast<int>(std::lround(201.7f * 0.7f));
+    int differ = 0;
+    for (int y = 0; y < art.h; ++y)
+        for (int x = 0; x < art.w; ++x) {
+            const engine::Color want = art.At(x, y);
+            if (!(Pixel(x0 + x, y0 + y) == engine::Color{want.r, want.g, want.b, 255})) ++differ;
+        }
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(RendererTest, AStillFrameIsNotDrawnAgain) {

@@ -111,6 +111,15 @@ protected:
     int spawned = 0;
 };
 
+TEST_F(HeadlessTest, HelpListsEveryKeyOfTheWindow) {
+    RunResult r = Start("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* key : {"Esc ", "1-6 ", "0, S ", "F3 ", "F11 ", "F12 (with --dev)"}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(r.out.find(std::string("\n  ") + key), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
     RunResult r = Start("--seconds 3 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -1,12 +1,14 @@
 // The floating-text pool: copies, the ready list, flights and the refused extra text.
 #include "ui/TextGenerator.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "GameFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/FlyText.h"
+#include "ui/RectSizeForText.h"
 
 namespace {
 
@@ -99,6 +101,45 @@ TEST_F(TextGeneratorTest, AFlightMovesFromStartToSpreadEndAndReturnsHome) {
     ASSERT_TRUE(pool->StartFly("1", false, {0, 0}));
     EXPECT_EQ(text->fontSize, 20);
     EXPECT_EQ(text->color, (engine::Color{10, 20, 30, 255}));
+}
+
+// A number over an enemy at the right edge flies inside the screen, the whole of its text
+// included; one in the open is left where it was asked for.
+TEST_F(TextGeneratorTest, TextsStayInsideTheirBoundsForTheWholeFlight) {
+    TextGenerator* pool = MakePool(1);
+    FlyText* t = pool->texts()[0];
+    auto* text = t->object()->GetComponent<engine::ui::Text>();
+    text->size = {60, 30};
+    text->pivot = {0.5f, 0.5f};
+    const engine::Rect bounds{0, 0, 540, 520};
+    t->_bounds = bounds;
+    struct Row {
+        const char* what;
+        const char* message;
+        bool bonus;
+        engine::Vec2 at;
+        bool moved; // the flight starts elsewhere than asked
+    } rows[] = {
+        {"in the open", "12", false, {270, 300}, false},
+        {"right edge", "12", false, {535, 300}, true},
+        {"right edge, a wide bonus number", "123.45k", true, {500, 300}, true},
+        {"left edge", "12", false, {3, 300}, true},
+        {"near the top: it starts where asked and stops rising at the edge", "12", false, {270, 40}, false},
+        {"above the top", "12", false, {270, 4}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(pool->StartFly(r.message, r.bonus, r.at));
+        const float halfW = std::max(text->size.x, RectSizeForText::PreferredWidth(*text)) / 2;
+        EXPECT_EQ(t->object()->position() != r.at, r.moved);
+        while (t->flying()) {
+            const engine::Vec2 p = t->object()->position();
+            EXPECT_GE(p.x - halfW, bounds.x - 1e-3f);
+            EXPECT_LE(p.x + halfW, bounds.x + bounds.w + 1e-3f);
+            EXPECT_GE(p.y - text->size.y / 2, bounds.y - 1e-3f);
+            Step(1.0 / 60);
+        }
+    }
 }
 
 TEST_F(TextGeneratorTest, FlightsRunOnScaledTimeAndWaitWhileFrozen) {

@@ -15,6 +15,7 @@
 #include "app/client/AudioDevice.h"
 #include "app/client/Letterbox.h"
 #include "app/client/Renderer.h"
+#include "app/client/RendererChoice.h"
 #include "app/client/RichText.h"
 #include "app/client/SpriteArt.h"
 #include "app/client/TextCache.h"
@@ -36,6 +37,11 @@ namespace app::client {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
+// Frames a second while the window is not focused (still drawn, it may be in view) and
+// while it is hidden (the game keeps counting, nothing is drawn). Both stay above the 10 a
+// second below which a frame's time is cut short.
+constexpr int kUnfocusedRate = 15;
+constexpr int kHiddenRate = 12;
 
 struct SdlSession {
     bool ttf = false, img = false;
@@ -72,6 +78,7 @@ public:
 
     int Run() {
         const bool shot = !_options.screenshot.empty();
+        RendererChoice::Prepare();
         SdlSession session;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "waveforge: cannot start the window: %s\n", SDL_GetError());
@@ -100,21 +107,14 @@ public:
             w = static_cast<int>(Letterbox::kCanvasWidth);
             h = static_cast<int>(Letterbox::kCanvasHeight);
         }
-        Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
-        _window = SDL_CreateWindow("Waveforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-        if (!_window) {
-            std::fprintf(stderr, "waveforge: cannot open a window: %s\n", SDL_GetError());
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
+        // Vsync paces a real display; a screenshot run goes as fast as it can.
+        std::string error;
+        if (!RendererChoice::Open("Waveforge", w, h, flags, !shot, _window, _sdl, error)) {
+            std::fprintf(stderr, "waveforge: %s\n", error.c_str());
             return 1;
         }
         SDL_SetWindowMinimumSize(_window, 270, 480);
-        // Vsync paces a real display; a screenshot run goes as fast as it can.
-        _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | (shot ? 0 : SDL_RENDERER_PRESENTVSYNC));
-        if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, 0);
-        if (!_sdl) {
-            std::fprintf(stderr, "waveforge: cannot draw in the window: %s\n", SDL_GetError());
-            SDL_DestroyWindow(_window);
-            return 1;
-        }
         int rc = Play(shot);
         _renderer.reset();
         _text.reset();
@@ -247,9 +247,9 @@ private:
         double overlayTimer = 0, frameMs = 0, reapTimer = 0, playTime = 0;
         std::string overlay;
         bool running = true;
+        _focused = (SDL_GetWindowFlags(_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
         while (running) {
-            const int fps = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60;
-            const Uint64 frameTicks = freq / static_cast<Uint64>(fps);
+            const Uint64 frameTicks = freq / static_cast<Uint64>(FrameRate());
             SDL_Event e;
             while (SDL_PollEvent(&e)) running = Handle(e, host) && running;
             if (!running) break;
@@ -306,6 +306,12 @@ private:
             }
         }
         return 0;
+    }
+
+    int FrameRate() const {
+        const int fps = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60;
+        if (_hidden) return std::min(fps, kHiddenRate);
+        return _focused ? fps : std::min(fps, kUnfocusedRate);
     }
 
     void UpdateOutputSize() {
@@ -391,9 +397,11 @@ private:
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 _pointer.CancelAll();
+                _focused = false;
                 host.Focus(false);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
+                _focused = true;
                 host.Focus(true);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -440,6 +448,7 @@ private:
     engine::ui::Pointer _pointer;
     std::map<SDL_FingerID, int> _fingers;
     bool _hidden = false;
+    bool _focused = true;
     bool _showOverlay = false;
     bool _fullscreen = false;
     std::optional<Script> _scriptText;

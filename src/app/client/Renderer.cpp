@@ -72,11 +72,16 @@ void Renderer::SetOutputSize(int pixelW, int pixelH) {
 }
 
 void Renderer::SetClip(const Rect& c) {
-    _clip = c;
+    // Recorded like any drawing, so it applies when the frame is played back, in order.
     const Rect p = _lb.ToPixels(c);
-    const SDL_Rect r{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
-                     static_cast<int>(std::ceil(p.w)), static_cast<int>(std::ceil(p.h))};
-    SDL_RenderSetClipRect(_r, &r);
+    const int x0 = static_cast<int>(std::floor(p.x)), y0 = static_cast<int>(std::floor(p.y));
+    Cmd cmd;
+    cmd.kind = Cmd::Kind::clip;
+    cmd.src[0] = x0;
+    cmd.src[1] = y0;
+    cmd.src[2] = std::max(0, static_cast<int>(std::ceil(p.x + p.w)) - x0);
+    cmd.src[3] = std::max(0, static_cast<int>(std::ceil(p.y + p.h)) - y0);
+    _cmds.push_back(cmd);
 }
 
 const Renderer::Tex* Renderer::Art(const std::string& id, float w, float h) {
@@ -111,7 +116,13 @@ const Renderer::Tex* Renderer::Art(const std::string& id, float w, float h) {
 void Renderer::Copy(const Tex& t, Rect dst, Color color, float rotation, Vec2 pivot, bool flip, const SDL_Rect* src,
                     bool additive) {
     if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
-    const Rect p = _lb.ToPixels(dst);
+    Rect p = _lb.ToPixels(dst);
+    // Art is drawn at its on-screen size rounded to whole pixels; placed on whole pixels
+    // at exactly that size it is copied pixel for pixel instead of resampled (blurred, and
+    // the software renderer's slow path) to a fraction of a pixel less.
+    const float sw = static_cast<float>(src ? src->w : t.w), sh = static_cast<float>(src ? src->h : t.h);
+    if (rotation == 0 && std::fabs(p.w - sw) <= 0.501f && std::fabs(p.h - sh) <= 0.501f)
+        p = {std::round(p.x), std::round(p.y), sw, sh};
     Cmd c;
     c.kind = Cmd::Kind::copy;
     c.texture = t.texture;

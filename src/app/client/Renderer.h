@@ -99,7 +99,6 @@ private:
     std::unordered_map<std::string, Tex> _art;
     size_t _artBytes = 0;
     uint64_t _frame = 0;
-    engine::Rect _clip{};
     Stats _stats;
     std::vector<Cmd> _cmds;
     uint64_t _lastHash = 0;

@@ -43,6 +43,7 @@ public:
     // Drops textures not asked for during the last `frames` frames once the cache is large.
     void EndFrame();
     size_t size() const { return _map.size(); }
+    size_t bytes() const { return _bytes; } // pixels held, 4 bytes each
 
     static std::string FindFont(bool bold);
 

@@ -56,8 +56,17 @@ std::string UsageText() {
            "  --help               this text\n"
            "  --version            the game's version\n"
            "\n"
+           "Keys in the window:\n"
+           "  Esc                  close the top panel\n"
+           "  1-6                  open the bottom-bar tabs\n"
+           "  0, S                 open the settings\n"
+           "  F3                   show or hide the frame-time overlay\n"
+           "  F11                  full screen on or off\n"
+           "  F12 (with --dev)     developer panel\n"
+           "\n"
            "Exit status: 0 when the game ended normally, 1 when it stopped on an error or (headless)\n"
-           "its last save failed, 2 for a bad command line or a save directory in use.\n";
+           "its last save failed, 2 for a bad command line or a save directory in use, 3 when a\n"
+           "--script line cannot run.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
