@@ -19,6 +19,7 @@
 #include "scene/Autoplayer.h"
 #include "scene/BattleScene.h"
 #include "scene/DevPanel.h"
+#include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
@@ -116,6 +117,12 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
+    });
+    steps.push_back([shared](Object& root) {
+        for (const PanelRefs& p : shared->screen.panels)
+            if (p.name == "Dungeons")
+                BuildDungeons(p, *shared->screen.canvas->Find("Modals"), *shared->screen.screen, shared->battle,
+                              *root.Find("Managers"), shared->ads, shared->clock);
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
