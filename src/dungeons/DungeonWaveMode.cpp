@@ -7,14 +7,17 @@
 #include "core/MyString.h"
 #include "core/SafeMath.h"
 #include "dungeons/DungeonEnemySpawner.h"
+#include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+
+DungeonWaveMode::~DungeonWaveMode() { engine::Scheduler::Cancel(_pendingOver); }
 
 bool DungeonWaveMode::InMode() const { return GameData::gameMode == _mode; }
 
 void DungeonWaveMode::Awake() {
     _subs.Add(EventManager::PlayerDie, [this] {
-        if (InMode()) Over(false);
+        if (InMode()) OverAfterEvent(false);
     });
     SetTicking(false);
 }
@@ -50,10 +53,20 @@ void DungeonWaveMode::ShowCount() {
 void DungeonWaveMode::Progress() {
     SafeMath::Increment(GameData::currentDungeWave);
     ShowCount();
-    if (GameData::currentDungeWave >= _count) {
-        Over(true);
-        EventManager::QuestEvent.Raise(EnumData::BpQestType::bossRush);
-    }
+    if (GameData::currentDungeWave >= _count) OverAfterEvent(true);
+}
+
+void DungeonWaveMode::OverAfterEvent(bool win) {
+    // Settled once the announcement that ended the run is over: every listener of the kill,
+    // the wave or the defeat must still see the dungeon's mode, or the standard driver would
+    // count it as its own.
+    if (engine::Scheduler::IsPending(_pendingOver)) return;
+    SetTicking(false);
+    _pendingOver = engine::Scheduler::After(0, engine::TimeKind::real, [this, win] {
+        if (!InMode()) return;
+        Over(win);
+        if (win) EventManager::QuestEvent.Raise(EnumData::BpQestType::bossRush);
+    });
 }
 
 void DungeonWaveMode::Over(bool win) {

@@ -5,6 +5,7 @@
 #include "core/EnumData.h"
 #include "dungeons/IDunge.h"
 #include "engine/Behaviour.h"
+#include "engine/Scheduler.h"
 #include "engine/Subscription.h"
 
 class DungeonEnemySpawner;
@@ -25,6 +26,7 @@ public:
     GameModeManager* _modeManager = nullptr;
     float _curTimeLife = 0;
 
+    ~DungeonWaveMode() override;
     void Awake() override;
     void Update() override;
     void StartDungeon() override;
@@ -38,10 +40,12 @@ protected:
 
 private:
     void Over(bool win);
+    void OverAfterEvent(bool win);
     void ShowCount();
 
     EnumData::GameMode _mode;
     int _spawnerCount;
+    engine::Scheduler::Id _pendingOver = 0;
 };
 
 // Boss rush: `_count` kills against the clock.
