@@ -13,6 +13,7 @@
 #include "core/MyString.h"
 #include "core/SafeMath.h"
 #include "dungeons/DungeUIItem.h"
+#include "dungeons/DungeonStats.h"
 #include "dungeons/IDunge.h"
 #include "dungeons/StartDungeonPanel.h"
 #include "engine/AssetCatalog.h"
@@ -137,6 +138,7 @@ void DungeHandler::StartDungeon() {
     EventManager::BossArrived.Raise();
     if (_cap) _cap->SetActive(true);
     GameAnalitic::DungeonEvent("start", TypeName(d.type), GameData::currentDungeLevel);
+    DungeonStats::CountRun(_curIndex);
     if (d.uiItem) d.uiItem->UpdateData();
 }
 
@@ -156,6 +158,7 @@ void DungeHandler::OverDungeon(bool isVin) {
         if (GameData::currentDungeLevel >= entry.level)
             entry.level = std::min(SafeMath::Add(entry.level, 1), d.maxLevel);
         if (_rewardText) _rewardText->SetText(MyString::Suffixation(reward));
+        DungeonStats::CountEnd(_curIndex, true, reward);
     } else {
         entry.keys = SafeMath::Add(entry.keys, 1);
         GameAnalitic::DungeonEvent("defeat", type, GameData::currentDungeLevel);

@@ -92,7 +92,10 @@ void StartDungeonPanel::SetButtonStatus() {
     const DungeData& e = GameData::dungeData[static_cast<size_t>(_dungeIndex)];
     const int k = e.keys, a = e.adCount;
     const std::string of = "/" + std::to_string(DungeHandler::kDailyKeys);
-    if (k > 0) {
+    if (_handler && _handler->running()) {
+        SetText(_keyCountText, std::to_string(std::max(k, 0)) + of);
+        SetText(_startLabel, "IN A RUN");
+    } else if (k > 0) {
         _action = Action::start;
         if (_keyImage) _keyImage->sprite = _keySprite;
         if (_startButton) _startButton->sprite = _buttonSprite;
@@ -128,6 +131,7 @@ void StartDungeonPanel::AdFinished(const std::string& adID) {
 }
 
 void StartDungeonPanel::StartDungeon() {
+    if (_handler && _handler->running()) return; // one run at a time; the level played stays
     SetText(_runTitle, _dName + " " + std::to_string(_chooseLevel + 1));
     GameData::currentDungeLevel = _chooseLevel;
     if (_handler) {

@@ -128,6 +128,7 @@ StartDungeonPanel* BuildStartPanel(Object& modals, MainScreen& screen, Object& m
     p->_startLabel = p->_startButton->object()->Find("Label")->GetComponent<engine::ui::Text>();
     auto* close = Layout::AddButton(*panel, "Close", Layout(r).Place({44, 44}, Layout::kTopRight, {-10, 10}),
                                     "button_close", "X", 24);
+    refs.panelClose = close;
     p->_modal = screen.AddModal(*panel, back, 0.2f);
     close->onClick += [m = p->_modal] { m->Close(); };
     refs.startPanel = panel;
@@ -156,7 +157,8 @@ Object* BuildRewardPanel(Object& modals, MainScreen& screen, DungeHandler& handl
 DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& screen, BattleRefs& battle,
                           Object& managers, RewardAdService* ads, DateTimeManager* clock) {
     DungeonRefs refs;
-    const std::vector<DungeonAsset> assets = DungeHandler::LoadAssets();
+    refs.assets = DungeHandler::LoadAssets();
+    const std::vector<DungeonAsset>& assets = refs.assets;
 
     Object* hubObj = managers.CreateChild("DungeHandler");
     hubObj->SetActive(false);

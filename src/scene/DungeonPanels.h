@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "dungeons/DungeonAsset.h"
+
 namespace engine {
 class Object;
 namespace ui {
@@ -14,6 +16,7 @@ class Text;
 } // namespace engine
 class DateTimeManager;
 class DungeHandler;
+class MultiCloser;
 class RewardAdService;
 
 namespace scene {
@@ -32,7 +35,9 @@ struct DungeonRefs {
     engine::Object* rewardPanel = nullptr;
     engine::ui::Button* rewardClose = nullptr;
     engine::Object* cap = nullptr;
-    engine::ui::Text* refillText = nullptr; // the countdown on the start panel
+    engine::ui::Text* refillText = nullptr;   // the countdown on the start panel
+    engine::ui::Button* panelClose = nullptr; // the start panel's X
+    std::vector<DungeonAsset> assets;
 };
 
 // The hub's managers sit on `managers` (always active); the panels are views. Throws

@@ -76,6 +76,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MainScreenRefs screen;
         BattleRefs battle;
         GrowthRefs growth;
+        DungeonRefs dungeons;
+        MultiCloser* dungeonTab = nullptr;
         MultiCloser* powerTab = nullptr;
     };
     auto shared = std::make_shared<Shared>();
@@ -120,9 +122,11 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
     });
     steps.push_back([shared](Object& root) {
         for (const PanelRefs& p : shared->screen.panels)
-            if (p.name == "Dungeons")
-                BuildDungeons(p, *shared->screen.canvas->Find("Modals"), *shared->screen.screen, shared->battle,
-                              *root.Find("Managers"), shared->ads, shared->clock);
+            if (p.name == "Dungeons") {
+                shared->dungeonTab = p.tab;
+                shared->dungeons = BuildDungeons(p, *shared->screen.canvas->Find("Modals"), *shared->screen.screen,
+                                                 shared->battle, *root.Find("Managers"), shared->ads, shared->clock);
+            }
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
@@ -134,6 +138,13 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_callBossButton = shared->battle.callBoss;
             if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
             player->_powerTab = shared->powerTab;
+            player->_dungeons = shared->dungeons.handler;
+            player->_dungeonEnter = shared->dungeons.enterButtons;
+            player->_dungeonAssets = shared->dungeons.assets;
+            player->_dungeonStart = shared->dungeons.startButton;
+            player->_dungeonPanelClose = shared->dungeons.panelClose;
+            player->_dungeonRewardClose = shared->dungeons.rewardClose;
+            player->_dungeonTab = shared->dungeonTab;
         });
     }
     if (dev.panel) {
