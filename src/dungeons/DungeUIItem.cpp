@@ -9,6 +9,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/NotificationItem.h"
+
+namespace {
+// A marker that is a badge lights its parents too (the tab's badge).
+void Mark(engine::Object* marker, bool on) {
+    if (!marker) return;
+    if (auto* badge = marker->GetComponent<NotificationItem>())
+        badge->SetNotification(on);
+    else
+        marker->SetActive(on);
+}
+} // namespace
 
 void DungeUIItem::Init() {
     if (_init) return;
@@ -27,8 +39,8 @@ void DungeUIItem::UpdateData() {
     const DungeData& e = GameData::dungeData[static_cast<size_t>(_index)];
     const int k = e.keys, a = e.adCount;
     const bool open = !(_locker && _locker->activeSelf());
-    if (_keyNotification) _keyNotification->SetActive(open && k > 0);
-    if (_adNotification) _adNotification->SetActive(open && k <= 0 && a > 0);
+    Mark(_keyNotification, open && k > 0);
+    Mark(_adNotification, open && k <= 0 && a > 0);
     const bool keys = k > 0, ads = !keys && a > 0;
     const int shown = keys ? k : (ads ? a : 0);
     if (_keyCountText) _keyCountText->SetText(std::to_string(shown) + "/" + std::to_string(DungeHandler::kDailyKeys));

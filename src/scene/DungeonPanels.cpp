@@ -58,7 +58,8 @@ GameMode ModeOf(DungeonType t) {
 }
 
 // One hub row: look, name, level, entries and the enter button.
-DungeUIItem* BuildRow(Object& list, Rect r, const DungeonAsset& d, engine::ui::Button*& enter) {
+DungeUIItem* BuildRow(Object& list, Rect r, const DungeonAsset& d, NotificationItem* tabBadge,
+                      engine::ui::Button*& enter) {
     Object* row = Layout::AddObject(list, "Dungeon_" + std::string(DungeHandler::TypeName(DungeonType(d._index))), r);
     row->SetActive(false);
     Layout::AddImage(*row, "Back", r, "row_back");
@@ -79,9 +80,12 @@ DungeUIItem* BuildRow(Object& list, Rect r, const DungeonAsset& d, engine::ui::B
     // Markers on the button's corner: a key waiting, or a rewarded entry waiting.
     const Rect mark{button.x + button.w - 18, button.y - 6, 22, 22};
     item->_keyNotification = Layout::AddImage(*row, "KeyMarker", mark, "badge")->object();
-    item->_keyNotification->AddComponent<NotificationItem>();
     item->_adNotification = Layout::AddImage(*row, "AdMarker", mark, "badge", Color{120, 190, 255, 255})->object();
-    item->_adNotification->AddComponent<NotificationItem>();
+    for (Object* m : {item->_keyNotification, item->_adNotification}) {
+        m->SetActive(false);
+        auto* badge = m->AddComponent<NotificationItem>();
+        if (tabBadge) badge->AddParent(tabBadge);
+    }
     row->SetActive(true);
     return item;
 }
@@ -171,6 +175,8 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
     Layout lay(tab.contentRect);
     hub->_remainingTime = Layout::AddText(*tab.content, "Refill", lay.TakeBottom(22, 4), "", 18, Align::right, kPale);
     const auto rows = lay.ListOf(static_cast<int>(assets.size()), 58, 4);
+    Object* dot = tab.badge ? tab.badge->Find("Dot") : nullptr;
+    NotificationItem* tabBadge = dot ? dot->GetComponent<NotificationItem>() : nullptr;
 
     // The cover over the battle's top during a run: title, countdown, progress.
     Object* cap = Layout::AddObject(*battle.world->parent(), "DungeonCap", {90, 10, 360, 76});
@@ -259,7 +265,7 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
         d.cType = CurrencyOf(a.cType);
         d.maxLevel = a._maxLevel;
         engine::ui::Button* enter = nullptr;
-        d.uiItem = BuildRow(*tab.content, rows.items[i], a, enter);
+        d.uiItem = BuildRow(*tab.content, rows.items[i], a, tabBadge, enter);
         d.startButton = enter;
         refs.enterButtons.push_back(enter);
         hub->_data.push_back(std::move(d));

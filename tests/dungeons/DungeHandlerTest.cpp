@@ -102,6 +102,15 @@ TEST_F(DungeHandlerTest, AFreshGameShowsTwoKeysOfTwoForEveryDungeon) {
         EXPECT_TRUE(Enter(i)->interactable);
         EXPECT_EQ(Get<Text>(kHub + kRows[i] + "/Level")->text, "Level 1");
     }
+    // An entry waiting lights the tab's badge.
+    EXPECT_TRUE(Find("Canvas/BottomBar/DungeonsTab/Badge/Dot")->activeSelf());
+}
+
+TEST_F(DungeHandlerTest, WithNoEntryLeftAnywhereTheTabBadgeIsOff) {
+    Boot(SaveWith({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {2, 2, 0}, {2, 2, 0}}));
+    EXPECT_FALSE(Find("Canvas/BottomBar/DungeonsTab/Badge/Dot")->activeSelf());
+    hub()->RestoreKeys();
+    EXPECT_TRUE(Find("Canvas/BottomBar/DungeonsTab/Badge/Dot")->activeSelf());
 }
 
 TEST_F(DungeHandlerTest, ABossRushWonWithAKeyPaysTheTableRewardSpendsOneKeyAndUnlocksTheNextLevel) {
