@@ -176,6 +176,38 @@ TEST_F(DungeHandlerTest, ALostRunLeavesTheKeyAndTheLevelAndTheTimerStopsOutsideI
     EXPECT_EQ(mode->_curTimeLife, left);
 }
 
+TEST_F(DungeHandlerTest, TheHerosFallInABossRushIsItsDefeatAndNoLossOfTheStandardBattle) {
+    Boot();
+    Enter(1, false);
+    const Level before = GameData::level;
+    GameData::boostDamage = -100;
+    ASSERT_EQ(Tap(*StartButton()), StartButton());
+    int deaths = 0;
+    EventManager::PlayerDie += [&] { ++deaths; };
+    ASSERT_TRUE(RunUntil([&] { return Standard(); }, 60));
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(Param(*Events("dungeon_state").back(), "state")->text, "defeat");
+    EXPECT_EQ(GameData::dungeData[1].keys, 2);
+    EXPECT_EQ(GameData::level.level, before.level);
+    EXPECT_EQ(GameData::level.wave, before.wave);
+    EXPECT_FALSE(Find("Canvas/BattleView/CallBoss")->activeSelf());
+}
+
+TEST_F(DungeHandlerTest, GoldRushAndLairRaidAreLostWhenTheirTimeRunsOut) {
+    for (int i : {0, 2}) {
+        SCOPED_TRACE(kRows[i]);
+        Boot();
+        WeakHero();
+        Enter(i, true);
+        ASSERT_FALSE(Standard());
+        ASSERT_TRUE(RunUntil([&] { return Standard(); }, 200));
+        EXPECT_EQ(Param(*Events("dungeon_state").back(), "state")->text, "defeat");
+        EXPECT_EQ(GameData::dungeData[static_cast<size_t>(i)].keys, 2);
+        EXPECT_EQ(GameData::dungeData[static_cast<size_t>(i)].level, 0);
+        TearDown();
+    }
+}
+
 TEST_F(DungeHandlerTest, WithoutKeysACompletedPlacementStartsTheRunAndAWinLeavesOneRewardedEntry) {
     Boot(SaveWith({{2, 2, 0}, {0, 2, 0}, {2, 2, 0}, {2, 2, 0}, {2, 2, 0}}));
     StrongHero();
