@@ -55,7 +55,9 @@ bool Autoplayer::CanLikelyWinDungeon(int index, int level) const {
 }
 
 void Autoplayer::ThinkDungeons() {
-    if (!_dungeons || _dungeons->running()) return;
+    // The estimates are not free: a look every few seconds is soon enough for a daily key.
+    if (!_dungeons || _dungeons->running() || _dungeonWait > 0) return;
+    _dungeonWait = _dungeonsEvery;
     if (GameData::gameMode != EnumData::GameMode::standart) return;
     // The run that just ended: two defeats at one level wait for the hero to grow.
     if (_runIndex >= 0) {
@@ -105,6 +107,7 @@ void Autoplayer::Update() {
     else
         _farming = 0;
     _wait -= dt;
+    _dungeonWait -= dt;
     if (_wait > 0) return;
     _wait = _thinkEvery;
     Think();

@@ -35,7 +35,8 @@ public:
     engine::ui::Button* _dungeonPanelClose = nullptr;
     engine::ui::Button* _dungeonRewardClose = nullptr;
     MultiCloser* _dungeonTab = nullptr;
-    float _thinkEvery = 0.5f; // real seconds between looks at the screen
+    float _thinkEvery = 0.5f;
+    float _dungeonsEvery = 10; // real seconds between looks at the dungeons // real seconds between looks at the screen
     int _buysPerLook = 20;
 
     // Counters for the run report.
@@ -58,6 +59,7 @@ private:
     // The hero's expected damage per second.
     static double Dps();
     float _wait = 0;
+    float _dungeonWait = 0;
     float _farming = 0; // real seconds the call-boss button has been showing
     bool _wasFarming = false;
     double _powerAtLoss = 0; // the hero's power when the last boss fight was lost

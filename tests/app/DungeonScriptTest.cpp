@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,6 +60,21 @@ TEST_F(DungeonScriptTest, ARunLeftByQuittingKeepsItsKeySpentAndTheNextDayRefills
         EXPECT_EQ(e[static_cast<size_t>(i)]["keys"], 2);
         EXPECT_EQ(e[static_cast<size_t>(i)]["adCount"], 2);
     }
+}
+
+TEST_F(DungeonScriptTest, AutoplayEntersTheDungeonsItCanClearAndTheReportCountsThem) {
+    // A rich start: the built-in player grows fast enough to clear the first gold rushes.
+    const CommandResult r = Run("2026-12-22T10:00:00", "--autoplay --seconds 600 --report --grant coins=1000000000");
+    ASSERT_EQ(r.exitCode, 0) << Read("err.txt");
+    EXPECT_NE(r.out.find("dungeons (runs, wins, level reached, rewards earned):"), std::string::npos) << r.out;
+    const size_t at = r.out.find("  gold rush: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    int runs = 0, wins = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "  gold rush: %d runs, %d wins", &runs, &wins), 2);
+    EXPECT_GE(wins, 1);
+    EXPECT_LE(wins, runs);
+    EXPECT_EQ(Entries()[0]["level"], wins); // every win was at the highest unlocked level
+    EXPECT_NE(r.out.find("dungeon runs"), std::string::npos);
 }
 
 } // namespace
