@@ -23,8 +23,20 @@
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/BlackBack.h"
 
 using DungeonType = EnumData::DungeonType;
+
+namespace {
+// A panel on the modal backdrop comes and goes through its BlackBack.
+void ShowPanel(engine::Object* panel, bool show) {
+    if (!panel) return;
+    if (auto* modal = panel->GetComponent<BlackBack>())
+        show ? modal->Open() : modal->Close();
+    else
+        panel->SetActive(show);
+}
+} // namespace
 
 int DungeHandler::TableTopLevel(DungeonType type) {
     // Enemy health and the reward are read at level + 1; the smaller table bounds the level.
@@ -133,7 +145,8 @@ void DungeHandler::StartDungeon() {
     // it) never holds it twice; a defeat gives it back.
     entry.keys = SafeMath::Sub(entry.keys, 1);
     _running = true;
-    if (_rewardPanel) _rewardPanel->SetActive(false);
+    ShowPanel(_rewardPanel, false);
+    if (_startPanel) _startPanel->Close();
     d.iDunge->StartDungeon();
     EventManager::BossArrived.Raise();
     if (_cap) _cap->SetActive(true);
@@ -167,7 +180,8 @@ void DungeHandler::OverDungeon(bool isVin) {
     if (d.uiItem) d.uiItem->UpdateData();
     if (_cap) _cap->SetActive(false);
     ShowInfoPanel(_curIndex);
-    if (_rewardPanel) _rewardPanel->SetActive(isVin);
+    if (_dungeButton) _dungeButton->interactable = entry.keys > 0;
+    ShowPanel(_rewardPanel, isVin);
 }
 
 void DungeHandler::RestoreKeys() {

@@ -61,6 +61,7 @@ public:
     void WatchAD();
     void AdFinished(const std::string& adID);
     void StartDungeon();
+    void Close() { Show(false); }
 
     enum class Action { none, start, watch };
     Action action() const { return _action; }

@@ -151,7 +151,11 @@ Object* BuildRewardPanel(Object& modals, MainScreen& screen, DungeHandler& handl
     Layout lay(Layout(r).Inset(20));
     Layout::AddText(*panel, "Title", lay.TakeTop(40, 6), "VICTORY", 30, Align::center, kTitle)->bold = true;
     handler._rewardText = Layout::AddText(*panel, "Reward", lay.TakeTop(40, 6), "", 28, Align::center, kGold);
-    refs.rewardClose = Layout::AddButton(*panel, "Ok", lay.TakeBottom(48), "button_go", "OK", 24);
+    const auto buttons = Layout(lay.TakeBottom(48)).Row(2, 12);
+    refs.rewardClose = Layout::AddButton(*panel, "Ok", buttons[0], "button_go", "OK", 24);
+    // Once more at the level just played, while a key is left.
+    handler._dungeButton = Layout::AddButton(*panel, "Again", buttons[1], "button_green", "AGAIN", 24);
+    refs.again = handler._dungeButton;
     BlackBack* modal = screen.AddModal(*panel, back, 0.5f);
     refs.rewardClose->onClick += [modal] { modal->Close(); };
     return panel;

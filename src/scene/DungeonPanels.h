@@ -34,6 +34,7 @@ struct DungeonRefs {
     engine::Object* startPanel = nullptr;
     engine::Object* rewardPanel = nullptr;
     engine::ui::Button* rewardClose = nullptr;
+    engine::ui::Button* again = nullptr; // on the win panel: the same dungeon and level again
     engine::Object* cap = nullptr;
     engine::ui::Text* refillText = nullptr;   // the countdown on the start panel
     engine::ui::Button* panelClose = nullptr; // the start panel's X

@@ -155,6 +155,26 @@ TEST_F(DungeHandlerTest, ABossRushWonWithAKeyPaysTheTableRewardSpendsOneKeyAndUn
     }
 }
 
+TEST_F(DungeHandlerTest, AgainOnTheWinPanelReplaysTheLevelJustPlayedWhileAKeyIsLeft) {
+    Boot();
+    StrongHero();
+    Enter(1, true);
+    ASSERT_TRUE(RunUntil([&] { return Standard(); }, 120));
+    Button* again = hub()->_dungeButton;
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(again->interactable);
+    ASSERT_EQ(Tap(*again), again);
+    Step(0.05);
+    EXPECT_EQ(GameData::gameMode, GameMode::bossRush);
+    EXPECT_EQ(GameData::currentDungeLevel, 0);
+    EXPECT_FALSE(hub()->_rewardPanel->activeInHierarchy());
+    EXPECT_FALSE(panel()->_panel->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return Standard(); }, 120));
+    EXPECT_EQ(GameData::dungeData[1].keys, 0);
+    EXPECT_EQ(GameData::currency.gems, 1000);
+    EXPECT_FALSE(again->interactable);
+}
+
 TEST_F(DungeHandlerTest, ALostRunLeavesTheKeyAndTheLevelAndTheTimerStopsOutsideItsMode) {
     Boot();
     WeakHero();
