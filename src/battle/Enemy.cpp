@@ -138,6 +138,12 @@ bool Enemy::TakeDamage(double damage) {
 void Enemy::Die() {
     engine::Object* o = object();
     engine::Object* field = o->parent();
+    if (handler && !handler->HideOnDeath()) {
+        isFight = false;
+        _delay = kNoHit;
+        handler->Death();
+        return;
+    }
     if (_deathEffect && field) {
         _deathEffect->object()->SetParent(field, -1, true);
         _deathEffect->Play();

@@ -196,6 +196,7 @@ void EnemySpawner::OnPlayerDie() {
 }
 
 void EnemySpawner::CallBoss() {
+    if (!Standard()) return; // the button waits for the standard battle to return
     if (_callBoss && _callBoss->object()) _callBoss->object()->SetActive(false);
     _isloose = false;
     _isMoveEnemy = false;

@@ -56,9 +56,19 @@ void GroundMover::Update() {
     for (size_t i = 0; i < _groundsSprite.size() && i < _startX.size(); ++i)
         if (_groundsSprite[i]) _groundsSprite[i]->localPosition.x = _startX[i] - _offset;
     if (_progress < 1) return;
+    Settle();
+    finishEvent.Raise();
+}
+
+void GroundMover::StopMove() {
+    if (_progress >= 1) return;
+    _progress = 1;
+    Settle();
+}
+
+void GroundMover::Settle() {
     if (_hero) _hero->SetIsMove(false);
     EventManager::Move.Raise(false);
-    finishEvent.Raise();
     for (ParticleEffect* p : _paralaxes)
         if (p) p->Pause();
     for (ParticleEffect* w : _wind)

@@ -31,6 +31,8 @@ public:
     ~GroundMover() override;
 
     void Move();
+    // Ends a scroll where it stands, without its finishEvent.
+    void StopMove();
     bool moving() const { return _progress < 1; }
     float progress() const { return _progress; }
     float offset() const { return _offset; }
@@ -40,6 +42,7 @@ public:
 
 private:
     void RememberStarts();
+    void Settle();
 
     float _progress = 1;
     float _offset = 0;

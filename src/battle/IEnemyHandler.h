@@ -26,6 +26,9 @@ public:
     // One frame of `dt` seconds; true when an attack starts now.
     virtual bool EnemyUpdate(float dt) = 0;
     virtual void Attack(IBullet* bullet, engine::Vec2 shooting) = 0;
+    // False when the handler plays the death out itself: the body stays on the field, with
+    // no death effect and no loot.
+    virtual bool HideOnDeath() const { return true; }
     // The private copy a new enemy gets.
     virtual std::unique_ptr<IEnemyHandler> Copy() const = 0;
 };

@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 
 void LocProgressInfo::Start() {
+    // Only the standard boss runs against this clock; a mode change clears a running one.
     _subs.Add(EventManager::EnemySpawn, [this](bool isBoss) {
-        if (isBoss) StartBossTimer();
+        if (isBoss && GameData::gameMode == EnumData::GameMode::standart) StartBossTimer();
     });
+    _subs.Add(EventManager::ChangeGameMode, [this] { SetLevelData(); });
     _subs.Add(EventManager::WaveComplete, [this] { SetLevelData(); });
     _subs.Add(EventManager::PlayerDie, [this] { HideBossBar(); });
     SetLevelData();

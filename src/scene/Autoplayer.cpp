@@ -3,6 +3,8 @@
 
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
+#include "dungeons/DungeHandler.h"
+#include "dungeons/DungeonStats.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -15,17 +17,87 @@ bool Autoplayer::Press(engine::ui::Button* b) {
     return b->Click();
 }
 
-bool Autoplayer::CanLikelyWin() {
+double Autoplayer::Dps() {
     using powerup::ItemType;
     const double crit = DataCalculation::PowerUpValue(ItemType::crch) / 100.0;
     const double critPower = DataCalculation::PowerUpValue(ItemType::crpw) / 100.0;
     const double extraShots =
         (DataCalculation::PowerUpValue(ItemType::dbs) + DataCalculation::PowerUpValue(ItemType::tps)) / 100.0;
     const double perShot = DataCalculation::PlayerDamage() * (1 + crit * (critPower - 1)) * (1 + extraShots);
-    const double dps = perShot * DataCalculation::PlayerHitPerSeconds();
+    return perShot * DataCalculation::PlayerHitPerSeconds();
+}
+
+bool Autoplayer::CanLikelyWin() {
     // Walking in and the first shots take a few seconds of the limit: keep a margin.
     const double time = DataCalculation::BossLifeTime() * 0.6;
-    return dps * time >= DataCalculation::EnemyHealth(true);
+    return Dps() * time >= DataCalculation::EnemyHealth(true);
+}
+
+bool Autoplayer::CanLikelyWinDungeon(int index, int level) const {
+    if (index < 0 || index >= static_cast<int>(_dungeonAssets.size())) return false;
+    const DungeonAsset& a = _dungeonAssets[static_cast<size_t>(index)];
+    static constexpr EnumData::GameMode kModes[] = {EnumData::GameMode::goldRush, EnumData::GameMode::bossRush,
+                                                    EnumData::GameMode::lairRaid};
+    // The formulas read the mode and level being played: look at them as the run would.
+    const EnumData::GameMode mode = GameData::gameMode;
+    const int dungeLevel = GameData::currentDungeLevel;
+    GameData::gameMode = kModes[index];
+    GameData::currentDungeLevel = level;
+    double health = DataCalculation::EnemyHealth(false);
+    if (index == 1) health *= a._count;
+    if (index == 2) health = a._count * ((a._countInWave - 1) * health + DataCalculation::EnemyHealth(true));
+    const double hit = DataCalculation::EnemyDamage(true);
+    GameData::gameMode = mode;
+    GameData::currentDungeLevel = dungeLevel;
+    // Scrolls and walking in take their share of the time; boss rush enemies strike back.
+    const bool survives = index != 1 || DataCalculation::PlayerHealth() >= 4 * hit;
+    return survives && Dps() * a._timeLife * 0.5 >= health;
+}
+
+void Autoplayer::ThinkDungeons() {
+    // The estimates are not free: a look every few seconds is soon enough for a daily key.
+    if (!_dungeons || _dungeons->running() || _dungeonWait > 0) return;
+    _dungeonWait = _dungeonsEvery;
+    if (GameData::gameMode != EnumData::GameMode::standart) return;
+    // The run that just ended: two defeats at one level wait for the hero to grow.
+    if (_runIndex >= 0) {
+        const size_t i = static_cast<size_t>(_runIndex);
+        if (DungeonStats::wins[i] > _winsBefore) {
+            _defeats[i] = 0;
+        } else {
+            _defeats[i] = _defeatLevel[i] == _runLevel ? _defeats[i] + 1 : 1;
+            _defeatLevel[i] = _runLevel;
+            if (_defeats[i] >= 2) _powerAtBlock[i] = DataCalculation::TotalPower();
+        }
+        _runIndex = -1;
+        Press(_dungeonRewardClose);
+        Press(_dungeonPanelClose);
+    }
+    for (int i = 0; i < static_cast<int>(_dungeonEnter.size()) && i < 3; ++i) {
+        if (i >= static_cast<int>(GameData::dungeData.size())) break;
+        const DungeData& e = GameData::dungeData[static_cast<size_t>(i)];
+        if (e.keys <= 0 && e.adCount <= 0) continue;
+        const size_t s = static_cast<size_t>(i);
+        if (_defeats[s] >= 2 && _defeatLevel[s] == e.level && DataCalculation::TotalPower() < _powerAtBlock[s] * 1.2)
+            continue;
+        if (!CanLikelyWinDungeon(i, e.level)) continue;
+        if (_dungeonTab && !_dungeonTab->isOpen()) {
+            ++presses;
+            _dungeonTab->Click();
+        }
+        if (!Press(_dungeonEnter[s])) continue;
+        _runIndex = i;
+        _runLevel = e.level;
+        _winsBefore = DungeonStats::wins[s];
+        // With no key left the start button shows the placement, which then starts the run.
+        if (Press(_dungeonStart) && _dungeons->running()) {
+            ++dungeonRuns;
+        } else {
+            _runIndex = -1;
+            Press(_dungeonPanelClose);
+        }
+        return;
+    }
 }
 
 void Autoplayer::Update() {
@@ -35,6 +107,7 @@ void Autoplayer::Update() {
     else
         _farming = 0;
     _wait -= dt;
+    _dungeonWait -= dt;
     if (_wait > 0) return;
     _wait = _thinkEvery;
     Think();
@@ -42,6 +115,7 @@ void Autoplayer::Update() {
 
 void Autoplayer::Think() {
     Press(_lostCloseButton); // shown two seconds after a defeat
+    ThinkDungeons();
     if (GameData::boost.speedBoost <= 0) {
         if (!Press(_speedFreeButton)) Press(_speedButton);
     }

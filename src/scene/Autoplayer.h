@@ -8,9 +8,12 @@
 
 #include "engine/Behaviour.h"
 
+#include "dungeons/DungeonAsset.h"
+
 namespace engine::ui {
 class Button;
 }
+class DungeHandler;
 class MultiCloser;
 class PowerUpItem;
 
@@ -23,7 +26,17 @@ public:
     engine::ui::Button* _callBossButton = nullptr;
     engine::ui::Button* _lostCloseButton = nullptr; // the defeat panel's X, closed once it shows
     MultiCloser* _powerTab = nullptr;               // opened first when the market is not on screen
-    float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
+    // The dungeons: the hub, each dungeon's enter button and authored values, the start
+    // panel's start and close buttons, the win panel's OK and the Dungeons tab.
+    DungeHandler* _dungeons = nullptr;
+    std::vector<engine::ui::Button*> _dungeonEnter;
+    std::vector<DungeonAsset> _dungeonAssets;
+    engine::ui::Button* _dungeonStart = nullptr;
+    engine::ui::Button* _dungeonPanelClose = nullptr;
+    engine::ui::Button* _dungeonRewardClose = nullptr;
+    MultiCloser* _dungeonTab = nullptr;
+    float _thinkEvery = 0.5f;
+    float _dungeonsEvery = 10; // real seconds between looks at the dungeons // real seconds between looks at the screen
     int _buysPerLook = 20;
 
     // Counters for the run report.
@@ -31,16 +44,28 @@ public:
     long powerUpsBought = 0;
     double coinsSpent = 0;
     long bossCalls = 0;
+    long dungeonRuns = 0;
 
     void Update() override;
     // Whether the hero would likely beat the current level's boss in time.
     static bool CanLikelyWin();
+    // Whether the hero would likely clear dungeon `index` at `level` in its time.
+    bool CanLikelyWinDungeon(int index, int level) const;
 
 private:
     bool Press(engine::ui::Button* b);
     void Think();
+    void ThinkDungeons();
+    // The hero's expected damage per second.
+    static double Dps();
     float _wait = 0;
+    float _dungeonWait = 0;
     float _farming = 0; // real seconds the call-boss button has been showing
     bool _wasFarming = false;
     double _powerAtLoss = 0; // the hero's power when the last boss fight was lost
+    // The run under way (dungeon, level, wins before it) and the defeats at each level.
+    int _runIndex = -1, _runLevel = 0, _winsBefore = 0;
+    int _defeats[3] = {0, 0, 0};
+    int _defeatLevel[3] = {-1, -1, -1};
+    double _powerAtBlock[3] = {0, 0, 0}; // two defeats at a level: wait to grow a fifth
 };

@@ -74,38 +74,6 @@ Object* At(Object* parent, const char* name, Vec2 pos) {
     return o;
 }
 
-GroundMover* BuildGround(Object* grounds, const GroundLook& look, const BattleField& field, Player* hero) {
-    Object* g = grounds->CreateChild("Ground_" + std::to_string(look._index));
-    g->SetActive(false);
-    const float top = field.groundTop;
-    AddSprite(At(g, "Sky", {0, 0}), look.sky, {kViewWidth, top}, {0, 0});
-    auto* mover = g->AddComponent<GroundMover>();
-    // Two tiles of each band side by side; the first ground tile's width is the wrap length.
-    Object* groundA = At(g, "GroundA", {kViewWidth / 2, top});
-    Object* groundB = At(g, "GroundB", {kViewWidth * 1.5f, top});
-    for (Object* tile : {groundA, groundB}) AddSprite(tile, look.ground, {kViewWidth, kViewHeight - top}, {0.5f, 0});
-    Object* farA = At(g, "FarA", {kViewWidth / 2, top});
-    Object* farB = At(g, "FarB", {kViewWidth * 1.5f, top});
-    for (Object* tile : {farA, farB}) AddSprite(tile, look.far, {kViewWidth, 110}, {0.5f, 1});
-    // The far band is drawn before the ground band.
-    farA->SetSiblingIndex(1);
-    farB->SetSiblingIndex(2);
-    mover->_groundsSprite = {groundA, groundB, farA, farB};
-    if (!look.wind.empty()) {
-        Object* wind = At(g, "Wind", {kViewWidth / 2, top + 40});
-        wind->SetActive(false);
-        AddSprite(wind, look.wind, {kViewWidth, 200}, {0.5f, 0.5f});
-        auto* p = wind->AddComponent<ParticleEffect>();
-        p->loop = true;
-        p->duration = 0.4f;
-        mover->_wind.push_back(p);
-    }
-    mover->_direction = field._direction.vec();
-    mover->_diatance = field._diatance;
-    mover->_hero = hero;
-    return mover;
-}
-
 TextGenerator* BuildTextPool(Object* parent, Object* templates, const char* name, int count, engine::Color color,
                              int fontSize) {
     Object* templ = templates->CreateChild(std::string(name) + "Template");
@@ -214,6 +182,38 @@ LostManager* BuildLostPanel(Object& view, Object*& panelOut) {
 }
 
 } // namespace
+
+GroundMover* BuildGround(Object* grounds, const GroundLook& look, const BattleField& field, Player* hero) {
+    Object* g = grounds->CreateChild("Ground_" + std::to_string(look._index));
+    g->SetActive(false);
+    const float top = field.groundTop;
+    AddSprite(At(g, "Sky", {0, 0}), look.sky, {kViewWidth, top}, {0, 0});
+    auto* mover = g->AddComponent<GroundMover>();
+    // Two tiles of each band side by side; the first ground tile's width is the wrap length.
+    Object* groundA = At(g, "GroundA", {kViewWidth / 2, top});
+    Object* groundB = At(g, "GroundB", {kViewWidth * 1.5f, top});
+    for (Object* tile : {groundA, groundB}) AddSprite(tile, look.ground, {kViewWidth, kViewHeight - top}, {0.5f, 0});
+    Object* farA = At(g, "FarA", {kViewWidth / 2, top});
+    Object* farB = At(g, "FarB", {kViewWidth * 1.5f, top});
+    for (Object* tile : {farA, farB}) AddSprite(tile, look.far, {kViewWidth, 110}, {0.5f, 1});
+    // The far band is drawn before the ground band.
+    farA->SetSiblingIndex(1);
+    farB->SetSiblingIndex(2);
+    mover->_groundsSprite = {groundA, groundB, farA, farB};
+    if (!look.wind.empty()) {
+        Object* wind = At(g, "Wind", {kViewWidth / 2, top + 40});
+        wind->SetActive(false);
+        AddSprite(wind, look.wind, {kViewWidth, 200}, {0.5f, 0.5f});
+        auto* p = wind->AddComponent<ParticleEffect>();
+        p->loop = true;
+        p->duration = 0.4f;
+        mover->_wind.push_back(p);
+    }
+    mover->_direction = field._direction.vec();
+    mover->_diatance = field._diatance;
+    mover->_hero = hero;
+    return mover;
+}
 
 int StandardLocationCount() {
     const engine::IAssets& assets = engine::Services::assets();

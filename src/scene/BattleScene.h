@@ -6,6 +6,8 @@
 
 #include <vector>
 
+struct BattleField;
+struct GroundLook;
 class BattleStats;
 class BetweenLevelScreen;
 class CameraManager;
@@ -60,6 +62,9 @@ void CheckBattleData();
 // managers object of the scene.
 GameAnalitic* AddAnalytics(engine::Object& managers);
 RewardAdService* AddPlacements(engine::Object& managers);
+
+// One scrolling ground of `look` under `grounds`, hidden until a mode shows it.
+GroundMover* BuildGround(engine::Object* grounds, const GroundLook& look, const BattleField& field, Player* hero);
 
 // Number of consecutive standard location folders "Enemy/Level_0", "Enemy/Level_1", ...
 int StandardLocationCount();

@@ -13,6 +13,7 @@
 #include "core/MyString.h"
 #include "core/SaveData.h"
 #include "core/SpriteBase.h"
+#include "dungeons/DungeonStats.h"
 #include "engine/Loop.h"
 
 namespace scene {
@@ -32,6 +33,7 @@ void ResetGameStatics() {
     BattlePrefabs::Reset();
     Controll::Reset();
     GroundMover::Reset();
+    DungeonStats::Reset();
 }
 
 } // namespace scene

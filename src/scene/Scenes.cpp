@@ -19,6 +19,7 @@
 #include "scene/Autoplayer.h"
 #include "scene/BattleScene.h"
 #include "scene/DevPanel.h"
+#include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
@@ -76,6 +77,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MainScreenRefs screen;
         BattleRefs battle;
         GrowthRefs growth;
+        DungeonRefs dungeons;
+        MultiCloser* dungeonTab = nullptr;
         MultiCloser* powerTab = nullptr;
     };
     auto shared = std::make_shared<Shared>();
@@ -119,6 +122,14 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         shared->powerTab = power.tab;
         power.tab->Open();
     });
+    steps.push_back([shared](Object& root) {
+        for (const PanelRefs& p : shared->screen.panels)
+            if (p.name == "Dungeons") {
+                shared->dungeonTab = p.tab;
+                shared->dungeons = BuildDungeons(p, *shared->screen.canvas->Find("Modals"), *shared->screen.screen,
+                                                 shared->battle, *root.Find("Managers"), shared->ads, shared->clock);
+            }
+    });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
             auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
@@ -129,6 +140,13 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_callBossButton = shared->battle.callBoss;
             if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
             player->_powerTab = shared->powerTab;
+            player->_dungeons = shared->dungeons.handler;
+            player->_dungeonEnter = shared->dungeons.enterButtons;
+            player->_dungeonAssets = shared->dungeons.assets;
+            player->_dungeonStart = shared->dungeons.startButton;
+            player->_dungeonPanelClose = shared->dungeons.panelClose;
+            player->_dungeonRewardClose = shared->dungeons.rewardClose;
+            player->_dungeonTab = shared->dungeonTab;
         });
     }
     if (dev.panel) {

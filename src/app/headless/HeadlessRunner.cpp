@@ -11,6 +11,7 @@
 #include "analytics/GameAnalitic.h"
 #include "app/common/Script.h"
 #include "battle/BattleStats.h"
+#include "dungeons/DungeonStats.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SaveData.h"
@@ -52,9 +53,12 @@ struct HourSample {
 
 void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
+    std::fputs(DungeonStats::ReportText().c_str(), stdout);
     if (autoplayer) {
-        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n", autoplayer->presses,
-                    autoplayer->powerUpsBought, MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
+        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls, %ld dungeon runs\n",
+                    autoplayer->presses, autoplayer->powerUpsBought,
+                    MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls,
+                    autoplayer->dungeonRuns);
     }
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");

@@ -1,0 +1,82 @@
+// The dungeon hub: the entries of the three dungeons, the start panel, the start of a run and
+// its end (reward, keys, level), the daily refill and the countdown to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/EnumData.h"
+#include "dungeons/DungeonAsset.h"
+#include "engine/Behaviour.h"
+
+struct DungeData;
+class DateTimeManager;
+class DungeUIItem;
+class GameModeManager;
+class IDunge;
+class StartDungeonPanel;
+namespace engine {
+class Object;
+namespace ui {
+class Button;
+class Text;
+} // namespace ui
+} // namespace engine
+
+class DungeHandler final : public engine::Behaviour {
+public:
+    static constexpr int kEntries = 5; // the saved array; the last two serve no dungeon
+    static constexpr int kDungeons = 3;
+    static constexpr int kDailyKeys = 2;
+
+    // One dungeon of the hub, in hub order.
+    struct DungeData {
+        engine::Object* dungeon = nullptr; // carries the mode driver
+        EnumData::DungeonType type = EnumData::DungeonType::goldRush;
+        DungeUIItem* uiItem = nullptr;
+        std::string name;
+        std::string description;
+        engine::ui::Button* startButton = nullptr;
+        std::string keyIcon, currencySprite, flagIcon, hatSprite;
+        EnumData::CurrencyType cType = EnumData::CurrencyType::coins;
+        int maxLevel = 0;
+        IDunge* iDunge = nullptr;
+    };
+
+    StartDungeonPanel* _startPanel = nullptr;
+    engine::ui::Button* _dungeButton = nullptr;
+    engine::ui::Text* _remainingTime = nullptr;
+    engine::ui::Text* _remainingTimeDungePanel = nullptr;
+    GameModeManager* _modeManager = nullptr;
+    engine::Object* _cap = nullptr;
+    engine::Object* _rewardPanel = nullptr;
+    engine::ui::Text* _rewardText = nullptr; // the reward of the last win, on _rewardPanel
+    std::vector<DungeData> _data;
+    int _curIndex = 0;
+    DateTimeManager* _clock = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationQuit() override;
+
+    void Init();
+    void ShowInfoPanel(int index);
+    void StartDungeon();
+    void OverDungeon(bool isVin);
+    void RestoreKeys();
+    void UpdateRemainigTime();
+    EnumData::DungeonType curType() const;
+    bool running() const { return _running; }
+
+    // The highest level the balance tables of a dungeon hold.
+    static int TableTopLevel(EnumData::DungeonType type);
+    // The authored dungeons of "Dungeons", checked; throws engine::AssetError.
+    static std::vector<DungeonAsset> LoadAssets();
+    static const char* TypeName(EnumData::DungeonType type);
+    // The saved entry of a dungeon with its level held inside 0.._maxLevel.
+    ::DungeData& Entry(int index);
+
+private:
+    bool _running = false;
+    bool _initDone = false;
+};

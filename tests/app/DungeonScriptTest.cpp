@@ -1,0 +1,80 @@
+// Black-box runs of the real binary through the Dungeons tab: entering a run, leaving the
+// game during it, and the keys of the next day.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Command.h"
+#include "TempDir.h"
+
+namespace {
+
+class DungeonScriptTest : public ::testing::Test {
+protected:
+    CommandResult Run(const std::string& now, const std::string& args) {
+        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
+                                "' --headless --save-dir save --now " + now + " " + args + " 2>err.txt";
+        return RunCommand(cmd);
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir / name);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    nlohmann::json Entries() { return nlohmann::json::parse(Read("save/auto.json"))["sDungeData"]; }
+    TempDir dir;
+};
+
+TEST_F(DungeonScriptTest, ARunLeftByQuittingKeepsItsKeySpentAndTheNextDayRefillsIt) {
+    const CommandResult first =
+        Run("2026-12-22T10:00:00", std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/dungeon_entry.txt'");
+    ASSERT_EQ(first.exitCode, 0) << Read("err.txt");
+    nlohmann::json e = Entries();
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[1]["keys"], 1);
+    EXPECT_EQ(e[1]["level"], 0);
+    EXPECT_EQ(e[0]["keys"], 2);
+
+    // The same evening: the standard battle runs and the key stays spent.
+    std::ofstream(dir / "same.txt") << "1 press DungeonsTab\n"
+                                       "1 expect DungeonCap active false\n"
+                                       "1 expect LevelInfo active true\n"
+                                       "1 expect Dungeon_bossRush/Keys text 1/2\n";
+    const CommandResult same = Run("2026-12-22T20:00:00", "--script same.txt");
+    ASSERT_EQ(same.exitCode, 0) << Read("err.txt");
+    EXPECT_EQ(Entries()[1]["keys"], 1);
+
+    // A day later: two keys and two rewarded entries again.
+    std::ofstream(dir / "next.txt") << "1 press DungeonsTab\n"
+                                       "1 expect Dungeon_bossRush/Keys text 2/2\n";
+    const CommandResult next = Run("2026-12-23T10:00:00", "--script next.txt");
+    ASSERT_EQ(next.exitCode, 0) << Read("err.txt");
+    e = Entries();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e[static_cast<size_t>(i)]["keys"], 2);
+        EXPECT_EQ(e[static_cast<size_t>(i)]["adCount"], 2);
+    }
+}
+
+TEST_F(DungeonScriptTest, AutoplayEntersTheDungeonsItCanClearAndTheReportCountsThem) {
+    // A rich start: the built-in player grows fast enough to clear the first gold rushes.
+    const CommandResult r = Run("2026-12-22T10:00:00", "--autoplay --seconds 600 --report --grant coins=1000000000");
+    ASSERT_EQ(r.exitCode, 0) << Read("err.txt");
+    EXPECT_NE(r.out.find("dungeons (runs, wins, level reached, rewards earned):"), std::string::npos) << r.out;
+    const size_t at = r.out.find("  gold rush: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    int runs = 0, wins = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "  gold rush: %d runs, %d wins", &runs, &wins), 2);
+    EXPECT_GE(wins, 1);
+    EXPECT_LE(wins, runs);
+    EXPECT_EQ(Entries()[0]["level"], wins); // every win was at the highest unlocked level
+    EXPECT_NE(r.out.find("dungeon runs"), std::string::npos);
+}
+
+} // namespace
