@@ -14,6 +14,8 @@
 #include "core/SaveData.h"
 #include "core/SpriteBase.h"
 #include "engine/Loop.h"
+#include "research/MasteryManager.h"
+#include "research/ResearchManager.h"
 
 namespace scene {
 
@@ -31,6 +33,8 @@ void ResetGameStatics() {
     BattlePrefabs::Reset();
     Controll::Reset();
     GroundMover::Reset();
+    ResearchManager::finishedCount = 0;
+    MasteryManager::levelsBought = 0;
 }
 
 } // namespace scene
