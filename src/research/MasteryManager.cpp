@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
+#include "engine/Object.h"
 #include "core/GameData.h"
 #include "research/MasteryInfo.h"
 #include "research/MasteryObject.h"
@@ -22,13 +23,23 @@ void MasteryManager::Init() {
         if (type != EnumData::CurrencyType::skillPoint && type != EnumData::CurrencyType::gems) return;
         for (MasteryObject* node : _objects) node->SetNotification();
         if (_info) _info->SetInteractable();
+        RefreshBadge();
     });
+    resetEvent += [this] { RefreshBadge(); };
     _subs.Add(EventManager::GemsChange, [this](int, bool) {
         if (_info) _info->SetInteractable();
     });
     _curItem = &GetCurItem();
     if (_info) _info->init();
     for (MasteryObject* node : _objects) node->Init();
+    RefreshBadge();
+}
+
+void MasteryManager::RefreshBadge() {
+    if (!_entryBadge) return;
+    bool on = false;
+    for (size_t i = 0; i < _base.size() && !on; ++i) on = CanEnhance(static_cast<int>(i));
+    _entryBadge->SetActive(on);
 }
 
 void MasteryManager::OnDestroy() {
@@ -67,6 +78,7 @@ bool MasteryManager::Enhance(int index) {
     item.GetValue(true, level == 1);
     ++levelsBought;
     for (MasteryObject* node : _objects) node->SetData();
+    RefreshBadge();
     return true;
 }
 

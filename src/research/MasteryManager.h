@@ -10,6 +10,9 @@
 #include "engine/Subscription.h"
 #include "research/MasteryItem.h"
 
+namespace engine {
+class Object;
+}
 class MasteryInfo;
 class MasteryObject;
 
@@ -22,6 +25,7 @@ public:
     MasteryInfo* _info = nullptr;
     std::vector<MasteryObject*> _objects;
     const MasteryItem* _curItem = nullptr;
+    engine::Object* _entryBadge = nullptr; // on while some level can be bought
 
     // Levels bought since process start (the run report).
     static inline long levelsBought = 0;
@@ -39,6 +43,7 @@ public:
     void Reset();
     bool CheckResetRady() const;
     const MasteryItem& GetCurItem() const;
+    void RefreshBadge();
 
 private:
     engine::Subscription _subs;

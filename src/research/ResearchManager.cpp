@@ -49,12 +49,22 @@ void ResearchManager::Init() {
         if (type != EnumData::CurrencyType::fireFly) return;
         if (_info) _info->SetEnhanceIntercatable();
         for (ResearchObject* node : _rObjects) node->SetNotification();
+        RefreshBadge();
     });
+    setResearchStatus += [this] { RefreshBadge(); };
     if (_info) _info->init();
     for (ResearchObject* node : _rObjects) {
         node->Init();
         setResearchStatus += [node] { node->SetStatus(); };
     }
+    RefreshBadge();
+}
+
+void ResearchManager::RefreshBadge() {
+    if (!_entryBadge) return;
+    bool on = waiting();
+    for (size_t i = 0; i < _itemBase.size() && !on; ++i) on = CanStart(static_cast<int>(i));
+    _entryBadge->SetActive(on);
 }
 
 void ResearchManager::OnDestroy() {
@@ -127,6 +137,7 @@ void ResearchManager::SetTime(int seconds) {
     if (progress <= 0 && _finishPanel && !_finishPanel->showing()) {
         _finishPanel->CompleteResearch(_itemBase[static_cast<size_t>(running())]);
         if (_completeNotification) _completeNotification->SetActive(true);
+        RefreshBadge();
     }
 }
 

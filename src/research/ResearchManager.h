@@ -33,6 +33,7 @@ public:
     ResearchInfo* _info = nullptr;
     FinishResearchPanel* _finishPanel = nullptr;
     engine::Object* _completeNotification = nullptr;
+    engine::Object* _entryBadge = nullptr; // on while there is something to start or collect
     std::vector<ResearchObject*> _rObjects;
     // Filled from "Research" at start unless authoring has set it.
     std::vector<ResearchItem> _itemBase;
@@ -64,6 +65,7 @@ public:
     bool StartResearch(int index);
     int GetGemPrice() const;
     bool SkipForGem();
+    void RefreshBadge();
 
 private:
     void Rebuild(double sign);

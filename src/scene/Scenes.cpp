@@ -22,6 +22,7 @@
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "scene/ResearchPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/RewardPanel.h"
 #include "engine/ui/Button.h"
@@ -75,6 +76,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MainScreenRefs screen;
         BattleRefs battle;
         GrowthRefs growth;
+        ResearchRefs research;
         MultiCloser* powerTab = nullptr;
     };
     auto shared = std::make_shared<Shared>();
@@ -111,8 +113,14 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
     });
     steps.push_back([shared](Object& root) {
         const PanelRefs& power = shared->screen.panels.front();
-        shared->growth = BuildGrowth(*power.content, power.contentRect, *shared->screen.popups, Rect{424, 88, 106, 40},
+        // The research and mastery buttons take a band at the foot of the market.
+        Rect market = power.contentRect;
+        market.h -= kResearchEntryHeight;
+        shared->growth = BuildGrowth(*power.content, market, *shared->screen.popups, Rect{424, 88, 106, 40},
                                      *root.Find("Managers"), shared->ads, shared->clock);
+        shared->research = BuildResearch(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *power.content,
+                                         Rect{market.x, market.y + market.h + 6, market.w, kResearchEntryHeight - 6},
+                                         *root.Find("Managers"), shared->ads, shared->clock);
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
