@@ -308,6 +308,22 @@ TEST_F(RendererTest, ScrollListsClipAndShiftTheirContent) {
     EXPECT_EQ(Pixel(50, 90), SpriteArt::kClear); // the green box scrolled out of the window
 }
 
+TEST_F(RendererTest, ContentAcrossAScrollListsEdgeIsCutAtTheEdge) {
+    engine::Object root("Root");
+    engine::Object* listObj = root.CreateChild("List");
+    listObj->SetPosition({0, 100});
+    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
+    list->size = {300, 200};
+    list->contentHeight = 400;
+    const engine::Color green{0, 255, 0, 255};
+    Box(*listObj, {0, 250, 300, 100}, green); // 250 to 350 on the canvas; the list ends at 300
+    Box(root, {400, 0, 50, 50}, green);       // drawn after the list, outside it
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 290), green);
+    EXPECT_EQ(Pixel(50, 320), SpriteArt::kClear);
+    EXPECT_EQ(Pixel(420, 20), green) << "the clip ends with the list";
+}
+
 TEST_F(RendererTest, AStillFrameIsNotDrawnAgain) {
     engine::Object root("Root");
     auto* box = Box(root, {10, 10, 50, 50}, {255, 255, 0, 255});

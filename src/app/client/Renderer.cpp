@@ -74,9 +74,15 @@ void Renderer::SetOutputSize(int pixelW, int pixelH) {
 void Renderer::SetClip(const Rect& c) {
     _clip = c;
     const Rect p = _lb.ToPixels(c);
-    const SDL_Rect r{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
-                     static_cast<int>(std::ceil(p.w)), static_cast<int>(std::ceil(p.h))};
-    SDL_RenderSetClipRect(_r, &r);
+    // The draws are recorded and run after the walk: the clip goes in among them, where it
+    // takes effect for the draws recorded after it.
+    Cmd cmd;
+    cmd.kind = Cmd::Kind::clip;
+    cmd.src[0] = static_cast<int>(std::floor(p.x));
+    cmd.src[1] = static_cast<int>(std::floor(p.y));
+    cmd.src[2] = static_cast<int>(std::ceil(p.w));
+    cmd.src[3] = static_cast<int>(std::ceil(p.h));
+    _cmds.push_back(cmd);
 }
 
 const Renderer::Tex* Renderer::Art(const std::string& id, float w, float h) {
