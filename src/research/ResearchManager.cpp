@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "placements/RewardAdService.h"
 #include "research/FinishResearchPanel.h"
+#include "research/MasteryManager.h"
 #include "research/ResearchInfo.h"
 #include "research/ResearchObject.h"
 
@@ -199,4 +200,13 @@ void ResearchManager::SkipTimeForAd(const std::string& adID) {
     SetTime(kSkipSeconds);
     GameData::researchData.adCount = std::max(0, GameData::researchData.adCount - 1);
     if (_info) _info->SetAdData();
+}
+
+std::string ResearchManager::ReportText() {
+    long done = 0, held = 0;
+    for (int32_t l : GameData::researchData.level) done += std::max(0, l);
+    for (int32_t l : GameData::mastery.level) held += std::max(0, l);
+    return "research: " + std::to_string(finishedCount) + " steps finished this run, " + std::to_string(done) +
+           " done in all\nmastery: " + std::to_string(MasteryManager::levelsBought) + " levels bought this run, " +
+           std::to_string(held) + " held, " + std::to_string(GameData::mastery.skillPoint) + " skill points left\n";
 }

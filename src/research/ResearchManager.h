@@ -40,6 +40,8 @@ public:
 
     // Steps collected since process start (the run report).
     static inline long finishedCount = 0;
+    // The report's lines: research steps finished and done, mastery levels bought and held.
+    static std::string ReportText();
 
     // Start-up runs as the scene wakes, before the clock reports the time away.
     void Awake() override { Init(); }

@@ -22,6 +22,7 @@
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "scene/ResearchAutoplayer.h"
 #include "scene/ResearchPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/RewardPanel.h"
@@ -135,6 +136,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_callBossButton = shared->battle.callBoss;
             if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
             player->_powerTab = shared->powerTab;
+            root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
+                shared->research;
         });
     }
     if (dev.panel) {

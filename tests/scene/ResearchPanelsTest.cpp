@@ -6,7 +6,9 @@
 #include "core/GameData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
+#include "scene/GameStatics.h"
 
 namespace {
 
@@ -91,6 +93,31 @@ TEST_F(ResearchPanelsTest, EveryWidgetOfThePanelsLiesOnTheCanvas) {
             EXPECT_LE(r.y + r.h, 960.5f) << w->object()->name();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResearchAutoplayTest, TheBuiltInPlayerKeepsResearchingAndSpendsEverySkillPoint) {
+    scene::ResetGameStatics();
+    engine::MemoryPrefs prefs;
+    engine::MemoryAnalyticsSink sink;
+    scene::HostConfig cfg = TestHostConfig(prefs, sink);
+    cfg.grants = {{EnumData::CurrencyType::fireFly, 400}, {EnumData::CurrencyType::skillPoint, 6}};
+    {
+        scene::GameHost host(cfg);
+        host.Start();
+        for (int i = 0; i < 60 * 600; ++i) host.Frame(1.0f / 60);
+        // Ten minutes: the first researches take two to five minutes each.
+        EXPECT_GE(ResearchManager::finishedCount, 2);
+        EXPECT_TRUE(GameData::researchData.curentResearch >= 0 || GameData::mineData->firefly < 10)
+            << "one runs whenever one can be paid";
+        EXPECT_EQ(GameData::mastery.skillPoint, 0);
+        EXPECT_EQ(MasteryManager::levelsBought, 6);
+        host.Quit();
+    }
+    scene::ResetGameStatics();
 }
 
 } // namespace

@@ -19,9 +19,11 @@
 #include "engine/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Pointer.h"
+#include "research/ResearchManager.h"
 #include "scene/Autoplayer.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
+#include "scene/ResearchAutoplayer.h"
 
 namespace app {
 
@@ -45,16 +47,23 @@ struct HourSample {
     int deaths;
 };
 
-void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer) {
+void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer,
+                 const ResearchAutoplayer* researcher) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
+    std::fputs(ResearchManager::ReportText().c_str(), stdout);
+    if (researcher)
+        std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
+                    researcher->skipsWatched, researcher->presses);
     if (autoplayer) {
-        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n", autoplayer->presses,
-                    autoplayer->powerUpsBought, MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
+        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n",
+                    autoplayer->presses, autoplayer->powerUpsBought,
+                    MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
     }
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
         for (const HourSample& h : hours)
-            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level, MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
+            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level,
+                        MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
     }
 }
 } // namespace
@@ -140,7 +149,8 @@ int RunHeadless(const Options& options) {
             break;
         }
         if (options.report && (frame + 1) % kFramesPerHour == 0)
-            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level, BattleStats::coinsEarned, BattleStats::deaths});
+            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level,
+                             BattleStats::coinsEarned, BattleStats::deaths});
         if (options.realtime) {
             const auto due = startWall + std::chrono::duration<double>((frame + 1) * kStep);
             std::this_thread::sleep_until(due);
@@ -156,7 +166,9 @@ int RunHeadless(const Options& options) {
     }
     if (!options.dumpTree.empty() && !WriteTreeDump(host.root(), options.dumpTree) && exitCode == 0) exitCode = 1;
     const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
-    if (options.report) PrintReport(hours, autoplayer);
+    const ResearchAutoplayer* researcher =
+        host.root() ? host.root()->GetComponentInChildren<ResearchAutoplayer>(true) : nullptr;
+    if (options.report) PrintReport(hours, autoplayer, researcher);
     host.SetDurableSaves(true);
     host.Quit();
     std::signal(SIGINT, SIG_DFL);
