@@ -176,7 +176,8 @@ int ResearchManager::GetGemPrice() const {
     if (time <= 0) return 10;
     const float x = static_cast<float>(GameData::researchData.progress) / static_cast<float>(time) *
                     static_cast<float>(step.gemPrice());
-    const int whole = SafeMath::ToInt(std::floor(x));
+    // A damaged save may hold more time left than the step has: the price stays bounded.
+    const int whole = std::clamp(SafeMath::ToInt(std::floor(x)), 0, 1'000'000);
     return (whole - 1) / 10 * 10 + 10;
 }
 

@@ -26,7 +26,8 @@ void ResearchObject::Init() {
 void ResearchObject::SetStatus() {
     const int running = _manager->running();
     if (_completeImage) _completeImage->SetActive(false);
-    if (_button) _button->interactable = running < 0 || running == _item;
+    // While a step runs its node stays selected; no other can be chosen.
+    if (_button) _button->interactable = running < 0;
     if (_inProcess) _inProcess->SetActive(running == _item);
     const int steps = item().steps();
     if (_progressBar) _progressBar->SetFill(steps > 0 ? static_cast<float>(_manager->LevelOf(_item)) / steps : 0);

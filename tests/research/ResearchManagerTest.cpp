@@ -75,7 +75,7 @@ TEST_F(ResearchManagerTest, GemPriceFollowsTheTimeLeft) {
     struct Case {
         int progress;
         int expected;
-    } cases[] = {{40, 20}, {1, 10}, {400, 200}, {399, 200}, {21, 10}, {25, 20}};
+    } cases[] = {{40, 20}, {1, 10}, {400, 200}, {399, 200}, {21, 10}, {25, 20}, {2147483647, 1000000}};
     ResearchManager& m = Small();
     GameData::researchData.level[0] = 1; // the step of 400 s, gem price 200
     GameData::researchData.curentResearch = 0;
