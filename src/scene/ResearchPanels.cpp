@@ -120,6 +120,57 @@ Text* Line(Object& parent, const char* name, Layout& lay, float h, int size, Col
     return Layout::AddText(parent, name, lay.TakeTop(h, 2), "", size, Align::left, color);
 }
 
+// The tree of `items` (researches or masteries) with their connectors. A node's connectors
+// are those to the nodes that need it: they take their done look once it is complete.
+struct BuiltTree {
+    Tree tree;
+    std::vector<std::vector<LineData>> lines; // by the item that must be complete first
+};
+template <class Items> BuiltTree BuildTree(Object& panel, const Items& items) {
+    int rows = 1;
+    for (const auto& it : items) rows = std::max(rows, it._row + 1);
+    BuiltTree b{MakeTree(panel, kPanel.y + 96, rows), {}};
+    b.lines.resize(items.size());
+    Object& list = *b.tree.scroll->object();
+    for (const auto& it : items)
+        for (int32_t need : it._needItems) {
+            const auto& from = items[static_cast<size_t>(need)];
+            for (LineData& l : Connect(list, b.tree.Cell(from._column, from._row), b.tree.Cell(it._column, it._row)))
+                b.lines[static_cast<size_t>(need)].push_back(l);
+        }
+    return b;
+}
+
+// A node behaviour of kind N on a new node for `it`, with the references both kinds share.
+template <class N, class Manager, class Info, class Item>
+N* MakeNode(Object& list, const Tree& tree, const std::string& prefix, const Item& it, Manager& m, Info* info,
+            NodeParts& p) {
+    p = Node(list, prefix + std::to_string(it._index), tree.Cell(it._column, it._row));
+    auto* node = p.button->object()->AddComponent<N>();
+    node->_manager = &m;
+    node->_info = info;
+    node->_item = it._index;
+    node->_button = p.button;
+    node->_back = p.back;
+    node->_icon = p.icon;
+    node->_selectFrame = p.frame;
+    return node;
+}
+
+// The selected item's icon, name and its value now and next, at the top of the detail area
+// `d`, which keeps the rest.
+template <class Info> void Detail(Object& panel, Layout& d, Info& info, Image*& icon) {
+    Layout t(d.TakeTop(84, 8));
+    icon = Layout::AddImage(panel, "SelectedIcon", t.TakeLeft(84, 12), "");
+    info._nameText = Line(panel, "SelectedName", t, 30, 24, kGold);
+    info._currentValue = Line(panel, "CurrentValue", t, 24, 20);
+    info._nextValue = Line(panel, "NextValue", t, 24, 20, Color{140, 230, 120, 255});
+}
+
+Layout DetailArea() {
+    return Layout(Rect{kPanel.x + 20, kPanel.y + 96 + kTreeH + 12, kPanel.w - 40, kPanel.h - 96 - kTreeH - 24});
+}
+
 void BuildResearchPanel(ResearchRefs& refs, Object& panel) {
     ResearchManager& m = *refs.research;
     // The fireflies held, under the title.
@@ -130,53 +181,31 @@ void BuildResearchPanel(ResearchRefs& refs, Object& panel) {
     counter->_currency = EnumData::CurrencyType::fireFly;
     counter->_text = count;
 
-    int rows = 1;
-    for (const ResearchItem& it : m._itemBase) rows = std::max(rows, it._row + 1);
-    Tree tree = MakeTree(panel, kPanel.y + 96, rows);
-    Object& list = *tree.scroll->object();
-    // A node's connectors are those to the researches that need it: done once it is.
-    std::vector<std::vector<LineData>> lines(m._itemBase.size());
-    for (const ResearchItem& it : m._itemBase)
-        for (int32_t need : it._needItems) {
-            const ResearchItem& from = m._itemBase[static_cast<size_t>(need)];
-            for (LineData& l : Connect(list, tree.Cell(from._column, from._row), tree.Cell(it._column, it._row)))
-                lines[static_cast<size_t>(need)].push_back(l);
-        }
+    BuiltTree built = BuildTree(panel, m._itemBase);
+    Object& list = *built.tree.scroll->object();
 
     auto* info = panel.AddComponent<ResearchInfo>();
     info->_manager = &m;
     refs.researchInfo = info;
     m._info = info;
     for (const ResearchItem& it : m._itemBase) {
-        const Rect r = tree.Cell(it._column, it._row);
-        NodeParts p = Node(list, "ResearchNode_" + std::to_string(it._index), r);
-        auto* node = p.button->object()->AddComponent<ResearchObject>();
-        node->_manager = &m;
-        node->_info = info;
-        node->_item = it._index;
-        node->_button = p.button;
-        node->_back = p.back;
-        node->_icon = p.icon;
+        const Rect r = built.tree.Cell(it._column, it._row);
+        NodeParts p;
+        auto* node = MakeNode<ResearchObject>(list, built.tree, "ResearchNode_", it, m, info, p);
         node->_progressBar = p.bar;
-        node->_selectFrame = p.frame;
         node->_completeImage =
             Layout::AddImage(*p.button->object(), "Complete", {r.x + r.w - 24, r.y + 2, 22, 22}, "icon_check")
                 ->object();
         node->_inProcess =
             Layout::AddImage(*p.button->object(), "InProcess", {r.x + 2, r.y + 2, 22, 22}, "icon_clock")->object();
         node->_notification = Badge(*p.button->object(), "Badge", r);
-        node->_lines = lines[static_cast<size_t>(it._index)];
+        node->_lines = built.lines[static_cast<size_t>(it._index)];
         refs.researchNodes.push_back(node);
         m._rObjects.push_back(node);
     }
     // The detail of the selected research.
-    Layout d(Rect{kPanel.x + 20, kPanel.y + 96 + kTreeH + 12, kPanel.w - 40, kPanel.h - 96 - kTreeH - 24});
-    const Rect top = d.TakeTop(84, 8);
-    Layout t(top);
-    info->_rObject = Layout::AddImage(panel, "SelectedIcon", t.TakeLeft(84, 12), "");
-    info->_nameText = Line(panel, "SelectedName", t, 30, 24, kGold);
-    info->_currentValue = Line(panel, "CurrentValue", t, 24, 20);
-    info->_nextValue = Line(panel, "NextValue", t, 24, 20, Color{140, 230, 120, 255});
+    Layout d = DetailArea();
+    Detail(panel, d, *info, info->_rObject);
     const auto cols = Layout(d.TakeTop(34, 10)).Row(2, 10);
     Layout::AddImage(panel, "PriceIcon", {cols[0].x, cols[0].y, 30, 30}, "icon_firefly");
     info->_priceText =
@@ -254,45 +283,25 @@ void BuildMasteryPanel(ResearchRefs& refs, Object& panel) {
     Layout::AddText(*info->_openResetButton->object(), "Price", {kPanel.x + kPanel.w - 44, kPanel.y + 54, 24, 36}, "10",
                     16);
 
-    int rows = 1;
-    for (const MasteryItem& it : m._base) rows = std::max(rows, it._row + 1);
-    Tree tree = MakeTree(panel, kPanel.y + 96, rows);
-    Object& list = *tree.scroll->object();
-    std::vector<std::vector<LineData>> lines(m._base.size());
-    for (const MasteryItem& it : m._base)
-        for (int32_t need : it._needItems) {
-            const MasteryItem& from = m._base[static_cast<size_t>(need)];
-            for (LineData& l : Connect(list, tree.Cell(from._column, from._row), tree.Cell(it._column, it._row)))
-                lines[static_cast<size_t>(need)].push_back(l); // done once the prerequisite is maxed
-        }
+    BuiltTree built = BuildTree(panel, m._base);
+    Object& list = *built.tree.scroll->object();
     for (const MasteryItem& it : m._base) {
-        const Rect r = tree.Cell(it._column, it._row);
-        NodeParts p = Node(list, "MasteryNode_" + std::to_string(it._index), r);
-        auto* node = p.button->object()->AddComponent<MasteryObject>();
-        node->_manager = &m;
-        node->_info = info;
-        node->_item = it._index;
-        node->_button = p.button;
-        node->_back = p.back;
-        node->_icon = p.icon;
+        const Rect r = built.tree.Cell(it._column, it._row);
+        NodeParts p;
+        auto* node = MakeNode<MasteryObject>(list, built.tree, "MasteryNode_", it, m, info, p);
         node->_levelBar = p.bar;
-        node->_selectFrame = p.frame;
         node->_levelText = Layout::AddText(*p.button->object(), "Level", {r.x, r.y + r.h - 30, r.w, 20}, "", 16);
         node->_maxMarker =
             Layout::AddImage(*p.button->object(), "Max", {r.x + r.w - 24, r.y + 2, 22, 22}, "icon_check")->object();
         node->_notification = Badge(*p.button->object(), "Badge", r);
-        node->_line = lines[static_cast<size_t>(it._index)];
+        node->_line = built.lines[static_cast<size_t>(it._index)];
         for (int32_t need : it._needItems) node->_needItem.push_back(refs.masteryNodes[static_cast<size_t>(need)]);
         refs.masteryNodes.push_back(node);
         m._objects.push_back(node);
     }
 
-    Layout d(Rect{kPanel.x + 20, kPanel.y + 96 + kTreeH + 12, kPanel.w - 40, kPanel.h - 96 - kTreeH - 24});
-    Layout t(d.TakeTop(84, 8));
-    info->_curObject = Layout::AddImage(panel, "SelectedIcon", t.TakeLeft(84, 12), "");
-    info->_nameText = Line(panel, "SelectedName", t, 30, 24, kGold);
-    info->_currentValue = Line(panel, "CurrentValue", t, 24, 20);
-    info->_nextValue = Line(panel, "NextValue", t, 24, 20, Color{140, 230, 120, 255});
+    Layout d = DetailArea();
+    Detail(panel, d, *info, info->_curObject);
     const Rect priceRow = d.TakeTop(34, 10);
     Layout::AddText(panel, "PriceLabel", {priceRow.x, priceRow.y, 200, 30}, "Skill points per level", 20, Align::left,
                     kPale);
