@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "research/MasteryInfo.h"
 #include "research/MasteryObject.h"
+#include "research/ResearchObject.h"
 
 void MasteryManager::Init() {
     if (_ready) return;
@@ -39,7 +40,7 @@ void MasteryManager::RefreshBadge() {
     if (!_entryBadge) return;
     bool on = false;
     for (size_t i = 0; i < _base.size() && !on; ++i) on = CanEnhance(static_cast<int>(i));
-    _entryBadge->SetActive(on);
+    SetBadge(_entryBadge, on);
 }
 
 void MasteryManager::OnDestroy() {

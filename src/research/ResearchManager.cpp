@@ -65,7 +65,7 @@ void ResearchManager::RefreshBadge() {
     if (!_entryBadge) return;
     bool on = waiting();
     for (size_t i = 0; i < _itemBase.size() && !on; ++i) on = CanStart(static_cast<int>(i));
-    _entryBadge->SetActive(on);
+    SetBadge(_entryBadge, on);
 }
 
 void ResearchManager::OnDestroy() {

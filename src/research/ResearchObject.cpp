@@ -6,6 +6,15 @@
 #include "engine/ui/Image.h"
 #include "research/ResearchInfo.h"
 #include "research/ResearchManager.h"
+#include "ui/NotificationItem.h"
+
+void SetBadge(engine::Object* badge, bool on) {
+    if (!badge) return;
+    if (auto* n = badge->GetComponent<NotificationItem>())
+        n->SetNotification(on);
+    else
+        badge->SetActive(on);
+}
 
 const ResearchItem& ResearchObject::item() const { return _manager->_itemBase[static_cast<size_t>(_item)]; }
 

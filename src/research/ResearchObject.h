@@ -18,6 +18,9 @@ class ResearchInfo;
 class ResearchItem;
 class ResearchManager;
 
+// Shows or hides a badge; one with a NotificationItem also holds its parent badges on.
+void SetBadge(engine::Object* badge, bool on);
+
 // A connector drawn between two nodes, and the sprite it takes once both are done.
 struct LineData {
     engine::ui::Image* line = nullptr;

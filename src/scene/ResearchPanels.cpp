@@ -336,8 +336,8 @@ Button* Entry(Object& parent, const char* name, const char* label, const char* i
 }
 } // namespace
 
-ResearchRefs BuildResearch(MainScreen& screen, Object& modals, Object& entryParent, Rect entry, Object& managers,
-                           RewardAdService* ads, DateTimeManager* clock) {
+ResearchRefs BuildResearch(MainScreen& screen, Object& modals, Object& entryParent, Rect entry,
+                           NotificationItem* tabBadge, Object& managers, RewardAdService* ads, DateTimeManager* clock) {
     ResearchRefs refs;
     // The managers wake after their views are authored, on objects that never close.
     Object* rObj = managers.CreateChild("ResearchManager");
@@ -356,6 +356,9 @@ ResearchRefs BuildResearch(MainScreen& screen, Object& modals, Object& entryPare
     Object* masteryBadge = nullptr;
     refs.researchEntry = Entry(entryParent, "ResearchButton", "Research", "icon_research", cells[0], researchBadge);
     refs.masteryEntry = Entry(entryParent, "MasteryButton", "Mastery", "icon_mastery", cells[1], masteryBadge);
+    if (tabBadge)
+        for (Object* b : {researchBadge, masteryBadge})
+            b->GetComponent<NotificationItem>()->_perentNotificaions.push_back(tabBadge);
     refs.research->_entryBadge = researchBadge;
     refs.research->_completeNotification =
         Layout::AddImage(*refs.researchEntry->object(), "Done", {cells[0].x + 4, cells[0].y - 6, 24, 24}, "icon_check")

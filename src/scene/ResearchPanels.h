@@ -18,6 +18,7 @@ class FinishResearchPanel;
 class MasteryInfo;
 class MasteryManager;
 class MasteryObject;
+class NotificationItem;
 class ResearchInfo;
 class ResearchManager;
 class ResearchObject;
@@ -47,11 +48,12 @@ struct ResearchRefs {
     engine::ui::Button* masteryClose = nullptr;
 };
 
-// Puts the two entry buttons side by side in `entry` under `entryParent`, the panels under
-// `modals` (made modal by `screen`), and the managers on `managers`, an object that stays
-// active, so that research time runs with every panel closed. Throws engine::AssetError
-// when the authored trees are broken.
+// Puts the two entry buttons side by side in `entry` under `entryParent`, their badges
+// holding `tabBadge` on (when given), the panels under `modals` (made modal by `screen`),
+// and the managers on `managers`, an object that stays active, so that research time runs
+// with every panel closed. Throws engine::AssetError when the authored trees are broken.
 ResearchRefs BuildResearch(MainScreen& screen, engine::Object& modals, engine::Object& entryParent, engine::Rect entry,
-                           engine::Object& managers, RewardAdService* ads, DateTimeManager* clock);
+                           NotificationItem* tabBadge, engine::Object& managers, RewardAdService* ads,
+                           DateTimeManager* clock);
 
 } // namespace scene

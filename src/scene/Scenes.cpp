@@ -25,6 +25,7 @@
 #include "scene/ResearchAutoplayer.h"
 #include "scene/ResearchPanels.h"
 #include "ui/MultiCloser.h"
+#include "ui/NotificationItem.h"
 #include "ui/RewardPanel.h"
 #include "engine/ui/Button.h"
 
@@ -121,6 +122,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
                                      *root.Find("Managers"), shared->ads, shared->clock);
         shared->research = BuildResearch(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *power.content,
                                          Rect{market.x, market.y + market.h + 6, market.w, kResearchEntryHeight - 6},
+                                         power.badge->Find("Dot")->GetComponent<NotificationItem>(),
                                          *root.Find("Managers"), shared->ads, shared->clock);
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;

@@ -29,6 +29,7 @@ TEST_F(ResearchPanelsTest, AResearchRunsOnWithThePanelClosedAndIsCollectedFromIt
     Boot();
     EventManager::AddCurrency(EnumData::CurrencyType::fireFly, 12, false);
     EXPECT_TRUE(Find(std::string(kEntry) + "ResearchButton/Badge")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/BottomBar/PowerUpsTab/Badge/Dot")->activeSelf()) << "seen with the tab closed too";
     ASSERT_EQ(Tap(*Btn(std::string(kEntry) + "ResearchButton")), Btn(std::string(kEntry) + "ResearchButton"));
     engine::Object* panel = host->root()->Find("Canvas/Backdrop/ResearchPanel");
     ASSERT_TRUE(panel && panel->activeInHierarchy());
@@ -39,6 +40,7 @@ TEST_F(ResearchPanelsTest, AResearchRunsOnWithThePanelClosedAndIsCollectedFromIt
     EXPECT_EQ(GameData::researchData.curentResearch, 1);
     EXPECT_EQ(GameData::mineData->firefly, 2);
     EXPECT_FALSE(Find(std::string(kEntry) + "ResearchButton/Badge")->activeSelf()) << "nothing else can start";
+    EXPECT_FALSE(Find("Canvas/BottomBar/PowerUpsTab/Badge/Dot")->activeSelf());
     Tap(*Get<Button>("Canvas/Backdrop/ResearchPanel/ResearchPanelClose"));
     EXPECT_FALSE(panel->activeInHierarchy());
 
