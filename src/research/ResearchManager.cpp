@@ -9,8 +9,10 @@
 #include "core/DateTimeManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/MyString.h"
 #include "core/SafeMath.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
 #include "placements/RewardAdService.h"
 #include "research/FinishResearchPanel.h"
 #include "research/MasteryManager.h"
@@ -52,13 +54,25 @@ void ResearchManager::Init() {
         for (ResearchObject* node : _rObjects) node->SetNotification();
         RefreshBadge();
     });
-    setResearchStatus += [this] { RefreshBadge(); };
+    setResearchStatus += [this] {
+        RefreshBadge();
+        RefreshTimer();
+    };
     if (_info) _info->init();
     for (ResearchObject* node : _rObjects) {
         node->Init();
         setResearchStatus += [node] { node->SetStatus(); };
     }
     RefreshBadge();
+    RefreshTimer();
+}
+
+void ResearchManager::RefreshTimer() {
+    if (!_entryTimer) return;
+    const int left = GameData::researchData.progress;
+    const bool shown = running() >= 0 && left > 0;
+    _entryTimer->object()->SetActive(shown);
+    if (shown) _entryTimer->text = MyString::GetAutoTime(left);
 }
 
 void ResearchManager::RefreshBadge() {
@@ -135,6 +149,7 @@ void ResearchManager::SetTime(int seconds) {
     int32_t& progress = GameData::researchData.progress;
     progress = SafeMath::Sub(progress, seconds);
     if (_info) _info->SetTime();
+    RefreshTimer();
     if (progress <= 0 && _finishPanel && !_finishPanel->showing()) {
         _finishPanel->CompleteResearch(_itemBase[static_cast<size_t>(running())]);
         if (_completeNotification) _completeNotification->SetActive(true);

@@ -14,7 +14,10 @@
 
 namespace engine {
 class Object;
+namespace ui {
+class Text;
 }
+} // namespace engine
 class DateTimeManager;
 class FinishResearchPanel;
 class RewardAdService;
@@ -33,7 +36,8 @@ public:
     ResearchInfo* _info = nullptr;
     FinishResearchPanel* _finishPanel = nullptr;
     engine::Object* _completeNotification = nullptr;
-    engine::Object* _entryBadge = nullptr; // on while there is something to start or collect
+    engine::Object* _entryBadge = nullptr;   // on while there is something to start or collect
+    engine::ui::Text* _entryTimer = nullptr; // the running step's time left, beside the entry
     std::vector<ResearchObject*> _rObjects;
     // Filled from "Research" at start unless authoring has set it.
     std::vector<ResearchItem> _itemBase;
@@ -68,6 +72,7 @@ public:
     int GetGemPrice() const;
     bool SkipForGem();
     void RefreshBadge();
+    void RefreshTimer();
 
 private:
     void Rebuild(double sign);

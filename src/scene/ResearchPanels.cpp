@@ -330,7 +330,7 @@ void BuildMasteryPanel(ResearchRefs& refs, Object& panel) {
 Button* Entry(Object& parent, const char* name, const char* label, const char* icon, Rect r, Object*& badge) {
     Button* b = Layout::AddButton(parent, name, r, "button_blue");
     Layout::AddImage(*b->object(), "Icon", {r.x + 8, r.y + (r.h - 32) / 2, 32, 32}, icon);
-    Layout::AddText(*b->object(), "Label", Layout(r).Inset(44, 0, 8, 0).rect(), label, 22)->bold = true;
+    Layout::AddText(*b->object(), "Label", Layout(r).Inset(44, 0, 66, 0).rect(), label, 22)->bold = true;
     badge = Badge(*b->object(), "Badge", r);
     return b;
 }
@@ -364,6 +364,10 @@ ResearchRefs BuildResearch(MainScreen& screen, Object& modals, Object& entryPare
         Layout::AddImage(*refs.researchEntry->object(), "Done", {cells[0].x + 4, cells[0].y - 6, 24, 24}, "icon_check")
             ->object();
     refs.research->_completeNotification->SetActive(false);
+    refs.research->_entryTimer = Layout::AddText(*refs.researchEntry->object(), "Timer",
+                                                 Layout(cells[0]).Inset(0, 0, 8, 0).Place({60, 24}, Layout::kRight), "",
+                                                 16, Align::right, kGold);
+    refs.research->_entryTimer->object()->SetActive(false);
     refs.mastery->_entryBadge = masteryBadge;
 
     Object* rPanel = Frame(modals, "ResearchPanel", "Research", refs.researchClose);

@@ -43,11 +43,15 @@ TEST_F(ResearchPanelsTest, AResearchRunsOnWithThePanelClosedAndIsCollectedFromIt
     EXPECT_FALSE(Find("Canvas/BottomBar/PowerUpsTab/Badge/Dot")->activeSelf());
     Tap(*Get<Button>("Canvas/Backdrop/ResearchPanel/ResearchPanelClose"));
     EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_EQ(TextOf(std::string(kEntry) + "ResearchButton/Timer"), "02:00");
+    Step(60);
+    EXPECT_EQ(TextOf(std::string(kEntry) + "ResearchButton/Timer"), "01:00") << "the timer beside the button runs";
+    Step(61);
 
-    Step(121);
     engine::Object* finish = host->root()->Find("Canvas/Backdrop/ResearchFinishPanel");
     ASSERT_TRUE(finish && finish->activeInHierarchy()) << "the countdown ran with the panel closed";
     EXPECT_TRUE(Find(std::string(kEntry) + "ResearchButton/Done")->activeSelf());
+    EXPECT_FALSE(Find(std::string(kEntry) + "ResearchButton/Timer")->activeSelf());
     EXPECT_EQ(GameData::boostHealth, 0);
     Tap(*Get<Button>("Canvas/Backdrop/ResearchFinishPanel/ResearchCollect"));
     EXPECT_EQ(GameData::researchData.level[1], 1);
