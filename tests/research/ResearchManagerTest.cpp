@@ -240,6 +240,19 @@ TEST_F(ResearchManagerTest, ResearchBonusesReachTheHeroAndTheMine) {
     EXPECT_EQ(DataCalculation::ResearchTime(100), 80);
 }
 
+TEST_F(ResearchManagerTest, FireflyRewardsGainTheShareRoundedDown) {
+    struct Case {
+        double share;
+        int count, expected;
+    } cases[] = {{0, 7, 7},   {0.29, 100, 129}, {0.05, 30, 31},
+                 {0.5, 3, 4}, {0.07, 100, 107}, {1, 2147483647, 2147483647}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        GameData::fireflyMult = c.share;
+        EXPECT_EQ(DataCalculation::FireflyReward(c.count), c.expected);
+    }
+}
+
 TEST_F(ResearchManagerTest, TheManagerTakesItsBonusesWithItWhenItGoes) {
     GameData::researchData.level = {2, 0};
     Small();
