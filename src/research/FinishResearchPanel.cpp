@@ -17,6 +17,7 @@ void FinishResearchPanel::CompleteResearch(const ResearchItem& item) {
     else if (_panel)
         _panel->SetActive(true);
     _wasShowing = showing();
+    SetTicking(true); // watches the panel until it goes
 }
 
 void FinishResearchPanel::Close() {
@@ -34,4 +35,5 @@ void FinishResearchPanel::Update() {
     const bool now = showing();
     if (_wasShowing && !now && _manager) _manager->CompleteResearch();
     _wasShowing = now;
+    if (!now) SetTicking(false); // nothing to watch until the next finish
 }

@@ -37,6 +37,7 @@ void ResearchAutoplayer::Think() {
 void ResearchAutoplayer::KeepResearching() {
     ResearchManager& m = *_refs.research;
     const int running = m.running();
+    if (running < 0 && FireflyHeld() <= 0) return; // nothing to pay with
     const bool longWait = running >= 0 && GameData::researchData.progress > ResearchManager::kSkipSeconds &&
                           GameData::researchData.adCount > 0;
     int best = -1;
@@ -59,6 +60,7 @@ void ResearchAutoplayer::KeepResearching() {
 
 void ResearchAutoplayer::SpendSkillPoints() {
     MasteryManager& m = *_refs.mastery;
+    if (GameData::mastery.skillPoint <= 0) return;
     int pick = -1;
     for (size_t i = 0; i < m._base.size() && pick < 0; ++i)
         if (m.CanEnhance(static_cast<int>(i))) pick = static_cast<int>(i);

@@ -13,7 +13,9 @@ class Button;
 class ResearchAutoplayer final : public engine::Behaviour {
 public:
     scene::ResearchRefs _refs;
-    float _thinkEvery = 0.5f; // real seconds between looks at the screen
+    // Real seconds between looks at the screen: research steps last minutes, so a look every
+    // few seconds loses nothing.
+    float _thinkEvery = 2.0f;
 
     long presses = 0;
     long researchStarted = 0;
