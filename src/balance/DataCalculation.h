@@ -135,6 +135,8 @@ public:
     static int AxeCount();
     static int AxeRecoverySeconds();
     static int ResearchTime(int baseTime);
+    // A firefly reward of `count` with the research bonus: count + floor(fireflyMult * count).
+    static int FireflyReward(int count);
     static int EnhanceHeroPrice(int level);
 
     // Collection values (first value and step are equal).

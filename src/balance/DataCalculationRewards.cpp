@@ -2,6 +2,7 @@
 #include "balance/DataCalculation.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -93,6 +94,13 @@ int DataCalculation::AxeRecoverySeconds() { return SafeMath::Clamp(Trunc(GameDat
 int DataCalculation::ResearchTime(int baseTime) {
     // Integer division toward zero: the bonus is rounded in favour of the longer time.
     return SafeMath::Clamp(baseTime + static_cast<int64_t>(baseTime) * Trunc(GameData::researchMult) / -100);
+}
+
+int DataCalculation::FireflyReward(int count) {
+    // The share is a sum of percents over 100: 0.29 * 100 lands a hair below 29, which
+    // must still pay 29.
+    const double extra = std::floor(GameData::fireflyMult * count + 1e-9);
+    return SafeMath::Clamp(static_cast<int64_t>(count) + SafeMath::ToInt(extra));
 }
 
 int DataCalculation::EnhanceHeroPrice(int level) {

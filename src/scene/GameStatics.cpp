@@ -15,6 +15,8 @@
 #include "core/SpriteBase.h"
 #include "dungeons/DungeonStats.h"
 #include "engine/Loop.h"
+#include "research/MasteryManager.h"
+#include "research/ResearchManager.h"
 
 namespace scene {
 
@@ -34,6 +36,8 @@ void ResetGameStatics() {
     Controll::Reset();
     GroundMover::Reset();
     DungeonStats::Reset();
+    ResearchManager::finishedCount = 0;
+    MasteryManager::levelsBought = 0;
 }
 
 } // namespace scene

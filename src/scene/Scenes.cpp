@@ -24,7 +24,10 @@
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
+#include "scene/ResearchAutoplayer.h"
+#include "scene/ResearchPanels.h"
 #include "ui/MultiCloser.h"
+#include "ui/NotificationItem.h"
 #include "ui/RewardPanel.h"
 #include "engine/ui/Button.h"
 
@@ -79,6 +82,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         GrowthRefs growth;
         DungeonRefs dungeons;
         MultiCloser* dungeonTab = nullptr;
+        ResearchRefs research;
         MultiCloser* powerTab = nullptr;
     };
     auto shared = std::make_shared<Shared>();
@@ -116,8 +120,15 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
     });
     steps.push_back([shared](Object& root) {
         const PanelRefs& power = shared->screen.panels.front();
-        shared->growth = BuildGrowth(*power.content, power.contentRect, *shared->screen.popups, Rect{424, 88, 106, 40},
+        // The research and mastery buttons take a band at the foot of the market.
+        Rect market = power.contentRect;
+        market.h -= kResearchEntryHeight;
+        shared->growth = BuildGrowth(*power.content, market, *shared->screen.popups, Rect{424, 88, 106, 40},
                                      *root.Find("Managers"), shared->ads, shared->clock);
+        shared->research = BuildResearch(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *power.content,
+                                         Rect{market.x, market.y + market.h + 6, market.w, kResearchEntryHeight - 6},
+                                         power.badge->Find("Dot")->GetComponent<NotificationItem>(),
+                                         *root.Find("Managers"), shared->ads, shared->clock);
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
@@ -147,6 +158,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_dungeonPanelClose = shared->dungeons.panelClose;
             player->_dungeonRewardClose = shared->dungeons.rewardClose;
             player->_dungeonTab = shared->dungeonTab;
+            root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
+                shared->research;
         });
     }
     if (dev.panel) {

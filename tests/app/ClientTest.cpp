@@ -385,6 +385,23 @@ TEST_F(RendererTest, RowsPartlyOutOfAListAreCutAtItsEdges) {
     EXPECT_EQ(Pixel(50, 110), row);
 }
 
+// What is drawn after a list, outside it, is not cut by the list's clip.
+TEST_F(RendererTest, TheClipEndsWithTheList) {
+    engine::Object root("Root");
+    engine::Object* listObj = root.CreateChild("List");
+    listObj->SetPosition({0, 100});
+    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
+    list->size = {300, 200};
+    list->contentHeight = 400;
+    const engine::Color green{0, 255, 0, 255};
+    Box(*listObj, {0, 250, 300, 100}, green); // 250 to 350 on the canvas; the list ends at 300
+    Box(root, {400, 0, 50, 50}, green);       // drawn after the list, outside it
+    ASSERT_TRUE(renderer->Draw(&root, true));
+    EXPECT_EQ(Pixel(50, 290), green);
+    EXPECT_EQ(Pixel(50, 320), SpriteArt::kClear);
+    EXPECT_EQ(Pixel(420, 20), green);
+}
+
 // In a window wider than the phone, nothing is drawn in the bars beside the frame.
 TEST_F(RendererTest, DrawingStaysInsideThePhoneFrame) {
     renderer->SetOutputSize(540, 480); // half scale: the frame spans x 135 to 405

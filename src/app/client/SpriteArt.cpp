@@ -981,6 +981,112 @@ void Unknown(Canvas& c, std::string_view id) {
 
 bool Starts(std::string_view id, std::string_view p) { return id.substr(0, p.size()) == p; }
 
+// Research and mastery: node backs, connectors and the icons of every kind of bonus.
+bool IsTreeArt(std::string_view id) {
+    return Starts(id, "res_") || Starts(id, "mas_") || id == "node_frame" || id == "line" || id == "line_done" ||
+           id == "icon_firefly" || id == "icon_clock" || id == "icon_research" || id == "icon_mastery";
+}
+
+void Axe(Canvas& c, float cx, float cy, float s) {
+    c.Capsule(cx - s * 0.3f, cy + s * 0.34f, cx + s * 0.16f, cy - s * 0.26f, s * 0.08f, Solid(kWood));
+    c.Poly({{cx + s * 0.02f, cy - s * 0.4f},
+            {cx + s * 0.4f, cy - s * 0.22f},
+            {cx + s * 0.28f, cy + s * 0.04f},
+            {cx + s * 0.1f, cy - s * 0.12f}},
+           Solid(kSteel));
+}
+
+void Firefly(Canvas& c, float cx, float cy, float s) {
+    c.Circle(cx, cy, s * 0.42f, RGrad(C(255, 250, 150, 200), C(255, 230, 80, 0), cx, cy, s * 0.42f));
+    c.Ellipse(cx - s * 0.14f, cy - s * 0.12f, s * 0.14f, s * 0.08f, Solid(C(220, 240, 255, 200)));
+    c.Ellipse(cx + s * 0.14f, cy - s * 0.12f, s * 0.14f, s * 0.08f, Solid(C(220, 240, 255, 200)));
+    c.Circle(cx, cy + s * 0.04f, s * 0.12f, Solid(C(255, 240, 110)));
+}
+
+void Clock(Canvas& c, float cx, float cy, float s) {
+    c.Circle(cx, cy, s * 0.4f, Solid(kInk));
+    c.Circle(cx, cy, s * 0.35f, Solid(C(240, 240, 250)));
+    c.Capsule(cx, cy, cx, cy - s * 0.24f, s * 0.05f, Solid(kInk));
+    c.Capsule(cx, cy, cx + s * 0.16f, cy + s * 0.06f, s * 0.05f, Solid(kInk));
+}
+
+void TreeArt(Canvas& c, std::string_view id) {
+    const float cx = c.W() / 2, cy = c.H() / 2, s = c.M() * 0.8f;
+    const F4 white = C(255, 255, 255);
+    if (id == "line" || id == "line_done") {
+        c.Rect(0, 0, c.W(), c.H(), Solid(id == "line" ? C(90, 84, 120) : C(255, 206, 90)));
+        return;
+    }
+    if (id == "node_frame") {
+        c.RoundRect(0, 0, c.W(), c.H(), c.M() * 0.18f, Solid(C(255, 214, 90)));
+        c.RoundRect(4, 4, c.W() - 8, c.H() - 8, c.M() * 0.15f, Solid(C(0, 0, 0, 0)));
+        return;
+    }
+    if (id == "res_node") return; // the button itself: its back and icon are drawn over it
+    if (Starts(id, "res_back")) {
+        const bool locked = id == "res_back_locked";
+        const F4 col = locked ? C(70, 70, 84) : Hue(0.62f - 0.07f * static_cast<float>(Suffix(id)), 0.45f, 0.7f);
+        c.RoundRect(0, 0, c.W(), c.H(), c.M() * 0.16f, Solid(Shade(col, 0.5f)));
+        c.RoundRect(3, 3, c.W() - 6, c.H() - 6, c.M() * 0.14f, VGrad(Lighten(col, 0.2f), col, 0, c.H()));
+        return;
+    }
+    if (id == "icon_firefly" || id == "res_firefly") {
+        if (id == "res_firefly") Tile(c, C(60, 90, 70));
+        Firefly(c, cx, cy, s);
+    } else if (id == "icon_clock" || id == "res_speed") {
+        if (id == "res_speed") Tile(c, C(100, 90, 180));
+        Clock(c, cx, cy, s);
+    } else if (id == "icon_research") {
+        c.RoundRect(c.W() * 0.22f, c.H() * 0.16f, c.W() * 0.56f, c.H() * 0.7f, s * 0.06f, Solid(C(120, 80, 40)));
+        c.Rect(c.W() * 0.3f, c.H() * 0.22f, c.W() * 0.42f, c.H() * 0.56f, Solid(C(245, 235, 210)));
+        Firefly(c, cx, cy, s * 0.6f);
+    } else if (id == "icon_mastery") {
+        c.Poly(c.Star(cx, cy, s * 0.5f, s * 0.22f, 6), Solid(C(255, 210, 90)));
+        c.Circle(cx, cy, s * 0.16f, Solid(C(150, 80, 220)));
+    } else if (id == "res_atk") {
+        Tile(c, C(214, 80, 80));
+        Sword(c, cx + s * 0.34f, cy - s * 0.34f, cx - s * 0.2f, cy + s * 0.2f, s);
+    } else if (id == "res_hp") {
+        Tile(c, C(80, 150, 220));
+        Heart(c, cx, cy, s * 0.85f, C(240, 60, 80));
+    } else if (id == "res_axe_spd") {
+        Tile(c, C(170, 130, 70));
+        Axe(c, cx - s * 0.08f, cy, s);
+        Bolt(c, cx + s * 0.28f, cy + s * 0.2f, s * 0.5f, C(255, 230, 90));
+    } else if (id == "res_axe_lim") {
+        Tile(c, C(120, 110, 90));
+        Axe(c, cx - s * 0.12f, cy, s * 0.9f);
+        c.Capsule(cx + s * 0.18f, cy + s * 0.24f, cx + s * 0.42f, cy + s * 0.24f, s * 0.07f, Solid(white));
+        c.Capsule(cx + s * 0.3f, cy + s * 0.12f, cx + s * 0.3f, cy + s * 0.36f, s * 0.07f, Solid(white));
+    } else if (Starts(id, "mas_")) {
+        std::string_view kind = id.substr(4);
+        const bool off = kind.size() > 4 && kind.substr(kind.size() - 4) == "_off";
+        if (off) kind = kind.substr(0, kind.size() - 4);
+        const F4 col = Hue(static_cast<float>(Hash(kind) % 360) / 360.0f, off ? 0.1f : 0.5f, off ? 0.45f : 0.8f);
+        Tile(c, col);
+        const F4 mark = off ? C(150, 150, 160) : C(255, 240, 170);
+        if (kind == "atk")
+            Sword(c, cx + s * 0.34f, cy - s * 0.34f, cx - s * 0.2f, cy + s * 0.2f, s);
+        else if (kind == "hp")
+            Heart(c, cx, cy, s * 0.85f, off ? C(150, 120, 130) : C(240, 60, 80));
+        else if (kind == "spd")
+            Bolt(c, cx, cy, s, mark);
+        else if (kind == "time")
+            Clock(c, cx, cy, s);
+        else if (kind == "gold" || kind == "reward")
+            c.Circle(cx, cy, s * 0.3f, Solid(mark)), c.Ring(cx, cy, s * 0.18f, s * 0.05f, Solid(Shade(col, 0.6f)));
+        else if (kind == "evade")
+            c.Capsule(cx - s * 0.3f, cy + s * 0.2f, cx + s * 0.3f, cy - s * 0.2f, s * 0.1f, Solid(mark));
+        else if (kind == "heal")
+            c.Capsule(cx - s * 0.26f, cy, cx + s * 0.26f, cy, s * 0.1f, Solid(mark)),
+                c.Capsule(cx, cy - s * 0.26f, cx, cy + s * 0.26f, s * 0.1f, Solid(mark));
+        else
+            c.Poly(c.Star(cx, cy, s * 0.4f, s * 0.18f, kind == "skill" ? 4 : 5), Solid(mark));
+    } else {
+        Unknown(c, id);
+    }
+}
+
 } // namespace
 
 engine::Color SpriteArt::Bitmap::At(int x, int y) const {
@@ -1059,7 +1165,9 @@ SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
         c.Rect(0, 0, c.W(), c.H(), VGrad(C(56, 46, 84), C(34, 28, 54), 0, c.H()));
         c.Rect(0, 0, c.W(), 2, Solid(C(255, 210, 110, 200)));
         c.Rect(0, c.H() - 2, c.W(), 2, Solid(C(12, 8, 20, 255)));
-    } else if (Starts(id, "pw_"))
+    } else if (IsTreeArt(id))
+        TreeArt(c, id);
+    else if (Starts(id, "pw_"))
         PowerIcon(c, id.substr(3));
     else if (Starts(id, "bless_"))
         BlessIcon(c, id.substr(6));

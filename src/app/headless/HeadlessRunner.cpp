@@ -20,9 +20,11 @@
 #include "engine/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Pointer.h"
+#include "research/ResearchManager.h"
 #include "scene/Autoplayer.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
+#include "scene/ResearchAutoplayer.h"
 
 namespace app {
 
@@ -51,9 +53,14 @@ struct HourSample {
     int deaths;
 };
 
-void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer) {
+void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer,
+                 const ResearchAutoplayer* researcher) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
     std::fputs(DungeonStats::ReportText().c_str(), stdout);
+    std::fputs(ResearchManager::ReportText().c_str(), stdout);
+    if (researcher)
+        std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
+                    researcher->skipsWatched, researcher->presses);
     if (autoplayer) {
         std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls, %ld dungeon runs\n",
                     autoplayer->presses, autoplayer->powerUpsBought,
@@ -168,7 +175,9 @@ int RunHeadless(const Options& options) {
     }
     if (!options.dumpTree.empty() && !WriteTreeDump(host.root(), options.dumpTree) && exitCode == 0) exitCode = 1;
     const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
-    if (options.report) PrintReport(hours, autoplayer);
+    const ResearchAutoplayer* researcher =
+        host.root() ? host.root()->GetComponentInChildren<ResearchAutoplayer>(true) : nullptr;
+    if (options.report) PrintReport(hours, autoplayer, researcher);
     host.SetDurableSaves(true);
     host.Quit();
     std::signal(SIGINT, SIG_DFL);
