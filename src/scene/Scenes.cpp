@@ -22,6 +22,8 @@
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "scene/MinePanels.h"
+#include "mine/MineManager.h"
 #include "ui/MultiCloser.h"
 #include "ui/RewardPanel.h"
 #include "engine/ui/Button.h"
@@ -75,6 +77,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MainScreenRefs screen;
         BattleRefs battle;
         GrowthRefs growth;
+        MineRefs mine;
         MultiCloser* powerTab = nullptr;
     };
     auto shared = std::make_shared<Shared>();
@@ -116,6 +119,13 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
+    });
+    steps.push_back([shared](Object& root) {
+        Object* managers = root.Find("Managers");
+        shared->mine = BuildMine(*shared->screen.canvas, *managers, *shared->screen.screen, shared->ads, shared->clock);
+        // The mine is made before the clock reports the time away, so its axes hear it.
+        MineManager* mine = shared->mine.mine;
+        managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
