@@ -147,12 +147,12 @@ int MineManager::GenerateItem(int cellIndex) {
 }
 
 int MineManager::GetNoRoomIndex() {
+    // A full set joins the bag only when it holds no such entry: adding one on every call
+    // would grow the bag by a set for each cell beside a room, without bound.
     for (;;) {
         auto it = std::find_if(_itemsList.begin(), _itemsList.end(), [this](int32_t i) { return !Item(i)._isRoom; });
-        const bool found = it != _itemsList.end();
-        const int answer = found ? *it : 0;
+        if (it != _itemsList.end()) return *it;
         CreateItemsList();
-        if (found) return answer;
     }
 }
 
@@ -187,6 +187,10 @@ void MineManager::NewLine() {
                 _roomColumn = engine::Random::Range(1, 5 - Item(a).roomWidth());
                 _roomX = _roomY = 0;
             } else {
+                // The room drawn beside another leaves the bag as dealt, or rooms left in
+                // the bag would pile up with every refill until nearly every draw is a room.
+                auto drawn = std::find(_itemsList.begin(), _itemsList.end(), a);
+                if (drawn != _itemsList.end()) _itemsList.erase(drawn);
                 a = GetNoRoomIndex();
             }
         }

@@ -3,6 +3,7 @@
 #include "scene/MinePanels.h"
 
 #include "core/EnumData.h"
+#include "core/GameData.h"
 #include "core/Sounds.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
@@ -19,8 +20,11 @@
 #include "mine/MineTool.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "scene/MineAutoplayer.h"
 #include "ui/BlackBack.h"
 #include "ui/NotificationItem.h"
+
+#include <cstdio>
 
 namespace scene {
 
@@ -294,6 +298,31 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     badge->_sources = {refs.depth->_notification, refs.quests->_notification, refs.stocks->_axeIsFullNotification};
     mgrs->SetActive(true);
     return refs;
+}
+
+void AddMineAutoplayer(Object& managers, const MineRefs& refs) {
+    auto* player = managers.CreateChild("MineAutoplayer")->AddComponent<MineAutoplayer>();
+    player->_mine = refs.mine;
+    player->_openButton = refs.openButton;
+    player->_closeButton = refs.closeButton;
+    player->_toolButtons = refs.toolButtons;
+    player->_adButtons = refs.adButtons;
+    player->_depthRewardButton = refs.depthRewardButton;
+    player->_questRewardButton = refs.questRewardButton;
+}
+
+std::string MineReportText(const Object* root) {
+    const MineManager* mine = root ? root->GetComponentInChildren<MineManager>(true) : nullptr;
+    if (!mine || !GameData::mineData) return {};
+    const DepthManager* depth = root->GetComponentInChildren<DepthManager>(true);
+    const MineQuestManager* quests = root->GetComponentInChildren<MineQuestManager>(true);
+    char line[200];
+    std::snprintf(
+        line, sizeof line,
+        "mine: depth %dm, %ld depth rewards, %ld mine quests done, tools used: %ld axes, %ld bombs, %ld shears\n",
+        GameData::mineData->depth, depth ? depth->rewardsTaken : 0L, quests ? quests->questsDone : 0L,
+        mine->toolsUsed[0], mine->toolsUsed[1], mine->toolsUsed[2]);
+    return line;
 }
 
 } // namespace scene

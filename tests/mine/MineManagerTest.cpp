@@ -329,6 +329,10 @@ TEST_F(MineManagerTest, TheRepositoryFieldLastsAMonthOfDigging) {
     Settle();
     EXPECT_GT(GameData::mineData->depth, 5000);
     for (const MineItemData& it : GameData::mineData->items) EXPECT_LT(it.index, static_cast<int>(mine->_data.size()));
+    // The bag stays one authored set at most: rooms never pile up in it.
+    int set = 0;
+    for (const MineItem& it : mine->_data) set += it._dropChance;
+    EXPECT_LE(mine->_itemsList.size(), static_cast<size_t>(set));
 }
 
 } // namespace

@@ -142,3 +142,23 @@ TEST_F(MinePanelsTest, ADepthRewardIsClaimedOnceFromItsButton) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MinePanelsTest, TheBuiltInPlayerDigsItsFullAxesAndClosesTheMine) {
+    scene::HostConfig cfg = TestHostConfig(prefs, sink);
+    host = std::make_unique<scene::GameHost>(cfg);
+    host->Start();
+    for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
+    ASSERT_TRUE(host->mainSceneReady());
+    Step(600);
+    MineManager* mine = Mine();
+    EXPECT_GT(mine->toolsUsed[0], 40); // the full stock, dug
+    EXPECT_GE(mine->toolsUsed[1], 2);  // both bombs, and the free ones after
+    EXPECT_LT(GameData::mineData->axe, 10);
+    EXPECT_GT(GameData::mineData->depth, 3);
+    EXPECT_FALSE(Panel()->activeInHierarchy()); // closed again once nothing is left to do
+    EXPECT_NE(scene::MineReportText(host->root()).find("mine: depth"), std::string::npos);
+}
+
+} // namespace

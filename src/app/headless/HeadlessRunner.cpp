@@ -20,6 +20,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Pointer.h"
 #include "scene/Autoplayer.h"
+#include "scene/MinePanels.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
 
@@ -45,16 +46,19 @@ struct HourSample {
     int deaths;
 };
 
-void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer) {
+void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer, const engine::Object* root) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
+    std::fputs(scene::MineReportText(root).c_str(), stdout);
     if (autoplayer) {
-        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n", autoplayer->presses,
-                    autoplayer->powerUpsBought, MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
+        std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls\n",
+                    autoplayer->presses, autoplayer->powerUpsBought,
+                    MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls);
     }
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
         for (const HourSample& h : hours)
-            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level, MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
+            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level,
+                        MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
     }
 }
 } // namespace
@@ -140,7 +144,8 @@ int RunHeadless(const Options& options) {
             break;
         }
         if (options.report && (frame + 1) % kFramesPerHour == 0)
-            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level, BattleStats::coinsEarned, BattleStats::deaths});
+            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level,
+                             BattleStats::coinsEarned, BattleStats::deaths});
         if (options.realtime) {
             const auto due = startWall + std::chrono::duration<double>((frame + 1) * kStep);
             std::this_thread::sleep_until(due);
@@ -156,7 +161,7 @@ int RunHeadless(const Options& options) {
     }
     if (!options.dumpTree.empty() && !WriteTreeDump(host.root(), options.dumpTree) && exitCode == 0) exitCode = 1;
     const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
-    if (options.report) PrintReport(hours, autoplayer);
+    if (options.report) PrintReport(hours, autoplayer, host.root());
     host.SetDurableSaves(true);
     host.Quit();
     std::signal(SIGINT, SIG_DFL);
