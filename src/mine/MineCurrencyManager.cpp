@@ -33,10 +33,15 @@ std::string MineCurrencyManager::AdId(CurrencyType type) {
     return std::string(kAdPrefix) + std::string(kCurrencyTypeNames[static_cast<size_t>(type)]);
 }
 
+// The hub outlives the scene: a reloaded scene's stocks must not hear it through this one.
+MineCurrencyManager::~MineCurrencyManager() {
+    if (_currencySub) EventManager::CurrencyChange.Unsubscribe(_currencySub);
+}
+
 void MineCurrencyManager::Awake() {
     if (_subscribed) return;
     _subscribed = true;
-    EventManager::CurrencyChange += [this](CurrencyType type, bool) { ChangeCurency(type); };
+    _currencySub = EventManager::CurrencyChange.Subscribe([this](CurrencyType type, bool) { ChangeCurency(type); });
     if (_adService) {
         _adService->completeEvent += [this](const std::string& id) { GetToolForAd(id); };
         for (const ToolInfoData& d : _data)

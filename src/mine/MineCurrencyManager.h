@@ -8,6 +8,7 @@
 
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 
 class DateTimeManager;
 class RewardAdService;
@@ -47,6 +48,7 @@ public:
     // Closes the no-axe panel (its modal close); unset: the panel is hidden.
     std::function<void()> closeNoAxePanel;
 
+    ~MineCurrencyManager() override;
     void Awake() override;
     void Init();
     void ChangeCount(int idx);
@@ -59,4 +61,5 @@ public:
 private:
     void SetAdButtons();
     bool _subscribed = false;
+    engine::Event<CurrencyType, bool>::Id _currencySub = 0;
 };
