@@ -192,8 +192,10 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     const auto stockCols = Layout(stockR).Row({1, 3, 1, 3}, 4);
     Layout::AddImage(*panel, "FireflyIcon", Layout(stockCols[0]).Place({26, 26}, Layout::kRight), "firefly");
     engine::ui::Text* firefly = Layout::AddText(*panel, "Firefly", stockCols[1], "0", 22, Align::left, kGold);
-    Layout::AddText(*panel, "NextAxe", stockCols[2], "Next", 16, Align::right, kPale);
     refs.stocks->_remainigAxeText = Layout::AddText(*panel, "AxeTimer", stockCols[3], "", 20, Align::left);
+    // The label goes with the countdown: both hide while the axes are full.
+    Layout::AddText(*refs.stocks->_remainigAxeText->object(), "Label", stockCols[2], "Next axe", 16, Align::right,
+                    kPale);
 
     // The grid: 6 x 10 cells; the content scrolls up a row at a time.
     const Rect gridR = Layout(body.TakeTop(kCell * 10, 6)).Place({kCell * 6, kCell * 10}, Layout::kTop);
