@@ -1046,9 +1046,12 @@ void Crate(Canvas& c, F4 band) {
 void MineArt(Canvas& c, std::string_view id) {
     const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
     const F4 dirt = C(120, 82, 52), stone = C(128, 128, 140);
-    if (id == "icon_mine")
-        Pickaxe(c, kSteel);
-    else if (id == "firefly")
+    if (id == "icon_mine") {
+        // The mine's entry: a pickaxe on a heap of ore.
+        c.Ellipse(cx, h * 0.8f, w * 0.42f, h * 0.16f, Solid(C(110, 80, 56)));
+        c.Circle(w * 0.35f, h * 0.76f, s * 0.06f, Solid(C(220, 255, 110)));
+        Pickaxe(c, kGold);
+    } else if (id == "firefly")
         Firefly(c);
     else if (id == "mine_cell_open")
         c.RoundRect(1, 1, w - 2, h - 2, s * 0.1f, VGrad(C(64, 46, 36), C(44, 30, 24), 0, h));
