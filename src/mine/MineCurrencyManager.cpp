@@ -51,7 +51,16 @@ void MineCurrencyManager::Awake() {
     }
 }
 
+// A damaged save may hold stocks below zero: they read as none, so that a refill or a
+// grant starts from an empty stock.
+void MineCurrencyManager::ClampStocks() {
+    MineData& m = mine::Data();
+    for (int32_t* f : {&m.axe, &m.bomb, &m.shears, &m.firefly, &m.axeAD, &m.bombAD, &m.shearsAD})
+        if (*f < 0) *f = 0;
+}
+
 void MineCurrencyManager::Init() {
+    ClampStocks();
     if (_dateTimeManager) {
         _dateTimeManager->everySecondEvent += [this] { AxeRecovery(1); };
         _dateTimeManager->setTimeOffline += [this](int32_t seconds) { AxeRecovery(seconds); };
@@ -128,6 +137,7 @@ void MineCurrencyManager::GetToolForAd(const std::string& adID) {
 }
 
 void MineCurrencyManager::AxeRecovery(int seconds) {
+    ClampStocks();
     MineData& m = mine::Data();
     if (seconds < 0) seconds = 0; // a clock set back owes no axes
     m.axeRemaining = SafeMath::Sub(m.axeRemaining, seconds);
@@ -135,7 +145,7 @@ void MineCurrencyManager::AxeRecovery(int seconds) {
     const int interval = std::max(1, DataCalculation::AxeRecoverySeconds());
     if (m.axeRemaining <= 0) {
         // Whole intervals at once: a long time away is one grant, never a loop per axe.
-        const int64_t due = (static_cast<int64_t>(-m.axeRemaining) / interval) + 1;
+        const int64_t due = (-static_cast<int64_t>(m.axeRemaining) / interval) + 1;
         const int64_t room = m.axe < cap ? static_cast<int64_t>(cap) - m.axe : 0;
         const int64_t grant = std::min(due, room);
         if (grant > 0) EventManager::AddCurrency(CurrencyType::axe, static_cast<double>(grant), false);
@@ -150,9 +160,10 @@ void MineCurrencyManager::AxeRecovery(int seconds) {
 }
 
 void MineCurrencyManager::AdKeyRecovery() {
+    ClampStocks();
     MineData& m = mine::Data();
     m.axeAD = m.bombAD = m.shearsAD = kAdPerDay;
     const int cap = DataCalculation::AxeCount();
-    if (m.axe < cap) EventManager::AddCurrency(CurrencyType::axe, cap - m.axe, false);
+    if (m.axe < cap) EventManager::AddCurrency(CurrencyType::axe, static_cast<double>(cap) - m.axe, false);
     SetAdButtons();
 }

@@ -60,6 +60,7 @@ public:
 
 private:
     void SetAdButtons();
+    static void ClampStocks();
     bool _subscribed = false;
     engine::Event<CurrencyType, bool>::Id _currencySub = 0;
 };

@@ -6,6 +6,7 @@
 #include "balance/DataCalculation.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/SafeMath.h"
 #include "mine/MineState.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
@@ -221,7 +222,7 @@ void MineManager::NewLine() {
     if (_depthManager)
         _depthManager->AddDepth();
     else
-        GameData::mineData->depth = std::max(GameData::mineData->depth, 0) + 1;
+        GameData::mineData->depth = SafeMath::Add(std::max(GameData::mineData->depth, 0), 1);
 }
 
 void MineManager::ClearCells(MineCell* cell) {

@@ -2,7 +2,10 @@
 // their stocks and placement buttons, the depth and quest rows, and their managers.
 #include "scene/MinePanels.h"
 
+#include "battle/HintEffect.h"
+#include "battle/HitsGenerator.h"
 #include "core/EnumData.h"
+#include "core/DateTimeManager.h"
 #include "core/GameData.h"
 #include "core/Sounds.h"
 #include "engine/AssetCatalog.h"
@@ -114,6 +117,11 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     refs.quests = mgrs->CreateChild("MineQuestManager")->AddComponent<MineQuestManager>();
     refs.depth->_rewards = depthRewards;
     refs.quests->_quests = quests;
+    // The week's countdown stays live on the clock's tick, shown or not.
+    if (clock) {
+        MineQuestManager* mq = refs.quests;
+        clock->everySecondEvent += [mq] { mq->SetRemainigTime(); };
+    }
     refs.mine->_questManager = refs.quests;
     refs.mine->_depthManager = refs.depth;
     refs.mine->_cManager = refs.stocks;
@@ -211,6 +219,18 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
         refs.mine->_cells.push_back(cell);
         refs.cellButtons.push_back(cell->_button);
     }
+
+    // Reward hints rise from the dug cells, over the grid.
+    Object* hints = Layout::AddObject(*panel, "Hints", gridR);
+    Object* hint = Layout::AddObject(*hints, "RewardHint", {gridR.x, gridR.y, kCell, kCell});
+    hint->SetActive(false);
+    Layout::AddImage(*hint, "Icon", {gridR.x + 4, gridR.y + 12, 24, 24}, "");
+    Layout::AddText(*hint, "Text", {gridR.x + 26, gridR.y + 12, 40, 24}, "", 18, Align::left, kGold)->bold = true;
+    hint->AddComponent<HintEffect>();
+    auto* hitsGenerator = hints->AddComponent<HitsGenerator>();
+    hitsGenerator->_hint = hint;
+    hitsGenerator->_count = 6;
+    refs.mine->hitsGenerator = hitsGenerator;
 
     // The tools, each with its stock and its placement button.
     const auto toolCells = Layout(body.rect()).Row(3, 10);

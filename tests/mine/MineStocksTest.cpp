@@ -24,6 +24,7 @@ TEST_F(MineStocksTest, AxesRegenerateOverTimeAwayUpToTheCap) {
         {"faster research", 0, 50, 0, 450, 450 * 4, 4, 450},
         {"a full stock restarts the countdown", 0, 0, 60, 3, 10, 60, 900},
         {"a clock set back", 0, 0, 5, 300, -5000, 5, 300},
+        {"a damaged countdown", 0, 0, 0, INT32_MIN, 1, 60, 900},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +47,7 @@ TEST_F(MineStocksTest, AxesRegenerateOverTimeAwayUpToTheCap) {
 
 TEST_F(MineStocksTest, TheDailyRefillFillsToTheCapAndKeepsALargerStock) {
     Build(SmallItems());
-    for (auto [before, after] : {std::pair{10, 60}, std::pair{80, 80}, std::pair{0, 60}}) {
+    for (auto [before, after] : {std::pair{10, 60}, std::pair{80, 80}, std::pair{0, 60}, std::pair{INT32_MIN, 60}}) {
         GameData::mineData->axe = before;
         GameData::mineData->bombAD = 0;
         stocks->AdKeyRecovery();
