@@ -79,6 +79,7 @@ bool MineAutoplayer::Act() {
     if (!_mine->toolIsRady || _mine->isMoveContent()) return true; // wait for the blows and the scroll
     const MineData& m = *GameData::mineData;
     // Free tools: the placements renew every day.
+    if (m.axe <= 0 && Press(_adButtons.empty() ? nullptr : _adButtons[0])) return true;
     if (m.bomb <= 0 && Press(_adButtons.size() > 1 ? _adButtons[1] : nullptr)) return true;
     if (m.shears <= 0 && Press(_adButtons.size() > 2 ? _adButtons[2] : nullptr)) return true;
     // Room parts pay on a tap.
