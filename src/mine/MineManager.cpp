@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "mine/DepthManager.h"
 #include "mine/MineCell.h"
 #include "mine/MineCurrencyManager.h"
@@ -260,6 +261,12 @@ int MineManager::GetCellIndex(const MineCell* cell) const {
     for (size_t i = 0; i < _cells.size(); ++i)
         if (_cells[i] == cell) return static_cast<int>(i);
     return -1;
+}
+
+MineCell* MineManager::CellAt(engine::Vec2 p) const {
+    for (MineCell* c : _cells)
+        if (c->_button && c->_button->Contains(p)) return c;
+    return nullptr;
 }
 
 void MineManager::SetDefaultTool() {

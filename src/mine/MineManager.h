@@ -9,6 +9,7 @@
 
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
+#include "engine/Vec2.h"
 #include "mine/MineItem.h"
 
 class DepthManager;
@@ -61,6 +62,8 @@ public:
     void UnlocCell(int index);
     void NoAxe();
     int GetCellIndex(const MineCell* cell) const;
+    // The cell whose button lies under a canvas point, or null.
+    MineCell* CellAt(engine::Vec2 p) const;
     void SetDefaultTool();
     bool isDefault() const { return currentTool == _defaultTool; }
     const std::vector<MineCell*>& cells() const { return _cells; }

@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "mine/MineCell.h"
 #include "mine/MineManager.h"
+#include "mine/MineState.h"
+#include "engine/ui/Image.h"
 
 std::vector<std::vector<int>> MineTool::Reach(CurrencyType type, int position) {
     std::vector<std::vector<int>> steps;
@@ -112,5 +114,36 @@ void MineTool::ActivateForCell(MineCell* cell) {
 void MineTool::StartAnimation() {
     if (!_manager || !_aimed) return;
     _manager->StartAction(this, _manager->GetCellIndex(_aimed));
+    _aimed = nullptr;
+}
+
+void MineTool::DragBegin(engine::Vec2 p) {
+    if (!_manager || !_manager->toolIsRady || held() <= 0) return;
+    _isAction = true;
+    if (_toolIcon) {
+        _toolIcon->object()->SetPosition({p.x - _toolIcon->size.x / 2, p.y - _toolIcon->size.y / 2});
+        mine::Show(_toolIcon->object(), true);
+    }
+}
+
+void MineTool::Drag(engine::Vec2 p) {
+    if (!_isAction) return;
+    if (_toolIcon) _toolIcon->object()->SetPosition({p.x - _toolIcon->size.x / 2, p.y - _toolIcon->size.y / 2});
+    MineCell* over = _manager->CellAt(p);
+    if (over == _aimed) return;
+    _aimed = over;
+    SetTarget(over, over != nullptr);
+}
+
+void MineTool::DragEnd(engine::Vec2 p) {
+    if (!_isAction) return;
+    _isAction = false;
+    if (_toolIcon) mine::Show(_toolIcon->object(), false);
+    MineCell* over = _manager->CellAt(p);
+    if (over && over == _aimed && _isUse && _manager->toolIsRady && held() > 0) {
+        StartAnimation();
+        return;
+    }
+    SetTarget(nullptr, false);
     _aimed = nullptr;
 }

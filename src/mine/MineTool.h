@@ -6,6 +6,7 @@
 
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
+#include "engine/Vec2.h"
 
 class MineCell;
 class MineManager;
@@ -14,7 +15,8 @@ namespace engine {
 class Object;
 namespace ui {
 class Button;
-}
+class Image;
+} // namespace ui
 } // namespace engine
 
 class MineTool final : public engine::Behaviour {
@@ -50,6 +52,14 @@ public:
     void StartAnimation();
     int held() const;
     MineCell* aimed() const { return _aimed; }
+
+    // The drag path: from the tool onto a cell shows the reach while the finger is over
+    // it; letting go there uses the tool.
+    engine::ui::Image* _toolIcon = nullptr; // follows the finger while dragging
+    bool _isAction = false;
+    void DragBegin(engine::Vec2 p);
+    void Drag(engine::Vec2 p);
+    void DragEnd(engine::Vec2 p);
 
 private:
     MineCell* _aimed = nullptr;

@@ -232,6 +232,14 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     hitsGenerator->_count = 6;
     refs.mine->hitsGenerator = hitsGenerator;
 
+    // The icons a dragged tool shows under the finger, over the grid.
+    std::vector<engine::ui::Image*> dragIcons;
+    for (const ToolDef& def : kTools) {
+        auto* icon = Layout::AddImage(*panel, std::string("Drag_") + def.name, {gridR.x, gridR.y, 48, 48}, def.icon);
+        icon->object()->SetActive(false);
+        dragIcons.push_back(icon);
+    }
+
     // The tools, each with its stock and its placement button.
     const auto toolCells = Layout(body.rect()).Row(3, 10);
     for (size_t i = 0; i < std::size(kTools); ++i) {
@@ -267,6 +275,10 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
             Click();
             tool->Select(true);
         };
+        b->onPointerDown += [tool](engine::Vec2 p) { tool->DragBegin(p); };
+        b->onDrag += [tool](engine::Vec2 p) { tool->Drag(p); };
+        b->onPointerUp += [tool](engine::Vec2 p) { tool->DragEnd(p); };
+        tool->_toolIcon = dragIcons[i];
         refs.mine->_tools.push_back(tool);
         refs.stocks->_data.push_back(info);
         refs.toolButtons.push_back(b);

@@ -96,6 +96,32 @@ TEST_F(MinePanelsTest, ATapDigsWithTheAxeAndABombAimsBeforeItFires) {
     EXPECT_TRUE(Mine()->isDefault());
 }
 
+TEST_F(MinePanelsTest, ShearsDraggedOntoACellShowTheirReachAndCutWhereTheyAreLetGo) {
+    Boot();
+    Open();
+    Button* shears = P<Button>("Tool_Shears/Button");
+    MineCell* first = Mine()->cells()[26];
+    MineCell* target = Mine()->cells()[28];
+    pointer.Press(0, Centre(*shears));
+    pointer.Move(0, Centre(*first->_button));
+    EXPECT_TRUE(Mine()->cells()[2]->_selectFrame->activeSelf()); // the column over the finger
+    EXPECT_TRUE(P<engine::ui::Image>("Drag_Shears")->object()->activeSelf());
+    pointer.Move(0, Centre(*target->_button));
+    EXPECT_FALSE(Mine()->cells()[2]->_selectFrame->activeSelf());
+    EXPECT_TRUE(Mine()->cells()[4]->_selectFrame->activeSelf());
+    pointer.Release(0, Centre(*target->_button));
+    Step(2);
+    EXPECT_EQ(GameData::mineData->shears, 1);
+    EXPECT_FALSE(P<engine::ui::Image>("Drag_Shears")->object()->activeSelf());
+    // A drag let go over no cell uses nothing.
+    pointer.Press(0, Centre(*shears));
+    pointer.Move(0, Centre(*target->_button));
+    pointer.Release(0, {270, 30});
+    Step(2);
+    EXPECT_EQ(GameData::mineData->shears, 1);
+    EXPECT_FALSE(Mine()->cells()[4]->_selectFrame->activeSelf());
+}
+
 TEST_F(MinePanelsTest, WithNoAxeTheNoAxePanelOffersItsPlacement) {
     Boot();
     Open();
