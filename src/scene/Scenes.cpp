@@ -26,6 +26,8 @@
 #include "scene/SaveWarning.h"
 #include "scene/ResearchAutoplayer.h"
 #include "scene/ResearchPanels.h"
+#include "scene/MinePanels.h"
+#include "mine/MineManager.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
 #include "ui/RewardPanel.h"
@@ -83,6 +85,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         DungeonRefs dungeons;
         MultiCloser* dungeonTab = nullptr;
         ResearchRefs research;
+        MineRefs mine;
         MultiCloser* powerTab = nullptr;
     };
     auto shared = std::make_shared<Shared>();
@@ -140,6 +143,11 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
                 shared->dungeons = BuildDungeons(p, *shared->screen.canvas->Find("Modals"), *shared->screen.screen,
                                                  shared->battle, *root.Find("Managers"), shared->ads, shared->clock);
             }
+        Object* managers = root.Find("Managers");
+        shared->mine = BuildMine(*shared->screen.canvas, *managers, *shared->screen.screen, shared->ads, shared->clock);
+        // The mine is made before the clock reports the time away, so its axes hear it.
+        MineManager* mine = shared->mine.mine;
+        managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
@@ -160,6 +168,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_dungeonTab = shared->dungeonTab;
             root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
                 shared->research;
+            AddMineAutoplayer(*root.Find("Managers"), shared->mine);
         });
     }
     if (dev.panel) {

@@ -403,3 +403,10 @@ TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
 #endif
 
 } // namespace
+
+TEST_F(ScriptRunTest, TheMineOpensFromTheBattleScreenAndABombIsSpent) {
+    Outcome r = Example("mine_bomb.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Save()["sMineData"]["bomb"], 1);
+    EXPECT_EQ(Save()["sMineData"]["axeUsed"], 3);
+}

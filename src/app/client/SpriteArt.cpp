@@ -1100,6 +1100,124 @@ void SpriteArt::SetRarityColors(std::map<std::string, engine::Color, std::less<>
     RarityColors() = std::move(backs);
 }
 
+// --- The mine: cells, items, tools and rooms ------------------------------------------
+
+void Rock(Canvas& c, F4 base, uint32_t seed) {
+    const float w = c.W(), h = c.H();
+    c.RoundRect(1, 1, w - 2, h - 2, c.M() * 0.12f, VGrad(Lighten(base, 0.12f), Shade(base, 0.7f), 0, h));
+    for (int i = 0; i < 5; ++i) {
+        const uint32_t k = Hash(std::to_string(seed + static_cast<uint32_t>(i)));
+        c.Circle(w * (0.15f + static_cast<float>(k % 70) / 100.0f),
+                 h * (0.15f + static_cast<float>((k / 70) % 70) / 100.0f), c.M() * 0.05f, Solid(Shade(base, 0.55f)));
+    }
+}
+
+void Pickaxe(Canvas& c, F4 head) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    c.Capsule(w * 0.25f, h * 0.85f, w * 0.7f, h * 0.3f, s * 0.1f, Solid(kWood));
+    c.Poly({{w * 0.3f, h * 0.18f}, {w * 0.62f, h * 0.12f}, {w * 0.92f, h * 0.4f}, {w * 0.66f, h * 0.3f}}, Solid(head));
+}
+
+void Bomb(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    c.Circle(w * 0.45f, h * 0.58f, s * 0.34f, RGrad(C(110, 110, 130), C(20, 20, 30), w * 0.35f, h * 0.48f, s * 0.4f));
+    c.Capsule(w * 0.62f, h * 0.3f, w * 0.78f, h * 0.14f, s * 0.05f, Solid(kWood));
+    c.Poly(c.Star(w * 0.8f, h * 0.12f, s * 0.12f, s * 0.05f, 6), Solid(C(255, 200, 60)));
+}
+
+void Shears(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    c.Poly({{w * 0.2f, h * 0.1f}, {w * 0.32f, h * 0.1f}, {w * 0.6f, h * 0.62f}, {w * 0.5f, h * 0.68f}}, Solid(kSteel));
+    c.Poly({{w * 0.8f, h * 0.1f}, {w * 0.68f, h * 0.1f}, {w * 0.4f, h * 0.62f}, {w * 0.5f, h * 0.68f}},
+           Solid(Shade(kSteel, 0.85f)));
+    c.Ring(w * 0.34f, h * 0.8f, s * 0.12f, s * 0.05f, Solid(C(220, 60, 60)));
+    c.Ring(w * 0.66f, h * 0.8f, s * 0.12f, s * 0.05f, Solid(C(220, 60, 60)));
+}
+
+void Firefly(Canvas& c) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2;
+    c.Circle(cx, cy, r, RGrad(C(230, 255, 120, 200), C(200, 255, 80, 0), cx, cy, r));
+    c.Ellipse(cx - r * 0.3f, cy - r * 0.25f, r * 0.28f, r * 0.16f, Solid(C(220, 240, 255, 180)));
+    c.Ellipse(cx + r * 0.3f, cy - r * 0.25f, r * 0.28f, r * 0.16f, Solid(C(220, 240, 255, 180)));
+    c.Circle(cx, cy + r * 0.1f, r * 0.3f, Solid(C(250, 255, 170)));
+}
+
+void Crate(Canvas& c, F4 band) {
+    const float w = c.W(), h = c.H();
+    c.RoundRect(w * 0.12f, h * 0.22f, w * 0.76f, h * 0.62f, c.M() * 0.06f,
+                VGrad(C(190, 130, 70), C(120, 76, 36), 0, h));
+    c.Rect(w * 0.12f, h * 0.46f, w * 0.76f, h * 0.1f, Solid(band));
+}
+
+void MineArt(Canvas& c, std::string_view id) {
+    const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
+    const F4 dirt = C(120, 82, 52), stone = C(128, 128, 140);
+    if (id == "icon_mine") {
+        // The mine's entry: a pickaxe on a heap of ore.
+        c.Ellipse(cx, h * 0.8f, w * 0.42f, h * 0.16f, Solid(C(110, 80, 56)));
+        c.Circle(w * 0.35f, h * 0.76f, s * 0.06f, Solid(C(220, 255, 110)));
+        Pickaxe(c, kGold);
+    } else if (id == "firefly")
+        Firefly(c);
+    else if (id == "mine_cell_open")
+        c.RoundRect(1, 1, w - 2, h - 2, s * 0.1f, VGrad(C(64, 46, 36), C(44, 30, 24), 0, h));
+    else if (id == "mine_cell_locked") {
+        Rock(c, C(78, 58, 44), 7);
+        c.Capsule(w * 0.3f, h * 0.3f, w * 0.5f, h * 0.55f, s * 0.03f, Solid(C(40, 28, 20)));
+    } else if (id == "mine_back")
+        c.RoundRect(0, 0, w, h, s * 0.04f, Solid(C(26, 18, 14)));
+    else if (id == "mine_select")
+        c.Fill(
+            0, 0, w, h,
+            [&](float x, float y) {
+                return std::min({x, y, w - x, h - y}) - s * 0.06f;
+            },
+            Solid(C(255, 220, 80, 230)));
+    else if (id == "mine_rays" || id == "mine_ready_glow") {
+        const F4 glow = id == "mine_rays" ? C(255, 230, 120) : C(120, 255, 140);
+        c.Circle(cx, cy, s / 2, RGrad(Alpha(glow, 0.8f), Alpha(glow, 0), cx, cy, s / 2));
+    } else if (id == "mine_no_use") {
+        c.Ring(cx, cy, s * 0.4f, s * 0.1f, Solid(C(230, 50, 50)));
+        c.Capsule(w * 0.25f, h * 0.25f, w * 0.75f, h * 0.75f, s * 0.1f, Solid(C(230, 50, 50)));
+    } else if (Starts(id, "mine_dirt"))
+        Rock(c, dirt, Hash(id));
+    else if (Starts(id, "mine_stone"))
+        Rock(c, stone, Hash(id));
+    else if (Starts(id, "mine_ore_firefly")) {
+        Rock(c, C(86, 80, 70), 3);
+        const int dots = id == "mine_ore_firefly_big" ? 5 : 3;
+        for (int i = 0; i < dots; ++i)
+            c.Circle(w * (0.25f + 0.12f * static_cast<float>(i)), h * (0.35f + 0.15f * static_cast<float>(i % 2)),
+                     s * 0.08f, Solid(C(220, 255, 110)));
+    } else if (id == "mine_ore_gem") {
+        Rock(c, stone, 11);
+        c.Poly({{cx, h * 0.25f}, {w * 0.7f, cy}, {cx, h * 0.75f}, {w * 0.3f, cy}}, Solid(C(240, 90, 200)));
+    } else if (id == "mine_axe")
+        Pickaxe(c, kSteel);
+    else if (id == "mine_bomb")
+        Bomb(c);
+    else if (id == "mine_shears")
+        Shears(c);
+    else if (id == "mine_axe_cache")
+        Crate(c, kSteel);
+    else if (id == "mine_bomb_crate")
+        Crate(c, C(40, 40, 50));
+    else if (id == "mine_shears_bundle")
+        Crate(c, C(220, 60, 60));
+    else if (id == "mine_chest") {
+        Crate(c, kGold);
+        c.Circle(cx, h * 0.52f, s * 0.07f, Solid(C(255, 240, 160)));
+    } else if (Starts(id, "mine_room")) {
+        // Rooms are dressed stone; each part has its own accent.
+        const F4 accent = Hue(static_cast<float>(Hash(id) % 360) / 360.0f, 0.5f, 0.9f);
+        c.Rect(0, 0, w, h, Solid(C(96, 92, 110)));
+        for (int row = 0; row < 3; ++row)
+            c.Rect(0, h * (0.32f * static_cast<float>(row + 1)), w, s * 0.04f, Solid(C(60, 56, 72)));
+        c.Circle(cx, cy, s * 0.18f, Solid(accent));
+    } else
+        Unknown(c, id);
+}
+
 SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
     Canvas c(w, h);
     const int n = Suffix(id);
@@ -1167,6 +1285,8 @@ SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
         c.Rect(0, c.H() - 2, c.W(), 2, Solid(C(12, 8, 20, 255)));
     } else if (IsTreeArt(id))
         TreeArt(c, id);
+    else if (Starts(id, "mine_") || id == "firefly" || id == "icon_mine")
+        MineArt(c, id);
     else if (Starts(id, "pw_"))
         PowerIcon(c, id.substr(3));
     else if (Starts(id, "bless_"))

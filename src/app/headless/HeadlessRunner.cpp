@@ -22,6 +22,7 @@
 #include "engine/ui/Pointer.h"
 #include "research/ResearchManager.h"
 #include "scene/Autoplayer.h"
+#include "scene/MinePanels.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
 #include "scene/ResearchAutoplayer.h"
@@ -54,10 +55,11 @@ struct HourSample {
 };
 
 void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer,
-                 const ResearchAutoplayer* researcher) {
+                 const ResearchAutoplayer* researcher, const engine::Object* root) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
     std::fputs(DungeonStats::ReportText().c_str(), stdout);
     std::fputs(ResearchManager::ReportText().c_str(), stdout);
+    std::fputs(scene::MineReportText(root).c_str(), stdout);
     if (researcher)
         std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);
@@ -70,7 +72,8 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
         for (const HourSample& h : hours)
-            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level, MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
+            std::printf("  %3d h: level %d, %s coins, %d deaths\n", h.hour, h.level,
+                        MyString::Suffixation(h.coinsEarned).c_str(), h.deaths);
     }
 }
 } // namespace
@@ -159,7 +162,8 @@ int RunHeadless(const Options& options) {
             break;
         }
         if (options.report && (frame + 1) % kFramesPerHour == 0)
-            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level, BattleStats::coinsEarned, BattleStats::deaths});
+            hours.push_back({static_cast<int>((frame + 1) / kFramesPerHour), GameData::level.level,
+                             BattleStats::coinsEarned, BattleStats::deaths});
         if (options.realtime) {
             const auto due = startWall + std::chrono::duration<double>((frame + 1) * kStep);
             std::this_thread::sleep_until(due);
@@ -177,7 +181,7 @@ int RunHeadless(const Options& options) {
     const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
     const ResearchAutoplayer* researcher =
         host.root() ? host.root()->GetComponentInChildren<ResearchAutoplayer>(true) : nullptr;
-    if (options.report) PrintReport(hours, autoplayer, researcher);
+    if (options.report) PrintReport(hours, autoplayer, researcher, host.root());
     host.SetDurableSaves(true);
     host.Quit();
     std::signal(SIGINT, SIG_DFL);
