@@ -29,4 +29,7 @@ void PowerUpMarket::LevelUp(ItemType type) {
 
 void PowerUpMarket::ChangeAtk() {
     if (_atkText) _atkText->text = MyString::Suffixation(DataCalculation::TotalPower());
+    // The rows show the hero's whole attack, health and recovery, which a blessing or a
+    // piece of gear moves as much as a purchase; they format only figures that changed.
+    for (PowerUpItem* item : _items) item->SetUI();
 }

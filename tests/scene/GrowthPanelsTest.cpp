@@ -87,8 +87,13 @@ TEST_F(GrowthPanelsTest, AHeldPriceAnnouncesEveryPurchaseOfTheHoldIncludingTheLa
 TEST_F(GrowthPanelsTest, ThePowerAboveTheMarketFollowsEveryChangeOfPower) {
     Boot();
     auto* power = Get<Text>(kContent + "Power");
-    Step(2); // the blessings activate: the strength blessing raises the power
+    Step(1.5); // the blessings activate: the strength blessing raises the power
     EXPECT_EQ(power->text, MyString::Suffixation(DataCalculation::TotalPower()));
+    // The attack row shows the hero's whole attack, blessing included, at once: not only
+    // when the first kill's coins refresh the rows.
+    ASSERT_EQ(GameData::currency.coins, 0);
+    EXPECT_EQ(Get<Text>(kList + "PowerUp_Attack/Value")->text,
+              MyString::Suffixation(DataCalculation::PowerUpValueForUI(DataCalculation::ItemType::atk, 0)));
     // A blessing that runs out lowers it again.
     GameData::blessings[1].overTime = 1;
     Step(1.1);
