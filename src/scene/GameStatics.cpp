@@ -14,6 +14,7 @@
 #include "core/SaveData.h"
 #include "core/SpriteBase.h"
 #include "engine/Loop.h"
+#include "summon/SummonBase.h"
 
 namespace scene {
 
@@ -31,6 +32,7 @@ void ResetGameStatics() {
     BattlePrefabs::Reset();
     Controll::Reset();
     GroundMover::Reset();
+    SummonBase::Reset();
 }
 
 } // namespace scene

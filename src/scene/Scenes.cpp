@@ -22,6 +22,7 @@
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "summon/SummonManager.h"
 #include "ui/MultiCloser.h"
 #include "ui/RewardPanel.h"
 #include "engine/ui/Button.h"
@@ -76,6 +77,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         BattleRefs battle;
         GrowthRefs growth;
         MultiCloser* powerTab = nullptr;
+        SummonManager* summon = nullptr;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -116,6 +118,12 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
+    });
+    steps.push_back([shared](Object& root) {
+        Object* obj = root.Find("Managers")->CreateChild("SummonManager");
+        shared->summon = obj->AddComponent<SummonManager>();
+        shared->summon->_clock = shared->clock;
+        shared->summon->_ads = shared->ads;
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
