@@ -6,6 +6,7 @@
 #include "summon/ShowSummon.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonStorage.h"
+#include "summon/Summoner.h"
 
 void ChestSummoner::Init() {
     if (_subs.empty()) _subs.Add(EventManager::OpenSummonChestEvent, [this](int g, int p, int s) { Summon(g, p, s); });
@@ -29,8 +30,7 @@ const SummonItem* ChestSummoner::SummonForType(SummonType kind) {
     const int level = DataCalculation::SummonChancesLevel(kind);
     if (kind == SummonType::armour || kind == SummonType::weapon)
         kind = engine::Random::Range(0, 2) == 0 ? SummonType::armour : SummonType::weapon;
-    int rare = DataCalculation::GetItemRare(level);
-    if (kind == SummonType::skills && rare > 4) rare = 4; // chests give skills up to legenadry
+    const int rare = Summoner::CapRare(kind, DataCalculation::GetItemRare(level), 4); // chests: up to legenadry
     SummonStorage* storage = kind == SummonType::armour   ? _armourStorage
                              : kind == SummonType::weapon ? _weaponStorage
                              : kind == SummonType::pets   ? _petStorage

@@ -18,7 +18,11 @@ void SummonStorage::Init() {
     if (_subs.empty()) {
         _subs.Add(EventManager::SummonItem,
                   [this](SummonType kind, int index, bool show) { Summon(kind, index, show); });
-        if (_enhanceAllButton) _enhanceAllButton->onClick += [this] { EnhanceAll(); };
+    }
+    // The screen may set the button after the first start.
+    if (_enhanceAllButton && _enhanceAllButton != _boundButton) {
+        _boundButton = _enhanceAllButton;
+        _enhanceAllButton->onClick += [this] { EnhanceAll(); };
     }
     if (_ownedText) _ownedText->text = OwnedText();
     _ntfIsSet = !CheckEnhanceRady();

@@ -68,6 +68,7 @@ private:
     }
 
     engine::Subscription _subs; // the hub outlives the storage
+    engine::ui::Button* _boundButton = nullptr;
     std::string _owned;
     int _bestItem = -1;
     bool _ntfIsSet = false;

@@ -45,9 +45,9 @@ void Summoner::RandomSummon(int count) {
     if (_items.empty()) return;
     const int level = DataCalculation::GetChanceRare(TotalCount());
     for (int i = 0; i < count; ++i) {
-        int rare = DataCalculation::GetItemRare(level);
+        const int drawn = DataCalculation::GetItemRare(level);
         const SData& entry = _items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_items.size())))];
-        if (entry.item == SummonType::skills && rare > 4) rare = 5; // skills never come exotic
+        const int rare = CapRare(entry.item, drawn, 5); // skills never come exotic
         const int index = SummonBase::RandomIndex(entry.item, rare);
         if (index >= 0 && entry.storage) entry.storage->Summon(entry.item, index, true);
     }

@@ -43,6 +43,11 @@ public:
     int GetPrivateValue(bool isPrice) const { return isPrice ? _price : _count; }
     // Copies drawn so far over the kinds this summoner covers.
     int TotalCount() const;
+    // The rarity a draw of `kind` gives for the odds' `rare`: skills stop at `skillTop`
+    // (mythic in summons, legenadry in chests).
+    static int CapRare(SummonType kind, int rare, int skillTop) {
+        return kind == SummonType::skills && rare > skillTop ? skillTop : rare;
+    }
 
 private:
     engine::Subscription _subs;
