@@ -20,7 +20,9 @@ TEST_F(SummonBaseTest, TheAuthoredCatalogueFitsTheEffectTablesAndEveryReachableR
         SummonType type;
         size_t items;
         int topRare;
-    } kinds[] = {{SummonType::armour, 32, 6}, {SummonType::weapon, 32, 6}, {SummonType::pets, 43, 6},
+    } kinds[] = {{SummonType::armour, 32, 6},
+                 {SummonType::weapon, 32, 6},
+                 {SummonType::pets, 43, 6},
                  {SummonType::skills, 16, 5}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(Idx(k.type));

@@ -24,7 +24,8 @@ TEST_F(SummonTest, DrawsFollowTheOddsOfEachSummonLevel) {
         const char* what;
         SummonType kind;
         int skillTop;
-    } draws[] = {{"gear", SummonType::weapon, 5}, {"skill summon", SummonType::skills, 5},
+    } draws[] = {{"gear", SummonType::weapon, 5},
+                 {"skill summon", SummonType::skills, 5},
                  {"skill from a chest", SummonType::skills, 4}};
     constexpr int kDraws = 1000000;
     for (const auto& d : draws) {
@@ -119,9 +120,7 @@ TEST_F(SummonTest, EnhanceAllLevelsEveryAffordableItemAndTurnsItselfOff) {
 
 TEST_F(SummonTest, ChestsDrawUntilEveryCountIsSpent) {
     Start();
-    const struct {
-        int gear, pets, skills;
-    } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 3}, {4, 2, 1}, {-3, 0, 0}};
+    const struct { int gear, pets, skills; } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 3}, {4, 2, 1}, {-3, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.gear) + "," + std::to_string(c.pets) + "," + std::to_string(c.skills));
         const int g0 = KindCount(SummonType::armour) + KindCount(SummonType::weapon);
