@@ -15,6 +15,7 @@
 #include "core/SpriteBase.h"
 #include "engine/Loop.h"
 #include "summon/SummonBase.h"
+#include "summon/SummonStats.h"
 
 namespace scene {
 
@@ -33,6 +34,7 @@ void ResetGameStatics() {
     Controll::Reset();
     GroundMover::Reset();
     SummonBase::Reset();
+    SummonStats::Reset();
 }
 
 } // namespace scene

@@ -22,7 +22,7 @@
 #include "scene/GrowthPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
-#include "summon/SummonManager.h"
+#include "scene/SummonPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/RewardPanel.h"
 #include "engine/ui/Button.h"
@@ -77,7 +77,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         BattleRefs battle;
         GrowthRefs growth;
         MultiCloser* powerTab = nullptr;
-        SummonManager* summon = nullptr;
+        SummonRefs summon;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -120,10 +120,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         power.tab->Open();
     });
     steps.push_back([shared](Object& root) {
-        Object* obj = root.Find("Managers")->CreateChild("SummonManager");
-        shared->summon = obj->AddComponent<SummonManager>();
-        shared->summon->_clock = shared->clock;
-        shared->summon->_ads = shared->ads;
+        shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
+                                     *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {

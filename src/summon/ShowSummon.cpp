@@ -24,6 +24,10 @@ void ShowSummon::Show(const SummonItem& item) {
 
 void ShowSummon::Update(float unscaledDt) {
     if (_pending <= 0) return;
+    if (!visible()) { // closed from outside (Esc, a tap beside it): nothing left to reveal
+        _pending = 0;
+        return;
+    }
     _countdown -= unscaledDt;
     if (_countdown < 0) CreateCell();
 }

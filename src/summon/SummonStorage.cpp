@@ -11,6 +11,7 @@
 #include "summon/ISummonObject.h"
 #include "summon/ShowSummon.h"
 #include "summon/SummonBase.h"
+#include "summon/SummonStats.h"
 
 void SummonStorage::Init() {
     SummonBase::Load();
@@ -45,6 +46,7 @@ void SummonStorage::Summon(SummonType kind, int index, bool show) {
     if (info) {
         if (show && _showSummon) _showSummon->Show(*item);
         SafeMath::Increment(GameData::summonData[static_cast<size_t>(Idx(kind))].count);
+        SummonStats::Count(kind, item->_rare);
         if (info->count == 0) EventManager::EnhanceSummon.Raise(kind);
         SafeMath::Increment(info->count);
         if (info->level == 0) EnhanceItem(index); // the first copy makes the item level 1

@@ -1,0 +1,48 @@
+// Authoring of the summoning and equipment screens: the Summon tab with its summoners, the
+// reveal panel and the advertisement pop-up; the Gear tab with the storages, the equip slots
+// and the item card. The manager behind them lives on the managers object.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Button;
+class Text;
+} // namespace ui
+} // namespace engine
+class DateTimeManager;
+class RewardAdService;
+class SummonManager;
+
+namespace scene {
+
+class MainScreen;
+struct PanelRefs;
+
+struct SummonRefs {
+    SummonManager* manager = nullptr;
+    // Paid summoners by group (gear, pets, skills), then each group's advertisement button.
+    std::array<std::vector<engine::ui::Button*>, 3> paid;
+    std::array<engine::ui::Button*, 3> ad{};
+    engine::ui::Button* adWatch = nullptr;
+    engine::ui::Button* revealSkip = nullptr;
+    engine::ui::Button* revealClose = nullptr;
+    engine::ui::Button* revealExtra = nullptr;
+    // The Gear tab: a button per kind, its enhance-all, the item card's actions.
+    std::array<engine::ui::Button*, 4> kindTabs{};
+    engine::ui::Button* enhanceAll = nullptr;
+    engine::ui::Button* cardEquip = nullptr;
+    engine::ui::Button* cardRemove = nullptr;
+    engine::ui::Button* cardEnhance = nullptr;
+};
+
+// Creates the manager on `managers` and fills the two panels; pop-ups go on `popups`.
+SummonRefs BuildSummon(engine::Object& managers, const PanelRefs& summonPanel, const PanelRefs& gearPanel,
+                       engine::Object& popups, MainScreen& screen, RewardAdService* ads, DateTimeManager* clock);
+
+} // namespace scene
