@@ -25,7 +25,8 @@ int SummonForAd::Size() {
 }
 
 void SummonForAd::Init() {
-    if (!_subs.empty()) return;
+    if (_bound) return;
+    _bound = true;
     if (_button) _button->onClick += [this] { OnClick(); };
     if (_extraButton) _extraButton->onClick += [this] { ExtraSummonClick(); };
     if (_ads) _subs.Add(_ads->completeEvent, [this](const std::string& id) { WatchIdComplete(id); });

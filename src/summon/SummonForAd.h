@@ -60,4 +60,5 @@ public:
 
 private:
     engine::Subscription _subs;
+    bool _bound = false;
 };
