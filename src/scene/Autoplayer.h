@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "scene/SummonAutoplay.h"
 
 namespace engine::ui {
 class Button;
@@ -23,6 +24,7 @@ public:
     engine::ui::Button* _callBossButton = nullptr;
     engine::ui::Button* _lostCloseButton = nullptr; // the defeat panel's X, closed once it shows
     MultiCloser* _powerTab = nullptr;               // opened first when the market is not on screen
+    SummonAutoplay _summon;                         // summons and gear, when the scene has them
     float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
     int _buysPerLook = 20;
 

@@ -216,6 +216,7 @@ void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs
     refs.cardEquip = c.equipButton;
     refs.cardRemove = c.removeButton;
     refs.cardEnhance = c.enhanceButton;
+    refs.cardClose = close;
     close->onClick += [&v] {
         v.m->ClearReady();
         v.card.bb->Close();
@@ -323,6 +324,7 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
                 Layout::AddText(*c.root, "Equipped", {r.x, r.y + 14, 16, 14}, "E", 12, Align::left, kGold)->object();
             c.best = Layout::AddImage(*c.root, "Best", {r.x + r.w - 14, r.y - 2, 14, 14}, "badge")->object();
             b->onClick += [view, t, i] { view->OpenCard(t, i); };
+            refs.items[ti].push_back(b);
             v.cells[ti].push_back(c);
         }
         m.storage(t).onItemChanged = [view, t](int i) {

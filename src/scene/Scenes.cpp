@@ -133,6 +133,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_callBossButton = shared->battle.callBoss;
             if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
             player->_powerTab = shared->powerTab;
+            player->_summon._refs = shared->summon;
         });
     }
     if (dev.panel) {

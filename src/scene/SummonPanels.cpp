@@ -188,6 +188,8 @@ SummonRefs BuildSummon(Object& managers, const PanelRefs& summonPanel, const Pan
     m._clock = clock;
     m._ads = ads;
     refs.manager = &m;
+    refs.summonTab = summonPanel.tab;
+    refs.gearTab = gearPanel.tab;
     static constexpr const char* kAdSprites[] = {"summon_gear", "summon_pets", "summon_skills"};
     for (size_t i = 0; i < m.adSummoners().size() && i < 3; ++i) m.adSummoners()[i]->_summonSprite = kAdSprites[i];
 

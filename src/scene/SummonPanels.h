@@ -16,6 +16,7 @@ class Text;
 } // namespace ui
 } // namespace engine
 class DateTimeManager;
+class MultiCloser;
 class RewardAdService;
 class SummonManager;
 
@@ -26,6 +27,8 @@ struct PanelRefs;
 
 struct SummonRefs {
     SummonManager* manager = nullptr;
+    MultiCloser* summonTab = nullptr;
+    MultiCloser* gearTab = nullptr;
     // Paid summoners by group (gear, pets, skills), then each group's advertisement button.
     std::array<std::vector<engine::ui::Button*>, 3> paid;
     std::array<engine::ui::Button*, 3> ad{};
@@ -39,6 +42,9 @@ struct SummonRefs {
     engine::ui::Button* cardEquip = nullptr;
     engine::ui::Button* cardRemove = nullptr;
     engine::ui::Button* cardEnhance = nullptr;
+    engine::ui::Button* cardClose = nullptr;
+    // The storage grids' cells by kind and item index.
+    std::array<std::vector<engine::ui::Button*>, 4> items;
 };
 
 // Creates the manager on `managers` and fills the two panels; pop-ups go on `popups`.
