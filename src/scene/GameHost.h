@@ -33,13 +33,13 @@ struct HostConfig {
     // and screenshot runs use it; with --now and no simulation the clock is a fixed offset
     // from the system clock.
     bool simulatedClock = false;
-    bool autoplay = false;                       // the built-in player presses the buttons
-    bool dev = false;                            // the developer panel, and a clock it can move ahead
-    std::vector<CurrencyGrant> grants;           // developer grants, applied once after loading
-    engine::IAudio* audio = nullptr;             // null: silent
-    engine::IPrefs* prefs = nullptr;             // null: files in saveDir
+    bool autoplay = false;                    // the built-in player presses the buttons
+    bool dev = false;                         // the developer panel, and a clock it can move ahead
+    std::vector<CurrencyGrant> grants;        // developer grants, applied once after loading
+    engine::IAudio* audio = nullptr;          // null: silent
+    engine::IPrefs* prefs = nullptr;          // null: files in saveDir
     engine::IAnalyticsSink* analytics = nullptr; // null: saveDir/analytics.jsonl
-    engine::IUrlOpener* urlOpener = nullptr;     // null: opens nothing
+    engine::IUrlOpener* urlOpener = nullptr;  // null: opens nothing
 };
 
 class GameHost {
