@@ -8,7 +8,10 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SpriteBase.h"
+#include "engine/AssetCatalog.h"
 #include "engine/Object.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
@@ -19,6 +22,7 @@
 #include "summon/SummonBase.h"
 #include "summon/SummonManager.h"
 #include "ui/BlackBack.h"
+#include "ui/NotificationItem.h"
 #include "ui/MultiCloser.h"
 
 namespace scene {
@@ -238,6 +242,128 @@ void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs
     };
 }
 
+// The tab's badge: something to enhance, a collection to raise or an empty slot to fill.
+class GearBadge final : public engine::Behaviour {
+public:
+    SummonManager* _manager = nullptr;
+    NotificationItem* _badge = nullptr;
+    void Update() override {
+        _wait -= engine::Time::unscaledDeltaTime;
+        if (_wait > 0 || !_badge || !_manager) return;
+        _wait = 0.5f;
+        bool on = _manager->collections().ReadyCount() > 0;
+        for (int k = 0; k < 4 && !on; ++k) {
+            const auto t = static_cast<SummonType>(k);
+            on = _manager->storage(t).CheckEnhanceRady();
+            for (auto& c : _manager->slots(t)) on = on || (c->_ntf && c->_ntf->activeSelf());
+        }
+        if (on != _badge->isOn()) _badge->SetNotification(on);
+    }
+
+private:
+    float _wait = 0;
+};
+
+// The collections list: a row per collection with its items, bonus and raise button.
+struct CollectionsView {
+    SummonManager* m = nullptr;
+    struct Row {
+        Text* level = nullptr;
+        Text* description = nullptr;
+        Text* next = nullptr;
+        Button* enhance = nullptr;
+        Object* ntf = nullptr;
+        std::vector<Text*> itemLevels;
+        std::vector<Object*> itemLocks;
+    };
+    std::vector<Row> rows;
+
+    void Refresh() {
+        SummonCollectionManager& cm = m->collections();
+        const auto& list = cm.collections();
+        for (size_t i = 0; i < rows.size() && i < list.size(); ++i) {
+            const auto& c = list[i];
+            Row& r = rows[i];
+            const int level = cm.Level(c);
+            r.level->text = cm.LevelText(c);
+            r.description->text = cm.DescriptionText(c);
+            r.next->text = level >= SummonCollectionManager::kMaxLevel ? "MAX" : cm.NextText(c);
+            const bool ready = cm.CheckEnhanceRady(c);
+            r.enhance->interactable = ready;
+            r.ntf->SetActive(ready);
+            for (size_t k = 0; k < c.data._items.size() && k < r.itemLevels.size(); ++k) {
+                const auto& ref = c.data._items[k];
+                const SummonInfo* info = m->storage(ref._type).Info(ref._index);
+                const int have = info ? info->level : 0;
+                r.itemLevels[k]->text = "Lv." + std::to_string(have) + "/" + std::to_string(level + 1);
+                r.itemLocks[k]->SetActive(have < level + 1);
+            }
+        }
+    }
+};
+
+void BuildCollections(Object& content, Rect buttonR, Object& popups, MainScreen& screen, SummonManager& m,
+                      SummonRefs& refs) {
+    Button* open = Layout::AddButton(content, "Collections", buttonR, "button_blue", "COLLECTIONS", 14);
+    const Rect r{20, 90, 500, 760};
+    Object* panel = Layout::AddObject(popups, "CollectionsPanel", r);
+    panel->SetActive(false);
+    auto* back = Layout::AddImage(*panel, "Back", r, "popup_back");
+    back->raycastTarget = true;
+    Layout lay(Layout(r).Inset(14));
+    Layout::AddText(*panel, "Title", lay.TakeTop(34, 6), "COLLECTIONS", 26, Align::center, kGold);
+    auto* close = Layout::AddButton(*panel, "Close", lay.TakeBottom(44, 8), "button_close", "CLOSE", 20);
+    auto* scroll = Layout::Add<engine::ui::ScrollList>(*panel, "List", lay.rect());
+    BlackBack* bb = screen.AddModal(*panel, back, 0.3f);
+    auto view = std::make_shared<CollectionsView>();
+    view->m = &m;
+    // The catalogue of collections loads with the manager; the rows follow the authored file.
+    const auto records = engine::LoadIndexedCatalog<SummonCollectionData>(engine::Services::assets(), "Collections");
+    const auto items = Layout(lay.rect()).ListOf(static_cast<int>(records.size()), 96, 6);
+    scroll->contentHeight = items.contentHeight;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Rect rr = items.items[i];
+        Object* row = Layout::AddObject(*scroll->object(), "Collection_" + std::to_string(i), rr);
+        Layout::AddImage(*row, "Back", rr, "row_back");
+        Layout rl(Layout(rr).Inset(8, 6, 8, 6));
+        const Rect enhanceR = rl.TakeRight(96, 8);
+        CollectionsView::Row v;
+        v.enhance = Layout::AddButton(*row, "Enhance", Layout(enhanceR).Place({96, 44}, Layout::kCenter),
+                                      "button_green", "RAISE", 18);
+        v.ntf = Layout::AddImage(*row, "Ntf", {enhanceR.x + enhanceR.w - 14, enhanceR.y, 18, 18}, "badge")->object();
+        const auto head = Layout(rl.TakeTop(22, 2)).Row({3, 2}, 4);
+        v.level = Layout::AddText(*row, "Level", head[0], "", 18, Align::left, kGold);
+        v.next = Layout::AddText(*row, "Next", head[1], "", 16, Align::right, kGreen);
+        v.description = Layout::AddText(*row, "Description", rl.TakeTop(20, 2), "", 16, Align::left, kPale);
+        const auto cells = Layout(rl.rect()).Row(4, 6);
+        for (size_t k = 0; k < records[i]._items.size() && k < cells.size(); ++k) {
+            const auto& ref = records[i]._items[k];
+            const SummonItem* item = SummonBase::Item(ref._type, ref._index);
+            const Rect cr = cells[k];
+            const Rect iconR = Layout(cr).Place({cr.h - 12, cr.h - 12}, Layout::kTopLeft);
+            Layout::AddImage(*row, "ItemBack" + std::to_string(k), iconR, item ? item->back() : "");
+            Layout::AddImage(*row, "Item" + std::to_string(k), Layout(iconR).Inset(3).rect(), item ? item->icon() : "");
+            v.itemLocks.push_back(Layout::AddImage(*row, "ItemLock" + std::to_string(k), iconR, "lock")->object());
+            v.itemLevels.push_back(Layout::AddText(*row, "ItemLevel" + std::to_string(k),
+                                                   {iconR.x + iconR.w + 2, iconR.y, cr.w - iconR.w - 2, iconR.h}, "",
+                                                   12, Align::left));
+        }
+        v.enhance->onClick += [view, i] {
+            view->m->collections().Enhance(i);
+            view->Refresh();
+        };
+        refs.collectionRaise.push_back(v.enhance);
+        view->rows.push_back(v);
+    }
+    close->onClick += [bb] { bb->Close(); };
+    open->onClick += [view, bb] {
+        view->Refresh();
+        bb->Open();
+    };
+    refs.collections = open;
+    refs.collectionsClose = close;
+}
+
 } // namespace
 
 void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, SummonManager& m, SummonRefs& refs) {
@@ -252,7 +378,8 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
     v.owned = Layout::AddText(content, "Owned", ownedR, "", 18, Align::right, kGold);
     const auto tabRects = tabs.Row(4, 4);
     Layout slotLay(lay.TakeTop(56, 6));
-    const Rect enhanceR = slotLay.TakeRight(120, 6);
+    const Rect enhanceR = slotLay.TakeRight(110, 6);
+    const Rect collectionsR = slotLay.TakeRight(110, 6);
     refs.enhanceAll = Layout::AddButton(content, "EnhanceAll", enhanceR, "button_gold", "ENHANCE ALL", 16);
     v.enhanceAll = refs.enhanceAll;
     SummonBase::SizeSummonData();
@@ -271,9 +398,9 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
         Object* slotRow = Layout::AddObject(content, std::string(kKindNames[ti]) + "Slots", slotLay.rect());
         v.slotRows[ti] = slotRow;
         auto& slotCells = m.slots(t);
-        const auto slotRects = Layout(slotLay.rect()).Row(5, 6);
+        const auto slotRects = Layout(slotLay.rect()).Row(5, 4);
         for (size_t n = 0; n < slotCells.size() && n < slotRects.size(); ++n) {
-            const Rect sr = Layout(slotRects[n]).Place({52, 52}, Layout::kLeft);
+            const Rect sr = Layout(slotRects[n]).Place({48, 48}, Layout::kLeft);
             SlotView sv;
             sv.button = Layout::AddButton(*slotRow, "Slot" + std::to_string(n), sr, "slot_back");
             sv.back = Layout::AddImage(*sv.button->object(), "Back", sr, "slot_back");
@@ -336,6 +463,12 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
         view->m->storage(view->shown).EnhanceAll();
         view->Show(view->shown);
     };
+    BuildCollections(content, collectionsR, popups, screen, m, refs);
+    auto* badge = panel.tab->object()->AddComponent<GearBadge>();
+    badge->_manager = &m;
+    if (Object* dot = panel.badge ? panel.badge->Find("Dot") : nullptr)
+        badge->_badge = dot->GetComponent<NotificationItem>();
+
     // Opening the tab reads everything afresh.
     if (auto* tabButton = panel.tab->object()->GetComponent<Button>())
         tabButton->onClick += [view] { view->Show(view->shown); };

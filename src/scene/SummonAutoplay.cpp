@@ -32,7 +32,7 @@ void SummonAutoplay::Think(float dt, const Press& press) {
         }
     }
     // The batch of 35 costs the least per copy; the group with the lowest summon level first.
-    while (GameData::currency.gems >= Summoner::kNotifyGems) {
+    for (int batch = 0; batch < _batchesPerLook && GameData::currency.gems >= Summoner::kNotifyGems; ++batch) {
         const int levels[3] = {DataCalculation::SummonChancesLevel(SummonType::armour),
                                DataCalculation::SummonChancesLevel(SummonType::pets),
                                DataCalculation::SummonChancesLevel(SummonType::skills)};
@@ -55,6 +55,13 @@ void SummonAutoplay::Think(float dt, const Press& press) {
 
 void SummonAutoplay::VisitGear(const Press& press) {
     SummonManager& m = *_refs.manager;
+    if (m.collections().ReadyCount() > 0) {
+        OpenTab(_refs.gearTab);
+        if (press(_refs.collections)) {
+            for (engine::ui::Button* raise : _refs.collectionRaise) press(raise);
+            press(_refs.collectionsClose);
+        }
+    }
     // The tabs' order on screen: weapons, armour, pets, skills.
     constexpr SummonType kOrder[] = {SummonType::weapon, SummonType::armour, SummonType::pets, SummonType::skills};
     bool opened = false;

@@ -18,6 +18,7 @@ public:
 
     scene::SummonRefs _refs; // empty: the scene has no summoning
     float _gearEvery = 20;   // real seconds between visits to the Gear tab
+    int _batchesPerLook = 2; // a huge gem balance is spent over many looks
 
     // Called at each of the player's looks at the screen, with the seconds since the last.
     void Think(float dt, const Press& press);

@@ -43,6 +43,9 @@ struct SummonRefs {
     engine::ui::Button* cardRemove = nullptr;
     engine::ui::Button* cardEnhance = nullptr;
     engine::ui::Button* cardClose = nullptr;
+    engine::ui::Button* collections = nullptr; // opens the collections list
+    engine::ui::Button* collectionsClose = nullptr;
+    std::vector<engine::ui::Button*> collectionRaise; // by collection
     // The storage grids' cells by kind and item index.
     std::array<std::vector<engine::ui::Button*>, 4> items;
 };

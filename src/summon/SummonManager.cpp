@@ -110,6 +110,7 @@ void SummonManager::Start() {
     SummonBase::Load();
     SummonBase::SizeSummonData();
     for (SummonStorage& s : _storages) s.Init();
+    _collections.Init();
     RefreshLocks();
     // Gear first, as the start-up does; pets and skills after their battle managers listen.
     for (auto& kind : _slots) {

@@ -13,6 +13,7 @@
 #include "summon/ChestSummoner.h"
 #include "summon/EquipCell.h"
 #include "summon/ShowSummon.h"
+#include "summon/SummonCollectionManager.h"
 #include "summon/SummonForAd.h"
 #include "summon/SummonStorage.h"
 #include "summon/Summoner.h"
@@ -61,6 +62,7 @@ public:
     std::vector<std::unique_ptr<SummonForAd>>& adSummoners() { return _adSummoners; }
     ChestSummoner& chest() { return _chest; }
     ShowSummon& reveal() { return _reveal; }
+    SummonCollectionManager& collections() { return _collections; }
 
     // Equips an item from its info card: a single-slot kind swaps its item; a kind with
     // several slots takes the first free unlocked slot, or puts every unlocked slot into the
@@ -88,5 +90,6 @@ private:
     std::vector<std::unique_ptr<Summoner>> _adDrivers;
     ChestSummoner _chest;
     ShowSummon _reveal;
+    SummonCollectionManager _collections;
     engine::Subscription _subs;
 };

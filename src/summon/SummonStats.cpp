@@ -49,6 +49,13 @@ std::string SummonStats::ReportText() {
         }
     }
     if (!any) out += " none";
+    out += "\ncollection levels:";
+    constexpr const char* kGroups[] = {"gear", "pets", "skills"};
+    for (size_t g = 0; g < GameData::collectionData.size() && g < 3; ++g) {
+        out += std::string(g ? ";" : "") + " " + kGroups[g];
+        const auto& levels = GameData::collectionData[g].level;
+        for (size_t i = 0; i < levels.size(); ++i) out += (i ? "," : " ") + std::to_string(levels[i]);
+    }
     std::snprintf(line, sizeof line, "\nhero damage %s (%.6g), health %s (%.6g)\n",
                   MyString::Suffixation(DataCalculation::PlayerDamage()).c_str(), DataCalculation::PlayerDamage(),
                   MyString::Suffixation(DataCalculation::PlayerHealth()).c_str(), DataCalculation::PlayerHealth());

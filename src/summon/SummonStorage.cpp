@@ -1,5 +1,7 @@
 #include "summon/SummonStorage.h"
 
+#include <algorithm>
+
 #include "balance/DataCalculation.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
@@ -70,9 +72,18 @@ void SummonStorage::EnhanceItem(int index) {
     bool gained = false;
     while (info->count >= DataCalculation::CountToEnhance(info->level) && info->level < SafeMath::kIntMax) {
         if (!gained && refresh) item->summonObj()->Remove();
-        info->count -= DataCalculation::CountToEnhance(info->level);
-        info->level += 1;
         gained = true;
+        const int need = DataCalculation::CountToEnhance(info->level);
+        if (need == DataCalculation::CountToEnhance(info->level + 1)) {
+            // From here every level costs the same: take them all at once, so that a huge
+            // held count does not walk level by level.
+            const int levels = std::min(info->count / need, SafeMath::kIntMax - info->level);
+            info->count -= levels * need;
+            info->level += levels;
+            continue;
+        }
+        info->count -= need;
+        info->level += 1;
     }
     if (gained && refresh) item->summonObj()->Equip();
     if (gained) Changed(index);

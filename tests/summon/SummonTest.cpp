@@ -84,7 +84,13 @@ TEST_F(SummonTest, TheFirstCopyGivesLevelOneAndEnhanceSummonComesWheneverTheHeld
 TEST_F(SummonTest, EnhancingTakesEveryAffordableLevel) {
     const struct {
         int level, count, wantLevel, wantCount;
-    } cases[] = {{3, 11, 5, 2}, {14, 30, 16, 0}, {13, 29, 15, 0}, {13, 13, 13, 13}, {20, 44, 22, 14}};
+    } cases[] = {{3, 11, 5, 2},
+                 {14, 30, 16, 0},
+                 {13, 29, 15, 0},
+                 {13, 13, 13, 13},
+                 {20, 44, 22, 14},
+                 {20, 2147483647, 143165596, 7},
+                 {2147483646, 100, 2147483647, 85}};
     SummonManager& m = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " with " + std::to_string(c.count));
