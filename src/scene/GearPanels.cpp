@@ -187,14 +187,13 @@ struct GearView {
 void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs) {
     const Rect r{40, 170, 460, 470};
     CardView& c = v.card;
-    c.panel = Layout::AddObject(popups, "ItemCard", r);
-    c.panel->SetActive(false);
-    auto* back = Layout::AddImage(*c.panel, "Panel", r, "popup_back");
-    back->raycastTarget = true;
+    const PopupRefs popup = AddPopup(popups, screen, "ItemCard", r, 0.3f);
+    c.panel = popup.panel;
+    c.bb = popup.bb;
     Layout lay(Layout(r).Inset(18));
     Layout top(lay.TakeTop(96, 10));
     const Rect iconR = top.TakeLeft(96, 12);
-    c.back = Layout::AddImage(*c.panel, "Back", iconR, "back_common");
+    c.back = Layout::AddImage(*c.panel, "RareBack", iconR, "back_common");
     c.icon = Layout::AddImage(*c.panel, "Icon", Layout(iconR).Inset(8).rect(), "");
     c.name = Layout::AddText(*c.panel, "Name", top.TakeTop(30, 2), "", 24, Align::left, kGold);
     c.rare = Layout::AddText(*c.panel, "Rare", top.TakeTop(22, 2), "", 18, Align::left, kPale);
@@ -216,7 +215,6 @@ void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs
     c.removeButton = Layout::AddButton(*c.panel, "Remove", buttons[0], "button_blue", "REMOVE", 18);
     c.enhanceButton = Layout::AddButton(*c.panel, "Enhance", buttons[1], "button_gold", "ENHANCE", 18);
     auto* close = Layout::AddButton(*c.panel, "Close", buttons[3], "button_close", "CLOSE", 18);
-    c.bb = screen.AddModal(*c.panel, back, 0.3f);
     refs.cardEquip = c.equipButton;
     refs.cardRemove = c.removeButton;
     refs.cardEnhance = c.enhanceButton;
@@ -306,15 +304,13 @@ void BuildCollections(Object& content, Rect buttonR, Object& popups, MainScreen&
                       SummonRefs& refs) {
     Button* open = Layout::AddButton(content, "Collections", buttonR, "button_blue", "COLLECTIONS", 14);
     const Rect r{20, 90, 500, 760};
-    Object* panel = Layout::AddObject(popups, "CollectionsPanel", r);
-    panel->SetActive(false);
-    auto* back = Layout::AddImage(*panel, "Back", r, "popup_back");
-    back->raycastTarget = true;
+    const PopupRefs popup = AddPopup(popups, screen, "CollectionsPanel", r, 0.3f);
+    Object* panel = popup.panel;
+    BlackBack* bb = popup.bb;
     Layout lay(Layout(r).Inset(14));
     Layout::AddText(*panel, "Title", lay.TakeTop(34, 6), "COLLECTIONS", 26, Align::center, kGold);
     auto* close = Layout::AddButton(*panel, "Close", lay.TakeBottom(44, 8), "button_close", "CLOSE", 20);
     auto* scroll = Layout::Add<engine::ui::ScrollList>(*panel, "List", lay.rect());
-    BlackBack* bb = screen.AddModal(*panel, back, 0.3f);
     auto view = std::make_shared<CollectionsView>();
     view->m = &m;
     // The catalogue of collections loads with the manager; the rows follow the authored file.

@@ -103,10 +103,9 @@ void BuildRow(Object& content, Rect r, int group, SummonManager& m, SummonRefs& 
 // The reveal panel: cells appear in a grid as the manager reveals them.
 void BuildReveal(Object& popups, MainScreen& screen, SummonManager& m, SummonRefs& refs) {
     const Rect r{30, 120, 480, 640};
-    Object* panel = Layout::AddObject(popups, "RevealPanel", r);
-    panel->SetActive(false);
-    auto* back = Layout::AddImage(*panel, "Back", r, "popup_back");
-    back->raycastTarget = true;
+    const PopupRefs popup = AddPopup(popups, screen, "RevealPanel", r, 0.5f);
+    Object* panel = popup.panel;
+    BlackBack* bb = popup.bb;
     Layout lay(Layout(r).Inset(14));
     Layout::AddText(*panel, "Title", lay.TakeTop(34, 8), "SUMMONED", 26, Align::center, kGold);
     const Rect gridArea = lay.TakeTop(kRevealCell * 7 + 6 * 6, 10);
@@ -116,7 +115,6 @@ void BuildReveal(Object& popups, MainScreen& screen, SummonManager& m, SummonRef
     refs.revealSkip = Layout::AddButton(*panel, "Skip", buttons[0], "button_blue", "SKIP", 20);
     refs.revealExtra = Layout::AddButton(*panel, "Extra", buttons[1], "button_gold", "x10 FREE", 18);
     refs.revealClose = Layout::AddButton(*panel, "Close", buttons[2], "button_green", "OK", 22);
-    BlackBack* bb = screen.AddModal(*panel, back, 0.5f);
 
     ShowSummon& reveal = m.reveal();
     reveal._panel = panel;
@@ -145,10 +143,9 @@ void BuildReveal(Object& popups, MainScreen& screen, SummonManager& m, SummonRef
 // The advertisement summon's confirmation: the size now and the size next time.
 void BuildAdPopup(Object& popups, MainScreen& screen, SummonManager& m, SummonRefs& refs) {
     const Rect r{110, 300, 320, 230};
-    Object* panel = Layout::AddObject(popups, "AdSummonPanel", r);
-    panel->SetActive(false);
-    auto* back = Layout::AddImage(*panel, "Back", r, "popup_back");
-    back->raycastTarget = true;
+    const PopupRefs popup = AddPopup(popups, screen, "AdSummonPanel", r, 0.3f);
+    Object* panel = popup.panel;
+    BlackBack* bb = popup.bb;
     Layout lay(Layout(r).Inset(16));
     Layout::AddText(*panel, "Title", lay.TakeTop(30, 6), "FREE SUMMON", 24, Align::center, kGold);
     auto* icon = Layout::AddImage(*panel, "Icon", lay.Place({56, 56}, Layout::kTop), "summon_gear");
@@ -158,7 +155,6 @@ void BuildAdPopup(Object& popups, MainScreen& screen, SummonManager& m, SummonRe
     const auto buttons = Layout(lay.TakeBottom(44)).Row(2, 10);
     refs.adWatch = Layout::AddButton(*panel, "Watch", buttons[0], "button_blue", "WATCH", 20);
     auto* close = Layout::AddButton(*panel, "Close", buttons[1], "button_close", "CLOSE", 20);
-    BlackBack* bb = screen.AddModal(*panel, back, 0.3f);
     close->onClick += [bb] { bb->Close(); };
     auto current = std::make_shared<SummonForAd*>(nullptr);
     refs.adWatch->onClick += [current] {
@@ -178,6 +174,16 @@ void BuildAdPopup(Object& popups, MainScreen& screen, SummonManager& m, SummonRe
 }
 
 } // namespace
+
+PopupRefs AddPopup(Object& popups, MainScreen& screen, const char* name, Rect r, float tapDelay) {
+    PopupRefs p;
+    p.panel = Layout::AddObject(popups, name, r);
+    p.panel->SetActive(false);
+    p.back = Layout::AddImage(*p.panel, "Back", r, "popup_back");
+    p.back->raycastTarget = true;
+    p.bb = screen.AddModal(*p.panel, p.back, tapDelay);
+    return p;
+}
 
 SummonRefs BuildSummon(Object& managers, const PanelRefs& summonPanel, const PanelRefs& gearPanel, Object& popups,
                        MainScreen& screen, RewardAdService* ads, DateTimeManager* clock) {

@@ -12,9 +12,11 @@ namespace engine {
 class Object;
 namespace ui {
 class Button;
+class Image;
 class Text;
 } // namespace ui
 } // namespace engine
+class BlackBack;
 class DateTimeManager;
 class MultiCloser;
 class RewardAdService;
@@ -49,6 +51,15 @@ struct SummonRefs {
     // The storage grids' cells by kind and item index.
     std::array<std::vector<engine::ui::Button*>, 4> items;
 };
+
+// A modal pop-up on `popups`, hidden until opened: its back takes presses, and it lies on the
+// backdrop while shown.
+struct PopupRefs {
+    engine::Object* panel = nullptr;
+    engine::ui::Image* back = nullptr;
+    BlackBack* bb = nullptr;
+};
+PopupRefs AddPopup(engine::Object& popups, MainScreen& screen, const char* name, engine::Rect r, float tapDelay);
 
 // Creates the manager on `managers` and fills the two panels; pop-ups go on `popups`.
 SummonRefs BuildSummon(engine::Object& managers, const PanelRefs& summonPanel, const PanelRefs& gearPanel,
