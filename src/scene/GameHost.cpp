@@ -21,6 +21,7 @@
 #include "scene/GameStatics.h"
 #include "scene/Scenes.h"
 #include "summon/SummonBase.h"
+#include "summon/SummonCollectionManager.h"
 
 namespace scene {
 
@@ -66,6 +67,7 @@ void GameHost::Start() {
     MyString::ColorInit();
     DataCalculation::LoadTables();
     SummonBase::Load();
+    SummonCollectionManager::Load();
     CheckBattleData();
 
     RegisterScenes(_config.autoplay, std::move(dev));

@@ -8,9 +8,7 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SpriteBase.h"
-#include "engine/AssetCatalog.h"
 #include "engine/Object.h"
-#include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -314,7 +312,7 @@ void BuildCollections(Object& content, Rect buttonR, Object& popups, MainScreen&
     auto view = std::make_shared<CollectionsView>();
     view->m = &m;
     // The catalogue of collections loads with the manager; the rows follow the authored file.
-    const auto records = engine::LoadIndexedCatalog<SummonCollectionData>(engine::Services::assets(), "Collections");
+    const auto records = SummonCollectionManager::Load();
     const auto items = Layout(lay.rect()).ListOf(static_cast<int>(records.size()), 96, 6);
     scroll->contentHeight = items.contentHeight;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -332,8 +330,8 @@ void BuildCollections(Object& content, Rect buttonR, Object& popups, MainScreen&
         v.next = Layout::AddText(*row, "Next", head[1], "", 16, Align::right, kGreen);
         v.description = Layout::AddText(*row, "Description", rl.TakeTop(20, 2), "", 16, Align::left, kPale);
         const auto cells = Layout(rl.rect()).Row(4, 6);
-        for (size_t k = 0; k < records[i]._items.size() && k < cells.size(); ++k) {
-            const auto& ref = records[i]._items[k];
+        for (size_t k = 0; k < records[i].data._items.size() && k < cells.size(); ++k) {
+            const auto& ref = records[i].data._items[k];
             const SummonItem* item = SummonBase::Item(ref._type, ref._index);
             const Rect cr = cells[k];
             const Rect iconR = Layout(cr).Place({cr.h - 12, cr.h - 12}, Layout::kTopLeft);

@@ -27,7 +27,7 @@ SummonCollectionManager::Descriptions() {
     return list;
 }
 
-void SummonCollectionManager::Init() {
+std::vector<SummonCollectionManager::Collection> SummonCollectionManager::Load() {
     SummonBase::Load();
     auto records = engine::LoadIndexedCatalog<SummonCollectionData>(engine::Services::assets(), "Collections");
     std::array<int, kGroups> perGroup{};
@@ -50,8 +50,13 @@ void SummonCollectionManager::Init() {
         const int group = r._group;
         list.push_back({std::move(r), group, position});
     }
-    _collections = std::move(list);
+    return list;
+}
 
+void SummonCollectionManager::Init() {
+    _collections = Load();
+    std::array<int, kGroups> perGroup{};
+    for (const Collection& c : _collections) ++perGroup[static_cast<size_t>(c.group)];
     GameData::collectionEffect.assign(kTypes, 0.0);
     if (GameData::collectionData.size() < static_cast<size_t>(kGroups)) GameData::collectionData.resize(kGroups);
     for (int g = 0; g < kGroups; ++g) {

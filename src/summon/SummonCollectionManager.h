@@ -38,6 +38,12 @@ struct SummonCollectionData {
 
 class SummonCollectionManager {
 public:
+    struct Collection {
+        SummonCollectionData data;
+        int group = 0;
+        int position = 0;
+    };
+
     static constexpr int kGroups = 3;
     static constexpr int kTypes = 8;
     static constexpr int kMaxLevel = 100;
@@ -49,14 +55,11 @@ public:
     };
     static const std::array<DescriptionData, kTypes>& Descriptions();
 
-    struct Collection {
-        SummonCollectionData data;
-        int group = 0;
-        int position = 0;
-    };
-
-    // Loads "Collections" (throws engine::AssetError naming the file and the fault), sizes
-    // the saved levels and adds every collection's bonus to GameData::collectionEffect.
+    // The authored collections with their groups and positions, checked against the summon
+    // catalogue; throws engine::AssetError naming the file and the fault.
+    static std::vector<Collection> Load();
+    // Loads the collections, sizes the saved levels and adds every collection's bonus to
+    // GameData::collectionEffect.
     void Init();
     const std::vector<Collection>& collections() const { return _collections; }
     // The saved level, clamped to 0..100.
