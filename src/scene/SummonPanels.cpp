@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/SpriteBase.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -44,6 +45,7 @@ public:
     Object* _panel = nullptr;
     NotificationItem* _badge = nullptr;
     std::vector<RareInfoPanel> _levels;
+    RareInfoPanel _odds; // the odds page
 
     void Update() override {
         if (_panel && _panel->activeInHierarchy())
@@ -60,7 +62,10 @@ void BuildRow(Object& content, Rect r, int group, SummonManager& m, SummonRefs& 
     Layout::AddImage(*row, "Back", r, "row_back");
     Layout lay(Layout(r).Inset(8, 6, 8, 6));
     Layout left(lay.TakeLeft(120, 8));
-    Layout::AddText(*row, "Title", left.TakeTop(22), kGroupTitles[group], 20, Align::left, kPale);
+    Layout title(left.TakeTop(22));
+    const Rect oddsR = title.TakeRight(22);
+    Layout::AddText(*row, "Title", title.rect(), kGroupTitles[group], 20, Align::left, kPale);
+    refs.odds[static_cast<size_t>(group)] = Layout::AddButton(*row, "Odds", oddsR, "button_blue", "?", 16);
     const auto info = Layout(left.TakeTop(20, 2)).Row(2, 4);
     level._levelText = Layout::AddText(*row, "Level", info[0], "Lv.1", 18, Align::left, kGold);
     level._progressText = Layout::AddText(*row, "Progress", info[1], "0/35", 16, Align::right);
@@ -173,6 +178,41 @@ void BuildAdPopup(Object& popups, MainScreen& screen, SummonManager& m, SummonRe
     }
 }
 
+// The odds page: the chance of each rarity at one summon level, stepped through the ten.
+void BuildOdds(Object& popups, MainScreen& screen, SummonRefs& refs, RareInfoPanel& odds) {
+    const Rect r{90, 200, 360, 420};
+    const PopupRefs popup = AddPopup(popups, screen, "OddsPanel", r, 0.3f);
+    Layout lay(Layout(r).Inset(16));
+    Layout head(lay.TakeTop(36, 8));
+    odds._before = Layout::AddButton(*popup.panel, "Before", head.TakeLeft(44), "button_blue", "<", 22);
+    odds._next = Layout::AddButton(*popup.panel, "Next", head.TakeRight(44), "button_blue", ">", 22);
+    odds._oddsTitle = Layout::AddText(*popup.panel, "Level", head.rect(), "Lv.1", 24, Align::center, kGold);
+    auto* close = Layout::AddButton(*popup.panel, "Close", lay.TakeBottom(44, 8), "button_close", "CLOSE", 20);
+    const auto& backs = SpriteBase::rareBack();
+    const auto rows = lay.Column(7, 4);
+    for (int rare = 0; rare < 7; ++rare) {
+        const Rect rr = rows[static_cast<size_t>(rare)];
+        const auto cols = Layout(rr).Row(2, 8);
+        auto it = backs.find(static_cast<EnumData::Rare>(rare));
+        Layout::AddText(*popup.panel, "Rare" + std::to_string(rare), cols[0],
+                        it == backs.end() ? "" : it->second._rareName, 20, Align::left, kPale);
+        odds._oddsTexts.push_back(
+            Layout::AddText(*popup.panel, "Odds" + std::to_string(rare), cols[1], "", 20, Align::right));
+    }
+    odds._before->onClick += [&odds] { odds.SetLevel(false); };
+    odds._next->onClick += [&odds] { odds.SetLevel(true); };
+    BlackBack* bb = popup.bb;
+    close->onClick += [bb] { bb->Close(); };
+    constexpr SummonType kKinds[] = {SummonType::armour, SummonType::pets, SummonType::skills};
+    for (size_t g = 0; g < 3; ++g) {
+        if (!refs.odds[g]) continue;
+        refs.odds[g]->onClick += [&odds, bb, kind = kKinds[g]] {
+            odds.OpenInfo(kind);
+            bb->Open();
+        };
+    }
+}
+
 } // namespace
 
 PopupRefs AddPopup(Object& popups, MainScreen& screen, const char* name, Rect r, float tapDelay) {
@@ -210,6 +250,7 @@ SummonRefs BuildSummon(Object& managers, const PanelRefs& summonPanel, const Pan
         BuildRow(*summonPanel.content, rows[static_cast<size_t>(g)], g, m, refs, view->_levels[static_cast<size_t>(g)]);
     BuildReveal(popups, screen, m, refs);
     BuildAdPopup(popups, screen, m, refs);
+    BuildOdds(popups, screen, refs, view->_odds);
     BuildGear(gearPanel, popups, screen, m, refs);
     obj->SetActive(true);
     return refs;

@@ -34,6 +34,7 @@ struct SummonRefs {
     // Paid summoners by group (gear, pets, skills), then each group's advertisement button.
     std::array<std::vector<engine::ui::Button*>, 3> paid;
     std::array<engine::ui::Button*, 3> ad{};
+    std::array<engine::ui::Button*, 3> odds{}; // each group's odds page
     engine::ui::Button* adWatch = nullptr;
     engine::ui::Button* revealSkip = nullptr;
     engine::ui::Button* revealClose = nullptr;

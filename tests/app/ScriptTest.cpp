@@ -276,11 +276,11 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
         const size_t open = report.find('(', at);
         return at == std::string::npos ? 0.0 : std::stod(report.substr(open + 1));
     };
-    Outcome plain = Start("--seconds 4 --report");
+    Outcome plain = Start("--seconds 5 --report");
     ASSERT_EQ(plain.status, 0) << plain.err;
     std::filesystem::remove_all(dir / "save");
     Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
-                      "/summon_and_equip.txt' --seconds 4 --grant gems=5000 --report");
+                      "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto weapon = Save()["sSummonData"][1]["info"][2];
     EXPECT_EQ(weapon["level"], 2);
