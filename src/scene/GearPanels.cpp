@@ -358,6 +358,53 @@ void BuildCollections(Object& content, Rect buttonR, Object& popups, MainScreen&
     refs.collectionsClose = close;
 }
 
+// The enhancement pop-up: a row per item an enhancement levelled, with the owned bonus
+// before and after. Rows fill in order; an enhance-all that levels more items than there
+// are rows still levels them all.
+void BuildEnhancePopup(Object& popups, MainScreen& screen, SummonManager& m, SummonRefs& refs) {
+    constexpr int kRows = 8;
+    const Rect r{70, 220, 400, 440};
+    const PopupRefs popup = AddPopup(popups, screen, "EnhancePanel", r, 0.3f);
+    Layout lay(Layout(r).Inset(16));
+    Layout::AddText(*popup.panel, "Title", lay.TakeTop(32, 6), "ENHANCED", 24, Align::center, kGold);
+    auto* owned = Layout::AddText(*popup.panel, "Owned", lay.TakeTop(24, 8), "", 18, Align::center, kGreen);
+    auto* close = Layout::AddButton(*popup.panel, "Close", lay.TakeBottom(44, 8), "button_green", "OK", 20);
+    auto texts = std::make_shared<std::vector<Text*>>();
+    const auto rows = lay.Column(kRows, 4);
+    for (int i = 0; i < kRows; ++i) {
+        Text* t =
+            Layout::AddText(*popup.panel, "Row" + std::to_string(i), rows[static_cast<size_t>(i)], "", 18, Align::left);
+        t->object()->SetActive(false);
+        texts->push_back(t);
+    }
+    auto used = std::make_shared<size_t>(0);
+    Object* panel = popup.panel;
+    BlackBack* bb = popup.bb;
+    close->onClick += [bb, texts, used] {
+        *used = 0;
+        for (Text* t : *texts) t->object()->SetActive(false);
+        bb->Close();
+    };
+    refs.enhanceClose = close;
+    for (int k = 0; k < 4; ++k) {
+        const auto t = static_cast<SummonType>(k);
+        m.storage(t).onEnhanced = [=](const EnhancedRow& row, const std::string& before, const std::string& after) {
+            if (!panel->activeSelf()) {
+                *used = 0;
+                for (Text* text : *texts) text->object()->SetActive(false);
+                bb->Open();
+            }
+            owned->text = before + "  >  " + after;
+            if (*used >= texts->size()) return;
+            const SummonItem* item = SummonBase::Item(t, row.index);
+            Text* text = (*texts)[(*used)++];
+            text->text = (item ? item->itemName() : std::string()) + "  LV " + std::to_string(row.before) + " > " +
+                         std::to_string(row.after);
+            text->object()->SetActive(true);
+        };
+    }
+}
+
 } // namespace
 
 void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, SummonManager& m, SummonRefs& refs) {
@@ -380,6 +427,7 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
     const Rect gridArea = lay.rect();
 
     BuildCard(popups, screen, v, refs);
+    BuildEnhancePopup(popups, screen, m, refs);
     for (int k = 0; k < 4; ++k) {
         const SummonType t = kKindOrder[k];
         const size_t ti = static_cast<size_t>(Idx(t));

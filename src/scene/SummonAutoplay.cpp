@@ -77,11 +77,13 @@ void SummonAutoplay::VisitGear(const Press& press) {
         if (storage.CheckEnhanceRady()) {
             open();
             press(_refs.enhanceAll);
+            press(_refs.enhanceClose);
         }
         auto equip = [&](int index) {
             if (index < 0 || index >= static_cast<int>(items.size())) return;
             open();
             if (press(items[static_cast<size_t>(index)])) {
+                press(_refs.enhanceClose);
                 press(_refs.cardEquip);
                 press(_refs.cardClose);
             }

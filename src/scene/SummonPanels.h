@@ -46,7 +46,8 @@ struct SummonRefs {
     engine::ui::Button* cardRemove = nullptr;
     engine::ui::Button* cardEnhance = nullptr;
     engine::ui::Button* cardClose = nullptr;
-    engine::ui::Button* collections = nullptr; // opens the collections list
+    engine::ui::Button* enhanceClose = nullptr; // the enhancement pop-up's OK
+    engine::ui::Button* collections = nullptr;  // opens the collections list
     engine::ui::Button* collectionsClose = nullptr;
     std::vector<engine::ui::Button*> collectionRaise; // by collection
     // The storage grids' cells by kind and item index.
