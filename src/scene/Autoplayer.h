@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "scene/SummonAutoplay.h"
 
 #include "dungeons/DungeonAsset.h"
 
@@ -35,8 +36,9 @@ public:
     engine::ui::Button* _dungeonPanelClose = nullptr;
     engine::ui::Button* _dungeonRewardClose = nullptr;
     MultiCloser* _dungeonTab = nullptr;
-    float _thinkEvery = 0.5f;
-    float _dungeonsEvery = 10; // real seconds between looks at the dungeons // real seconds between looks at the screen
+    SummonAutoplay _summon;    // summons and gear, when the scene has them
+    float _thinkEvery = 0.5f;  // real seconds between looks at the screen
+    float _dungeonsEvery = 10; // real seconds between looks at the dungeons
     int _buysPerLook = 20;
 
     // Counters for the run report.

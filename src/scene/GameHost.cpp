@@ -20,6 +20,8 @@
 #include "scene/BattleScene.h"
 #include "scene/GameStatics.h"
 #include "scene/Scenes.h"
+#include "summon/SummonBase.h"
+#include "summon/SummonCollectionManager.h"
 
 namespace scene {
 
@@ -58,7 +60,8 @@ void GameHost::Start() {
     engine::Services::SetClock(_clock.get());
     engine::Services::SetPrefs(_config.prefs ? _config.prefs : _prefs.get());
     engine::Services::SetAssets(_assets.get());
-    if (!_config.analytics) _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
+    if (!_config.analytics)
+        _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
     engine::Services::SetAnalytics(_config.analytics ? _config.analytics : _analytics.get());
     if (_config.audio) engine::Services::SetAudio(_config.audio);
     if (_config.urlOpener) engine::Services::SetUrlOpener(_config.urlOpener);
@@ -69,6 +72,8 @@ void GameHost::Start() {
     SpriteBase::rareBack();
     MyString::ColorInit();
     DataCalculation::LoadTables();
+    SummonBase::Load();
+    SummonCollectionManager::Load();
     CheckBattleData();
 
     RegisterScenes(_config.autoplay, std::move(dev));

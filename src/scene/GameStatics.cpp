@@ -17,6 +17,8 @@
 #include "engine/Loop.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
+#include "summon/SummonBase.h"
+#include "summon/SummonStats.h"
 
 namespace scene {
 
@@ -38,6 +40,8 @@ void ResetGameStatics() {
     DungeonStats::Reset();
     ResearchManager::finishedCount = 0;
     MasteryManager::levelsBought = 0;
+    SummonBase::Reset();
+    SummonStats::Reset();
 }
 
 } // namespace scene

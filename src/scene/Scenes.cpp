@@ -28,6 +28,7 @@
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
+#include "scene/SummonPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
 #include "ui/RewardPanel.h"
@@ -87,6 +88,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         ResearchRefs research;
         MineRefs mine;
         MultiCloser* powerTab = nullptr;
+        SummonRefs summon;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -148,6 +150,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         // The mine is made before the clock reports the time away, so its axes hear it.
         MineManager* mine = shared->mine.mine;
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
+        shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
+                                     *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
@@ -169,6 +173,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
+            player->_summon._refs = shared->summon;
         });
     }
     if (dev.panel) {

@@ -269,6 +269,29 @@ TEST_F(ScriptRunTest, PressOpensATabAndBuysAPowerUpThatIsSaved) {
     EXPECT_EQ(Save()["sPwData"]["pwItemsLvl"][0], 1);
 }
 
+TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
+    // The hero's damage in a run of the same length without the summons.
+    auto damage = [](const std::string& report) {
+        const size_t at = report.find("hero damage ");
+        const size_t open = report.find('(', at);
+        return at == std::string::npos ? 0.0 : std::stod(report.substr(open + 1));
+    };
+    Outcome plain = Start("--seconds 5 --report");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    std::filesystem::remove_all(dir / "save");
+    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
+                      "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto weapon = Save()["sSummonData"][1]["info"][2];
+    EXPECT_EQ(weapon["level"], 2);
+    EXPECT_EQ(weapon["isEqip"], true);
+    EXPECT_EQ(weapon["cellNumber"], 0);
+    EXPECT_EQ(Save()["sSummonData"][0]["count"].get<int>() + Save()["sSummonData"][1]["count"].get<int>(), 35);
+    EXPECT_EQ(Save()["sCurrency"]["gems"], 5000 - 1500);
+    EXPECT_NE(r.out.find("equipped: weapon 2 LV 2;"), std::string::npos) << r.out;
+    EXPECT_GT(damage(r.out), damage(plain.out) * 1.5);
+}
+
 TEST_F(ScriptRunTest, HoldKeepsBuyingAndTheLevelShownIsTheLevelSaved) {
     Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/hold_to_buy.txt' --dump-tree after.json");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -12,6 +12,7 @@
 #include "app/common/Script.h"
 #include "battle/BattleStats.h"
 #include "dungeons/DungeonStats.h"
+#include "summon/SummonStats.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SaveData.h"
@@ -58,6 +59,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
                  const ResearchAutoplayer* researcher, const engine::Object* root) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
     std::fputs(DungeonStats::ReportText().c_str(), stdout);
+    std::fputs(SummonStats::ReportText().c_str(), stdout);
     std::fputs(ResearchManager::ReportText().c_str(), stdout);
     std::fputs(scene::MineReportText(root).c_str(), stdout);
     if (researcher)

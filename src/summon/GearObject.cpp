@@ -1,0 +1,69 @@
+#include "summon/GearObject.h"
+
+#include <cstdio>
+
+#include "balance/DataCalculation.h"
+#include "core/GameData.h"
+#include "core/MyString.h"
+
+using SummonType = EnumData::SummonType;
+
+void GearObject::Equip() {
+    if (_isApplied) return; // already counted: a second equip would add the effect twice
+    _applied = DataCalculation::EquipEffect(_type, _index);
+    _boost += _applied;
+    _isApplied = true;
+}
+
+void GearObject::Remove() {
+    if (!_isApplied) return;
+    _boost -= _applied;
+    _applied = 0;
+    _isApplied = false;
+}
+
+std::string GearObject::GetEquipInfo() {
+    return std::string(_label) + "+" + MyString::Suffixation(DataCalculation::EquipEffect(_type, _index)) + "%";
+}
+
+std::string GearObject::GetOwnedInfo() {
+    return std::string(_label) + "+" + MyString::Suffixation(DataCalculation::OwnedEffect(_type, _index)) + "%";
+}
+
+Weapon::Weapon() : GearObject(SummonType::weapon, GameData::boostDamage, "ATK") {}
+
+Armour::Armour() : GearObject(SummonType::armour, GameData::boostHealth, "HP") {}
+
+// Pets carry relics once relics exist; equipping switches them on.
+void Pet::Equip() {}
+void Pet::Remove() {}
+
+std::string Pet::GetEquipInfo() {
+    return "ATK " + MyString::Suffixation(DataCalculation::EquipEffect(SummonType::pets, _index) / 100 *
+                                          DataCalculation::PlayerDamage());
+}
+
+std::string Pet::GetOwnedInfo() {
+    return "ATK " + MyString::Suffixation(DataCalculation::OwnedEffect(SummonType::pets, _index)) + "%";
+}
+
+std::string Pet::GetSpeed() {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(_itemSpeed));
+    return buf;
+}
+
+std::string SkillObject::GetEquipInfo() {
+    return "ATK " + MyString::Suffixation(DataCalculation::EquipEffect(SummonType::skills, _index)) + "%";
+}
+
+std::string SkillObject::GetOwnedInfo() {
+    return "ATK " + MyString::Suffixation(DataCalculation::OwnedEffect(SummonType::skills, _index)) + "%";
+}
+
+std::string SkillObject::GetSpeed() {
+    if (!(_itemSpeed > 0)) return "";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f sec", 1.0 / static_cast<double>(_itemSpeed));
+    return buf;
+}

@@ -1,0 +1,111 @@
+// The Summon and Gear tabs in the real main scene, pressed as a player does: the first day's
+// advertisement summons, their reload across a gap in play, and equipped gear coming back
+// at start-up.
+#include "scene/SummonPanels.h"
+
+#include <nlohmann/json.hpp>
+
+#include "MainSceneFixture.h"
+#include "balance/DataCalculation.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::ui::Button;
+using engine::ui::Text;
+
+const std::string kRow = "Canvas/Panels/SummonPanel/Content/SummonRow_";
+const std::string kGear = "Canvas/Panels/EquipmentPanel/Content/";
+
+class SummonPanelsTest : public MainSceneFixture {
+protected:
+    void OpenTab(const std::string& name) { ASSERT_NE(Tap(*Get<Button>("Canvas/BottomBar/" + name)), nullptr); }
+    // Moves the saved "last seen" stamp back, as if the game had been closed that long.
+    void AwayFor(double seconds) {
+        host.reset();
+        auto save = nlohmann::json::parse(prefs.values["auto"]);
+        save["sDateValue"]["lastSecondToGame"] = save["sDateValue"]["lastSecondToGame"].get<double>() - seconds;
+        prefs.values["auto"] = save.dump();
+        scene::ResetGameStatics();
+        Boot(prefs.values["auto"]);
+    }
+};
+
+TEST_F(SummonPanelsTest, AnAdvertisementSummonReloadsAcrossAGapInPlay) {
+    Boot();
+    OpenTab("SummonTab");
+    auto* ad = Get<Button>(kRow + "Pets/AdHolder/Ad");
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(Get<Text>(kRow + "Pets/AdHolder/Ad/Count")->text, "(3/3)"); // the first day's three
+    engine::Object* popup = Find("Canvas/Popups/AdSummonPanel");
+    engine::ui::Widget* took = Tap(*ad);
+    ASSERT_EQ(took, ad) << (took && took->object() ? took->object()->name() : std::string("none"));
+    Step(0.1);
+    ASSERT_TRUE(popup->activeInHierarchy());
+    EXPECT_EQ(popup->Find("Size")->GetComponent<Text>()->text, "X5");
+    EXPECT_EQ(popup->Find("Next")->GetComponent<Text>()->text, "NEXT SUMMON 6");
+    ASSERT_NE(Tap(*popup->Find("Watch")->GetComponent<Button>()), nullptr);
+    Step(0.1);
+    EXPECT_FALSE(popup->activeInHierarchy());
+    EXPECT_EQ(GameData::summonData[2].count, 5);
+    EXPECT_FALSE(ad->object()->activeSelf());
+    EXPECT_EQ(Get<Text>(kRow + "Pets/AdHolder/Timer")->text, "15:00");
+    EXPECT_EQ(Get<Text>(kRow + "Pets/AdHolder/Ad/Count")->text, "(2/3)");
+
+    AwayFor(600);
+    EXPECT_EQ(GameData::adSummon()[1].reload, 900 - 600);
+    AwayFor(600);
+    EXPECT_EQ(GameData::adSummon()[1].reload, 0);
+    EXPECT_TRUE(Get<Button>(kRow + "Pets/AdHolder/Ad")->object()->activeSelf());
+    EXPECT_EQ(GameData::adSummon()[1].adCount, 2); // the same day: no refill
+    EXPECT_EQ(GameData::adSummon()[1].sCount, 1);
+}
+
+TEST_F(SummonPanelsTest, EquippedGearIsWornAgainAfterARestart) {
+    Boot();
+    EventManager::AddGems(100, false);
+    OpenTab("SummonTab");
+    engine::Object* reveal = Find("Canvas/Popups/RevealPanel");
+    ASSERT_NE(Tap(*Get<Button>(kRow + "Gear/Summon1")), nullptr);
+    Step(0.6);
+    ASSERT_TRUE(reveal->activeInHierarchy());
+    ASSERT_NE(Tap(*reveal->Find("Close")->GetComponent<Button>()), nullptr);
+    Step(0.1);
+    ASSERT_FALSE(reveal->activeInHierarchy());
+    // The one copy is armour or a weapon, as the seed decides.
+    EnumData::SummonType kind = EnumData::SummonType::armour;
+    int owned = -1;
+    for (int k = 0; k < 2 && owned < 0; ++k)
+        for (int i = 0; i < 32 && owned < 0; ++i)
+            if (GameData::summonData[static_cast<size_t>(k)].info[static_cast<size_t>(i)].level > 0) {
+                kind = static_cast<EnumData::SummonType>(k);
+                owned = i;
+            }
+    ASSERT_GE(owned, 0);
+    const size_t k = static_cast<size_t>(Idx(kind));
+    engine::Object* card = Find("Canvas/Popups/ItemCard");
+    ASSERT_NE(card, nullptr);
+    OpenTab("EquipmentTab");
+    if (kind == EnumData::SummonType::armour) {
+        ASSERT_NE(Tap(*Get<Button>(kGear + "ArmourTab")), nullptr);
+    }
+    const std::string grid = kind == EnumData::SummonType::armour ? "ArmourGrid" : "WeaponsGrid";
+    auto* item = Get<Button>(kGear + grid + "/Item_" + std::to_string(owned));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(Tap(*item), item);
+    Step(0.1);
+    ASSERT_TRUE(card->activeInHierarchy());
+    auto* equip = card->Find("Equip")->GetComponent<Button>();
+    ASSERT_EQ(Tap(*equip), equip);
+    double& worn = kind == EnumData::SummonType::armour ? GameData::boostHealth : GameData::boostDamage;
+    const double boost = DataCalculation::EquipEffect(kind, owned);
+    EXPECT_DOUBLE_EQ(worn, boost);
+    AwayFor(1);
+    EXPECT_TRUE(GameData::summonData[k].info[static_cast<size_t>(owned)].isEqip);
+    EXPECT_DOUBLE_EQ(kind == EnumData::SummonType::armour ? GameData::boostHealth : GameData::boostDamage, boost);
+}
+
+} // namespace
