@@ -1272,6 +1272,16 @@ F4 GradeColor(int grade) {
     return k[std::clamp(grade, 0, 6)];
 }
 
+// Shapes over a dark outline: icons read at small sizes against any back.
+void InkPoly(Canvas& c, const std::vector<engine::Vec2>& v, const Paint& p, float ol) {
+    c.Poly(v, Solid(kInk), ol);
+    c.Poly(v, p);
+}
+void InkCapsule(Canvas& c, float ax, float ay, float bx, float by, float thick, const Paint& p, float ol) {
+    c.Capsule(ax, ay, bx, by, thick, Solid(kInk), ol);
+    c.Capsule(ax, ay, bx, by, thick, p);
+}
+
 // A tool's grip: from (x0,y0) to (x1,y1), with wraps.
 void Grip(Canvas& c, float x0, float y0, float x1, float y1, float s, F4 col) {
     c.Capsule(x0, y0, x1, y1, s * 0.1f, Solid(kInk), s * 0.025f);
@@ -1302,10 +1312,7 @@ void Weapon(Canvas& c, int n) {
     const F4 grip = Hue(0.05f + 0.09f * static_cast<float>(n % 5), 0.55f, 0.45f + 0.05f * static_cast<float>(n % 3));
     auto X = [&](float f) { return w * f; };
     auto Y = [&](float f) { return h * f; };
-    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) {
-        c.Poly(v, Solid(kInk), ol);
-        c.Poly(v, p);
-    };
+    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) { InkPoly(c, v, p, ol); };
     // Most weapons lie on the diagonal, grip at the bottom left.
     switch (shape) {
     case W::Club:
@@ -1455,10 +1462,7 @@ void Armour(Canvas& c, int n) {
     const F4 base = grade == 0 ? Hue(0.06f + 0.03f * static_cast<float>(n), 0.45f, 0.6f)
                                : Mix(Hue(static_cast<float>(n) * 0.13f, 0.5f, 0.8f), GradeColor(grade), 0.5f);
     const Paint body = VGrad(Lighten(base, 0.25f), Shade(base, 0.7f), h * 0.1f, h * 0.9f);
-    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) {
-        c.Poly(v, Solid(kInk), ol);
-        c.Poly(v, p);
-    };
+    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) { InkPoly(c, v, p, ol); };
     const float mark = static_cast<float>(n % 4);
     switch (kKinds[n]) {
     case Chest: {
@@ -1609,10 +1613,7 @@ void Pet(Canvas& c, int n) {
         c.Ellipse(x, y, rx, ry, Solid(kInk), ol);
         c.Ellipse(x, y, rx, ry, p);
     };
-    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) {
-        c.Poly(v, Solid(kInk), ol);
-        c.Poly(v, p);
-    };
+    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) { InkPoly(c, v, p, ol); };
     const float r = s * 0.3f;
     switch (look.kind) {
     case P::Frog:
@@ -2044,15 +2045,13 @@ bool DungeonIcon(Canvas& c, std::string_view name) {
     else if (name == "key")
         Key(c, kSteel);
     else if (name == "flag") {
-        c.Capsule(w * 0.26f, h * 0.1f, w * 0.26f, h * 0.92f, s * 0.08f, Solid(kInk), ol);
-        c.Capsule(w * 0.26f, h * 0.1f, w * 0.26f, h * 0.92f, s * 0.08f, Solid(kWood));
+        InkCapsule(c, w * 0.26f, h * 0.1f, w * 0.26f, h * 0.92f, s * 0.08f, Solid(kWood), ol);
         std::vector<engine::Vec2> flag = {{w * 0.3f, h * 0.14f},
                                           {w * 0.86f, h * 0.24f},
                                           {w * 0.7f, h * 0.36f},
                                           {w * 0.86f, h * 0.5f},
                                           {w * 0.3f, h * 0.56f}};
-        c.Poly(flag, Solid(kInk), ol);
-        c.Poly(flag, VGrad(C(250, 90, 70), C(180, 30, 40), h * 0.14f, h * 0.56f));
+        InkPoly(c, flag, VGrad(C(250, 90, 70), C(180, 30, 40), h * 0.14f, h * 0.56f), ol);
         c.Poly(c.Star(w * 0.5f, h * 0.35f, s * 0.1f, s * 0.045f, 5), Solid(kGold));
         c.Circle(w * 0.26f, h * 0.1f, s * 0.06f, Solid(kGold));
     } else if (name == "ad") {
@@ -2064,16 +2063,14 @@ bool DungeonIcon(Canvas& c, std::string_view name) {
         c.Capsule(w * 0.36f, h * 0.84f, w * 0.64f, h * 0.84f, s * 0.08f, Solid(kInk));
         c.Capsule(w * 0.5f, h * 0.74f, w * 0.5f, h * 0.84f, s * 0.06f, Solid(kInk));
     } else if (name == "shovel") {
-        c.Capsule(w * 0.7f, h * 0.12f, w * 0.42f, h * 0.56f, s * 0.08f, Solid(kInk), ol);
-        c.Capsule(w * 0.7f, h * 0.12f, w * 0.42f, h * 0.56f, s * 0.08f, Solid(kWood));
+        InkCapsule(c, w * 0.7f, h * 0.12f, w * 0.42f, h * 0.56f, s * 0.08f, Solid(kWood), ol);
         c.Capsule(w * 0.62f, h * 0.08f, w * 0.82f, h * 0.18f, s * 0.08f, Solid(kInk));
         std::vector<engine::Vec2> blade = {{w * 0.42f, h * 0.48f},
                                            {w * 0.56f, h * 0.6f},
                                            {w * 0.36f, h * 0.9f},
                                            {w * 0.14f, h * 0.86f},
                                            {w * 0.2f, h * 0.62f}};
-        c.Poly(blade, Solid(kInk), ol);
-        c.Poly(blade, VGrad(Lighten(kSteel, 0.3f), Shade(kSteel, 0.7f), h * 0.48f, h * 0.9f));
+        InkPoly(c, blade, VGrad(Lighten(kSteel, 0.3f), Shade(kSteel, 0.7f), h * 0.48f, h * 0.9f), ol);
     } else
         return false;
     return true;
