@@ -48,6 +48,7 @@ public:
         : w(std::max(1, w_)), h(std::max(1, h_)), px(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
     const int w, h;
     std::vector<F4> px;
+    bool standIn = false; // drawn as the stand-in for an id without art
     float W() const { return static_cast<float>(w); }
     float H() const { return static_cast<float>(h); }
     float M() const { return static_cast<float>(std::min(w, h)); }
@@ -822,6 +823,7 @@ void Icon(Canvas& c, std::string_view name) {
         c.Capsule(w * 0.48f, h * 0.72f, w * 0.48f, h * 0.18f, s * 0.07f, Solid(C(240, 240, 255)));
         c.Capsule(w * 0.48f, h * 0.2f, w * 0.74f, h * 0.32f, s * 0.1f, Solid(C(240, 240, 255)));
     } else {
+        c.standIn = true;
         c.Poly({{cx, h * 0.12f}, {w * 0.86f, cy}, {cx, h * 0.88f}, {w * 0.14f, cy}},
                Solid(Hue(static_cast<float>(Hash(name) % 360) / 360.0f, 0.55f, 0.9f)));
     }
@@ -947,30 +949,68 @@ std::map<std::string, engine::Color, std::less<>>& RarityColors() {
 
 void RarityBack(Canvas& c, std::string_view id) {
     // The authored colours when the client has them; the usual rarity colours otherwise.
+    // The rim grows richer with the rarity: a bevel, then a fine inner line, corner studs,
+    // a gold line, a shine, corner gems, and a second rim in the rarity's light.
     struct K {
         std::string_view key;
         engine::Color color;
+        int rank;
     };
-    static constexpr K kDefaults[] = {{"uncommon", {95, 191, 74, 255}}, {"common", {154, 163, 173, 255}},
-                                      {"rare", {60, 141, 235, 255}},    {"epic", {162, 77, 224, 255}},
-                                      {"leg", {240, 160, 32, 255}},     {"mythic", {232, 68, 58, 255}},
-                                      {"exotic", {46, 216, 200, 255}}};
+    static constexpr K kDefaults[] = {{"uncommon", {95, 191, 74, 255}, 1}, {"common", {154, 163, 173, 255}, 0},
+                                      {"rare", {60, 141, 235, 255}, 2},    {"epic", {162, 77, 224, 255}, 3},
+                                      {"leg", {240, 160, 32, 255}, 4},     {"mythic", {232, 68, 58, 255}, 5},
+                                      {"exotic", {46, 216, 200, 255}, 6}};
     engine::Color col{154, 163, 173, 255};
+    int rank = 0;
     for (const K& k : kDefaults)
         if (id.find(k.key) != std::string_view::npos) {
             col = k.color;
+            rank = k.rank;
             break;
         }
     auto& m = RarityColors();
     if (auto it = m.find(id); it != m.end()) col = it->second;
     const F4 base = C(col);
-    const float r = std::min(c.M() * 0.16f, 14.0f);
-    c.RoundRect(0, 0, c.W(), c.H(), r, Solid(Shade(base, 0.45f)));
-    c.RoundRect(2, 2, c.W() - 4, c.H() - 4, r - 1,
-                RGrad(Lighten(base, 0.3f), Shade(base, 0.8f), c.W() / 2, c.H() * 0.35f, c.M() * 0.8f));
+    const float w = c.W(), h = c.H(), s = c.M();
+    const float r = std::min(s * 0.16f, 14.0f), rim = std::max(2.0f, s * (0.035f + 0.006f * static_cast<float>(rank)));
+    c.RoundRect(0, 0, w, h, r, Solid(Shade(base, 0.45f)));
+    c.RoundRect(rim, rim, w - 2 * rim, h - 2 * rim, r - rim / 2,
+                RGrad(Lighten(base, 0.3f), Shade(base, 0.8f), w / 2, h * 0.35f, s * 0.8f));
+    // A line just inside the rim, traced as the outline of a smaller rounded box.
+    auto line = [&](float inset, float thick, F4 col_) {
+        const float x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset, rr = std::max(1.0f, r - inset / 2);
+        c.Fill(
+            x0 - thick, y0 - thick, x1 + thick, y1 + thick,
+            [=](float x, float y) {
+                const float qx = std::fabs(x - (x0 + x1) / 2) - ((x1 - x0) / 2 - rr),
+                            qy = std::fabs(y - (y0 + y1) / 2) - ((y1 - y0) / 2 - rr);
+                const float d = Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - rr;
+                return std::fabs(d) - thick / 2;
+            },
+            Solid(col_));
+    };
+    if (rank >= 1) line(rim + s * 0.04f, std::max(1.0f, s * 0.02f), Alpha(Lighten(base, 0.55f), 0.8f));
+    const float in = rim + s * 0.07f;
+    const std::pair<float, float> corners[] = {{in, in}, {w - in, in}, {in, h - in}, {w - in, h - in}};
+    if (rank >= 2)
+        for (auto [x, y] : corners) c.Circle(x, y, s * 0.03f, Solid(Lighten(base, 0.6f)));
+    if (rank >= 3) line(rim / 2, std::max(1.0f, rim * 0.45f), C(255, 210, 90, 230));
+    if (rank >= 4)
+        c.Poly({{w * 0.12f, h * 0.62f}, {w * 0.62f, h * 0.12f}, {w * 0.74f, h * 0.12f}, {w * 0.12f, h * 0.74f}},
+               Solid(C(255, 255, 255, 40)));
+    if (rank >= 5)
+        for (auto [x, y] : corners) {
+            c.Poly(c.Star(x, y, s * 0.08f, s * 0.03f, 4), Solid(kGold));
+            c.Circle(x, y, s * 0.025f, Solid(Lighten(base, 0.3f)));
+        }
+    if (rank >= 6) {
+        line(rim + s * 0.1f, std::max(1.0f, s * 0.025f), Alpha(Hue(0.85f, 0.4f, 1.0f), 0.8f));
+        c.Poly(c.Star(w / 2, rim + s * 0.02f, s * 0.07f, s * 0.03f, 5), Solid(C(255, 250, 220)));
+    }
 }
 
 void Unknown(Canvas& c, std::string_view id) {
+    c.standIn = true;
     const F4 col = Hue(static_cast<float>(Hash(id) % 360) / 360.0f, 0.5f, 0.85f);
     const float r = std::min(c.M() * 0.2f, 12.0f);
     c.RoundRect(0, 0, c.W(), c.H(), r, Solid(Shade(col, 0.5f)));
@@ -1218,8 +1258,829 @@ void MineArt(Canvas& c, std::string_view id) {
         Unknown(c, id);
 }
 
-SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
-    Canvas c(w, h);
+// --- Gear: weapons, armour, pets and skills, their rarity backs, and the dungeon icons -----
+
+namespace {
+
+// Catalogues run from common to exotic, so an item's place sets how grand it is drawn (0..6).
+int Grade(int n, int count) { return std::clamp(n * 7 / std::max(1, count), 0, 6); }
+
+// Rarity colours, used for trims and gems of the items themselves.
+F4 GradeColor(int grade) {
+    static const F4 k[] = {C(154, 163, 173), C(95, 191, 74), C(60, 141, 235), C(162, 77, 224),
+                           C(240, 160, 32),  C(232, 68, 58), C(46, 216, 200)};
+    return k[std::clamp(grade, 0, 6)];
+}
+
+// Shapes over a dark outline: icons read at small sizes against any back.
+void InkPoly(Canvas& c, const std::vector<engine::Vec2>& v, const Paint& p, float ol) {
+    c.Poly(v, Solid(kInk), ol);
+    c.Poly(v, p);
+}
+void InkCapsule(Canvas& c, float ax, float ay, float bx, float by, float thick, const Paint& p, float ol) {
+    c.Capsule(ax, ay, bx, by, thick, Solid(kInk), ol);
+    c.Capsule(ax, ay, bx, by, thick, p);
+}
+
+// A tool's grip: from (x0,y0) to (x1,y1), with wraps.
+void Grip(Canvas& c, float x0, float y0, float x1, float y1, float s, F4 col) {
+    c.Capsule(x0, y0, x1, y1, s * 0.1f, Solid(kInk), s * 0.025f);
+    c.Capsule(x0, y0, x1, y1, s * 0.1f, Solid(col));
+    for (int i = 1; i < 4; ++i) {
+        const float t = static_cast<float>(i) / 4;
+        c.Circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, s * 0.035f, Solid(Shade(col, 0.6f)));
+    }
+}
+
+enum class WeaponShape { Club, Dagger, Axe, Spear, Sword, Sickle, Mace, Bow, Staff, Hammer, Trident, Scythe };
+
+void Weapon(Canvas& c, int n) {
+    // One shape per item, matched to its name; metal, trim and gem vary by item and grade.
+    using W = WeaponShape;
+    static constexpr W kShapes[32] = {W::Club,   W::Dagger,  W::Axe,   W::Spear, W::Dagger, W::Sword,  W::Sword,
+                                      W::Sickle, W::Mace,    W::Spear, W::Bow,   W::Staff,  W::Sword,  W::Hammer,
+                                      W::Sickle, W::Spear,   W::Axe,   W::Sword, W::Axe,    W::Hammer, W::Bow,
+                                      W::Dagger, W::Trident, W::Axe,   W::Sword, W::Scythe, W::Sword,  W::Scythe,
+                                      W::Hammer, W::Spear,   W::Staff, W::Sword};
+    const W shape = kShapes[n];
+    const int grade = Grade(n, 32);
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.035f);
+    const F4 trim = GradeColor(grade);
+    const F4 gem = Hue(static_cast<float>(n) * 0.618f, 0.7f, 0.95f);
+    const F4 metal = grade == 0 ? Mix(kSteel, kWood, 0.25f * static_cast<float>(n % 3))
+                                : Mix(kSteel, trim, 0.12f * static_cast<float>(grade));
+    const F4 grip = Hue(0.05f + 0.09f * static_cast<float>(n % 5), 0.55f, 0.45f + 0.05f * static_cast<float>(n % 3));
+    auto X = [&](float f) { return w * f; };
+    auto Y = [&](float f) { return h * f; };
+    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) { InkPoly(c, v, p, ol); };
+    // Most weapons lie on the diagonal, grip at the bottom left.
+    switch (shape) {
+    case W::Club:
+        Grip(c, X(0.22f), Y(0.82f), X(0.5f), Y(0.5f), s, kWood);
+        c.Capsule(X(0.45f), Y(0.55f), X(0.74f), Y(0.24f), s * 0.24f, Solid(kInk), ol);
+        c.Capsule(X(0.45f), Y(0.55f), X(0.74f), Y(0.24f), s * 0.24f,
+                  VGrad(Lighten(kWood, 0.2f), Shade(kWood, 0.8f), 0, h));
+        for (float f : {0.5f, 0.62f}) c.Circle(X(f + 0.06f), Y(1.02f - f), s * 0.03f, Solid(Shade(kWood, 0.5f)));
+        break;
+    case W::Dagger:
+    case W::Sword: {
+        const bool dagger = shape == W::Dagger;
+        const float tip = dagger ? 0.62f : 0.84f, wide = (dagger ? 0.09f : 0.07f) + 0.01f * static_cast<float>(n % 3);
+        // Blade along the diagonal from the guard at (0.36, 0.64).
+        const float gx = X(0.36f), gy = Y(0.64f), tx = X(0.36f + tip * 0.7f), ty = Y(0.64f - tip * 0.7f);
+        const float nx = s * wide * 0.7f, ny = s * wide * 0.7f;
+        std::vector<engine::Vec2> blade = {{gx - nx, gy - ny},
+                                           {tx - nx * 0.6f, ty - ny * 0.6f},
+                                           {tx + s * 0.02f, ty - s * 0.02f},
+                                           {tx + nx * 0.6f, ty + ny * 0.6f},
+                                           {gx + nx, gy + ny}};
+        if (n % 2 == 1 && !dagger) blade.insert(blade.begin() + 2, {tx - s * 0.1f, ty - s * 0.06f}); // a notched tip
+        both(blade, HGrad(Lighten(metal, 0.35f), Shade(metal, 0.8f), gx - nx, gx + nx));
+        c.Capsule(gx, gy, (gx + tx) / 2, (gy + ty) / 2, s * 0.02f, Solid(Alpha(Lighten(metal, 0.6f), 0.8f)));
+        c.Capsule(gx - s * 0.17f, gy - s * 0.17f, gx + s * 0.17f, gy + s * 0.17f, s * 0.08f, Solid(kInk), ol);
+        c.Capsule(gx - s * 0.17f, gy - s * 0.17f, gx + s * 0.17f, gy + s * 0.17f, s * 0.08f,
+                  Solid(grade >= 2 ? kGold : trim));
+        Grip(c, gx - s * 0.2f, gy + s * 0.2f, gx - s * 0.04f, gy + s * 0.04f, s, grip);
+        c.Circle(gx - s * 0.22f, gy + s * 0.22f, s * 0.055f, Solid(grade >= 1 ? gem : kSteel));
+        break;
+    }
+    case W::Axe: {
+        Grip(c, X(0.2f), Y(0.88f), X(0.62f), Y(0.18f), s, grip);
+        const bool twin = n >= 16;
+        for (float dir : {1.0f, -1.0f}) {
+            if (dir < 0 && !twin) break;
+            const float bx = X(0.55f), by = Y(0.3f);
+            std::vector<engine::Vec2> head = {{bx, by - s * 0.1f},
+                                              {bx + dir * s * 0.3f, by - s * 0.22f},
+                                              {bx + dir * s * 0.36f, by + s * 0.06f},
+                                              {bx + dir * s * 0.26f, by + s * 0.24f},
+                                              {bx, by + s * 0.1f}};
+            both(head, RGrad(Lighten(metal, 0.3f), Shade(metal, 0.75f), bx, by, s * 0.4f));
+            c.Arc(bx + dir * s * 0.04f, by, s * 0.28f, dir > 0 ? -0.6f : kPi - 0.6f, dir > 0 ? 0.7f : kPi + 0.7f,
+                  s * 0.035f, Solid(trim));
+        }
+        break;
+    }
+    case W::Spear:
+    case W::Trident: {
+        Grip(c, X(0.14f), Y(0.9f), X(0.66f), Y(0.34f), s, grip);
+        const float hx = X(0.66f), hy = Y(0.34f);
+        auto point = [&](float ox, float oy, float len) {
+            std::vector<engine::Vec2> p = {{hx + ox - s * 0.07f, hy + oy},
+                                           {hx + ox + s * 0.02f, hy + oy - s * 0.09f},
+                                           {hx + ox + len, hy + oy - len},
+                                           {hx + ox + s * 0.09f, hy + oy + s * 0.02f}};
+            both(p, Solid(metal));
+        };
+        if (shape == W::Trident) {
+            c.Capsule(hx - s * 0.14f, hy - s * 0.02f, hx + s * 0.02f, hy + s * 0.14f, s * 0.06f, Solid(metal));
+            point(-s * 0.12f, -s * 0.0f, s * 0.16f);
+            point(s * 0.02f, s * 0.12f, s * 0.16f);
+            point(-s * 0.04f, s * 0.04f, s * 0.26f);
+        } else {
+            point(-s * 0.02f, s * 0.02f, s * (0.18f + 0.03f * static_cast<float>(n % 4)));
+            // Glaives and pikes carry a pennant or barbs.
+            if (n % 3 != 0)
+                c.Poly({{hx - s * 0.06f, hy + s * 0.06f},
+                        {hx - s * 0.24f, hy + s * 0.02f},
+                        {hx - s * 0.1f, hy + s * 0.16f}},
+                       Solid(trim));
+        }
+        c.Ring(hx - s * 0.06f, hy + s * 0.06f, s * 0.045f, s * 0.03f, Solid(grade >= 2 ? kGold : trim));
+        break;
+    }
+    case W::Sickle:
+    case W::Scythe: {
+        // A curved blade sweeping back from the top of the grip.
+        const bool scythe = shape == W::Scythe;
+        const float ax = X(scythe ? 0.62f : 0.5f), ay = Y(scythe ? 0.12f : 0.42f);
+        Grip(c, X(scythe ? 0.3f : 0.24f), Y(0.92f), ax, ay, s, grip);
+        const float r = s * (scythe ? 0.36f : 0.3f), cxx = ax - r * 0.9f, cyy = ay + r * 0.45f;
+        const float a0 = -0.45f, a1 = scythe ? -2.2f : -2.6f;
+        c.Arc(cxx, cyy, r, a0, a1, s * 0.13f, Solid(kInk));
+        c.Arc(cxx, cyy, r, a0, a1, s * 0.09f, HGrad(Lighten(metal, 0.3f), Shade(metal, 0.8f), cxx - r, cxx + r));
+        c.Arc(cxx, cyy, r - s * 0.03f, a0 - 0.2f, a1 + 0.4f, s * 0.025f, Solid(Lighten(metal, 0.6f)));
+        c.Circle(ax, ay, s * 0.055f, Solid(kInk), ol);
+        c.Circle(ax, ay, s * 0.055f, Solid(trim));
+        break;
+    }
+    case W::Mace:
+    case W::Hammer: {
+        Grip(c, X(0.2f), Y(0.86f), X(0.58f), Y(0.36f), s, grip);
+        const float hx = X(0.62f), hy = Y(0.3f);
+        if (shape == W::Mace) {
+            c.Poly(c.Star(hx, hy, s * 0.26f, s * 0.16f, 8, static_cast<float>(n)), Solid(kInk), ol);
+            c.Poly(c.Star(hx, hy, s * 0.26f, s * 0.16f, 8, static_cast<float>(n)), Solid(metal));
+            c.Circle(hx, hy, s * 0.12f, RGrad(Lighten(metal, 0.5f), metal, hx - s * 0.04f, hy - s * 0.04f, s * 0.14f));
+        } else {
+            // A block head square to the grip, longer on the grander hammers.
+            const float ux = 0.6f, uy = -0.8f, vx = 0.8f, vy = 0.6f;
+            const float len = s * (0.2f + 0.02f * static_cast<float>(grade)), thick = s * 0.13f;
+            const std::vector<engine::Vec2> head = {{hx - vx * len - ux * thick, hy - vy * len - uy * thick},
+                                                    {hx + vx * len - ux * thick, hy + vy * len - uy * thick},
+                                                    {hx + vx * len + ux * thick, hy + vy * len + uy * thick},
+                                                    {hx - vx * len + ux * thick, hy - vy * len + uy * thick}};
+            both(head, VGrad(Lighten(metal, 0.3f), Shade(metal, 0.7f), hy - len, hy + len));
+            c.Capsule(hx - vx * len * 0.8f, hy - vy * len * 0.8f, hx + vx * len * 0.8f, hy + vy * len * 0.8f, s * 0.04f,
+                      Solid(trim));
+        }
+        c.Circle(hx, hy, s * 0.05f, Solid(gem));
+        break;
+    }
+    case W::Bow: {
+        const float cxx = X(0.38f), cyy = Y(0.5f), r = s * 0.38f;
+        c.Arc(cxx, cyy, r, -1.2f, 1.2f, s * 0.1f, Solid(kInk));
+        c.Arc(cxx, cyy, r, -1.2f, 1.2f, s * 0.065f, Solid(n == 10 ? kWood : Mix(kWood, trim, 0.5f)));
+        const float bx = cxx + r * std::cos(1.2f), by = r * std::sin(1.2f);
+        c.Capsule(bx, cyy - by, bx, cyy + by, std::max(1.0f, s * 0.02f), Solid(C(240, 240, 230)));
+        ShotArrow(c, X(0.14f), cyy, X(0.9f), s * 0.9f);
+        c.Circle(cxx + r, cyy, s * 0.05f, Solid(gem));
+        break;
+    }
+    case W::Staff: {
+        Grip(c, X(0.28f), Y(0.92f), X(0.56f), Y(0.3f), s, grip);
+        const float ox = X(0.6f), oy = Y(0.22f);
+        c.Circle(ox, oy, s * 0.26f, RGrad(Alpha(gem, 0.6f), Alpha(gem, 0), ox, oy, s * 0.26f));
+        c.Arc(ox, oy, s * 0.15f, kPi * 0.2f, kPi * 1.8f, s * 0.05f, Solid(trim));
+        c.Circle(ox, oy, s * 0.1f, Solid(kInk), ol);
+        c.Circle(ox, oy, s * 0.1f, RGrad(Lighten(gem, 0.6f), gem, ox - s * 0.03f, oy - s * 0.03f, s * 0.12f));
+        break;
+    }
+    }
+    // The grandest carry a glint.
+    if (grade >= 4) c.Poly(c.Star(X(0.8f), Y(0.16f), s * 0.1f, s * 0.03f, 4), Solid(C(255, 255, 240, 230)));
+}
+
+void Armour(Canvas& c, int n) {
+    enum K { Chest, Helm, Shield, Boots };
+    static constexpr K kKinds[32] = {Chest, Chest, Boots, Helm,   Shield, Chest, Helm,   Chest, Boots,  Chest, Shield,
+                                     Boots, Helm,  Chest, Shield, Boots,  Chest, Shield, Helm,  Shield, Chest, Boots,
+                                     Helm,  Chest, Helm,  Chest,  Helm,   Boots, Shield, Chest, Chest,  Shield};
+    const int grade = Grade(n, 32);
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.035f), cx = w / 2;
+    const F4 trim = grade >= 3 ? kGold : GradeColor(grade);
+    const F4 base = grade == 0 ? Hue(0.06f + 0.03f * static_cast<float>(n), 0.45f, 0.6f)
+                               : Mix(Hue(static_cast<float>(n) * 0.13f, 0.5f, 0.8f), GradeColor(grade), 0.5f);
+    const Paint body = VGrad(Lighten(base, 0.25f), Shade(base, 0.7f), h * 0.1f, h * 0.9f);
+    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) { InkPoly(c, v, p, ol); };
+    const float mark = static_cast<float>(n % 4);
+    switch (kKinds[n]) {
+    case Chest: {
+        both({{w * 0.2f, h * 0.22f},
+              {w * 0.38f, h * 0.14f},
+              {cx, h * 0.26f},
+              {w * 0.62f, h * 0.14f},
+              {w * 0.8f, h * 0.22f},
+              {w * 0.86f, h * 0.46f},
+              {w * 0.72f, h * 0.46f},
+              {w * 0.7f, h * 0.86f},
+              {w * 0.3f, h * 0.86f},
+              {w * 0.28f, h * 0.46f},
+              {w * 0.14f, h * 0.46f}},
+             body);
+        c.Capsule(cx, h * 0.3f, cx, h * 0.8f, s * 0.03f, Solid(Shade(base, 0.6f)));
+        for (int i = 0; i < 1 + n % 3; ++i) {
+            const float y = h * (0.5f + 0.1f * static_cast<float>(i));
+            c.Capsule(w * 0.32f, y, w * 0.68f, y, s * 0.03f, Solid(Alpha(trim, 0.9f)));
+        }
+        if (grade >= 2) c.Poly(c.Star(cx, h * 0.4f, s * 0.09f, s * 0.04f, 4 + n % 3), Solid(trim));
+        break;
+    }
+    case Helm: {
+        const float cy = h * 0.5f, r = s * 0.32f;
+        if (n % 2 == 0)
+            c.Poly({{cx - s * 0.04f, cy - r},
+                    {cx + s * 0.04f, cy - r},
+                    {cx + s * 0.2f, h * 0.06f},
+                    {cx - s * 0.1f, h * 0.08f}},
+                   Solid(GradeColor(grade)));
+        c.Circle(cx, cy, r, Solid(kInk), ol);
+        c.Circle(cx, cy, r, RGrad(Lighten(base, 0.35f), Shade(base, 0.75f), cx - r * 0.3f, cy - r * 0.4f, r * 1.4f));
+        c.RoundRect(cx - r * 0.8f, cy + r * 0.15f, r * 1.6f, r * 0.75f, r * 0.2f, Solid(kInk), ol);
+        c.RoundRect(cx - r * 0.8f, cy + r * 0.15f, r * 1.6f, r * 0.75f, r * 0.2f, body);
+        c.Rect(cx - r * 0.6f, cy + r * 0.3f, r * 1.2f, r * 0.12f, Solid(kInk));
+        c.Capsule(cx, cy + r * 0.4f, cx, cy + r * 0.85f, r * 0.14f, Solid(Shade(base, 0.5f)));
+        if (n % 3 == 0)
+            for (float d : {-1.0f, 1.0f})
+                c.Poly({{cx + d * r * 0.7f, cy - r * 0.5f},
+                        {cx + d * r * 1.3f, cy - r * 1.2f},
+                        {cx + d * r * 0.95f, cy - r * 0.1f}},
+                       Solid(C(240, 234, 220)));
+        if (grade >= 4)
+            c.Poly({{cx - r * 0.6f, cy - r * 0.8f},
+                    {cx - r * 0.4f, cy - r * 1.3f},
+                    {cx, cy - r * 0.95f},
+                    {cx + r * 0.4f, cy - r * 1.3f},
+                    {cx + r * 0.6f, cy - r * 0.8f}},
+                   Solid(kGold));
+        c.Capsule(cx - r * 0.9f, cy + r * 0.1f, cx + r * 0.9f, cy + r * 0.1f, s * 0.04f, Solid(trim));
+        break;
+    }
+    case Shield: {
+        const bool round = n % 2 == 0;
+        if (round) {
+            c.Circle(cx, h * 0.5f, s * 0.38f, Solid(kInk), ol);
+            c.Circle(cx, h * 0.5f, s * 0.38f, body);
+            c.Ring(cx, h * 0.5f, s * 0.33f, s * 0.05f, Solid(trim));
+        } else {
+            both({{w * 0.18f, h * 0.14f},
+                  {w * 0.82f, h * 0.14f},
+                  {w * 0.8f, h * 0.56f},
+                  {cx, h * 0.92f},
+                  {w * 0.2f, h * 0.56f}},
+                 body);
+            c.Capsule(cx, h * 0.18f, cx, h * 0.84f, s * 0.05f, Solid(trim));
+            c.Capsule(w * 0.22f, h * 0.42f, w * 0.78f, h * 0.42f, s * 0.05f, Solid(trim));
+        }
+        const F4 boss = Hue(0.1f * mark + 0.5f, 0.6f, 0.95f);
+        c.Circle(cx, h * 0.46f, s * (0.07f + 0.015f * static_cast<float>(grade)), Solid(kInk), ol);
+        c.Circle(cx, h * 0.46f, s * (0.07f + 0.015f * static_cast<float>(grade)), Solid(grade >= 2 ? boss : kSteel));
+        break;
+    }
+    case Boots:
+        for (float d : {-1.0f, 1.0f}) {
+            const float x = cx + d * s * 0.17f - s * 0.06f;
+            std::vector<engine::Vec2> boot = {{x - s * 0.1f, h * 0.2f},   {x + s * 0.1f, h * 0.2f},
+                                              {x + s * 0.1f, h * 0.66f},  {x + s * 0.24f, h * 0.72f},
+                                              {x + s * 0.24f, h * 0.84f}, {x - s * 0.12f, h * 0.84f}};
+            both(boot, body);
+            c.Rect(x - s * 0.1f, h * 0.24f, s * 0.2f, h * 0.07f, Solid(trim));
+            c.Rect(x - s * 0.12f, h * 0.8f, s * 0.36f, h * 0.04f, Solid(Shade(base, 0.4f)));
+            if (grade >= 3)
+                c.Poly({{x + s * 0.1f, h * 0.3f}, {x + s * 0.26f, h * 0.2f}, {x + s * 0.12f, h * 0.42f}},
+                       Solid(C(250, 250, 255)));
+            if (n % 2) c.Circle(x, h * 0.5f, s * 0.035f, Solid(trim));
+        }
+        break;
+    }
+}
+
+enum class Creature {
+    Frog,
+    Mouse,
+    Crab,
+    Bug,
+    Imp,
+    Wisp,
+    Tortoise,
+    Hood,
+    Knight,
+    Skull,
+    Dragon,
+    Golem,
+    Jinn,
+    Owl,
+    Hound,
+    Pumpkin,
+    Slime
+};
+
+// Two eyes with a shine.
+void Eyes(Canvas& c, float cx, float cy, float gap, float r, F4 iris) {
+    for (float d : {-1.0f, 1.0f}) {
+        c.Circle(cx + d * gap, cy, r, Solid(C(255, 255, 255)));
+        c.Circle(cx + d * gap, cy + r * 0.1f, r * 0.62f, Solid(iris));
+        c.Circle(cx + d * gap - r * 0.25f, cy - r * 0.25f, r * 0.22f, Solid(C(255, 255, 255)));
+    }
+}
+
+void Pet(Canvas& c, int n) {
+    using P = Creature;
+    struct Look {
+        P kind;
+        uint8_t r, g, b;
+    };
+    static constexpr Look kLooks[43] = {
+        {P::Frog, 96, 190, 80},      {P::Mouse, 120, 96, 80},  {P::Mouse, 170, 170, 184},  {P::Crab, 228, 96, 64},
+        {P::Bug, 120, 120, 90},      {P::Imp, 176, 120, 64},   {P::Slime, 220, 190, 150},  {P::Wisp, 255, 210, 110},
+        {P::Tortoise, 110, 150, 80}, {P::Hood, 130, 90, 60},   {P::Knight, 170, 180, 196}, {P::Skull, 236, 230, 210},
+        {P::Bug, 130, 200, 90},      {P::Slime, 250, 230, 90}, {P::Dragon, 240, 120, 50},  {P::Wisp, 130, 220, 160},
+        {P::Golem, 180, 130, 90},    {P::Bug, 70, 120, 200},   {P::Jinn, 230, 190, 120},   {P::Imp, 190, 60, 110},
+        {P::Owl, 110, 130, 200},     {P::Wisp, 240, 90, 60},   {P::Hound, 190, 150, 70},   {P::Bug, 130, 110, 150},
+        {P::Jinn, 90, 150, 240},     {P::Hood, 70, 60, 110},   {P::Dragon, 90, 170, 70},   {P::Golem, 150, 120, 190},
+        {P::Jinn, 240, 80, 40},      {P::Bug, 250, 190, 50},   {P::Pumpkin, 250, 140, 40}, {P::Hood, 220, 224, 236},
+        {P::Dragon, 50, 140, 200},   {P::Hood, 180, 60, 60},   {P::Golem, 200, 140, 60},   {P::Skull, 170, 240, 200},
+        {P::Jinn, 200, 150, 250},    {P::Bug, 90, 210, 150},   {P::Hound, 240, 240, 255},  {P::Imp, 120, 60, 200},
+        {P::Owl, 255, 120, 40},      {P::Wisp, 170, 150, 255}, {P::Golem, 110, 150, 70}};
+    const Look& look = kLooks[n];
+    const int grade = Grade(n, 43);
+    const F4 body = C(look.r, look.g, look.b);
+    const F4 dark = Shade(body, 0.65f);
+    const F4 iris = Hue(0.1f + static_cast<float>(n) * 0.37f, 0.7f, 0.5f);
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.035f), cx = w / 2, cy = h * 0.55f;
+    const Paint fur = RGrad(Lighten(body, 0.3f), dark, cx - s * 0.1f, cy - s * 0.15f, s * 0.5f);
+    auto blob = [&](float x, float y, float rx, float ry, const Paint& p) {
+        c.Ellipse(x, y, rx, ry, Solid(kInk), ol);
+        c.Ellipse(x, y, rx, ry, p);
+    };
+    auto both = [&](const std::vector<engine::Vec2>& v, const Paint& p) { InkPoly(c, v, p, ol); };
+    const float r = s * 0.3f;
+    switch (look.kind) {
+    case P::Frog:
+        for (float d : {-1.0f, 1.0f}) blob(cx + d * r * 0.55f, cy - r * 0.7f, r * 0.38f, r * 0.38f, fur);
+        blob(cx, cy, r * 1.2f, r * 0.85f, fur);
+        Eyes(c, cx, cy - r * 0.7f, r * 0.55f, r * 0.26f, kInk);
+        c.Arc(cx, cy - r * 0.1f, r * 0.6f, 0.4f, kPi - 0.4f, s * 0.03f, Solid(kInk));
+        break;
+    case P::Mouse:
+        for (float d : {-1.0f, 1.0f}) {
+            blob(cx + d * r * 0.8f, cy - r * 0.8f, r * 0.45f, r * 0.45f, fur);
+            c.Circle(cx + d * r * 0.8f, cy - r * 0.8f, r * 0.25f, Solid(C(240, 170, 180)));
+        }
+        blob(cx, cy, r, r * 0.9f, fur);
+        Eyes(c, cx, cy - r * 0.15f, r * 0.38f, r * 0.2f, kInk);
+        c.Circle(cx, cy + r * 0.25f, r * 0.12f, Solid(C(240, 120, 140)));
+        if (n == 2) c.Capsule(cx + r, cy + r * 0.2f, cx + r * 1.5f, cy + r * 0.1f, s * 0.04f, Solid(kSteel)); // its key
+        break;
+    case P::Crab:
+        for (float d : {-1.0f, 1.0f}) {
+            c.Capsule(cx + d * r * 0.8f, cy, cx + d * r * 1.2f, cy - r * 0.8f, s * 0.06f, Solid(dark));
+            blob(cx + d * r * 1.2f, cy - r * 0.9f, r * 0.3f, r * 0.24f, fur);
+            c.Capsule(cx + d * r * 0.35f, cy - r * 0.6f, cx + d * r * 0.35f, cy - r * 1.0f, s * 0.03f, Solid(kInk));
+            c.Circle(cx + d * r * 0.35f, cy - r * 1.0f, r * 0.13f, Solid(kInk));
+        }
+        blob(cx, cy + r * 0.2f, r * 1.0f, r * 0.6f, fur);
+        c.Arc(cx, cy + r * 0.1f, r * 0.3f, 0.5f, kPi - 0.5f, s * 0.025f, Solid(kInk));
+        break;
+    case P::Bug:
+        for (float d : {-1.0f, 1.0f}) {
+            c.Ellipse(cx + d * r * 0.9f, cy - r * 0.3f, r * 0.6f, r * 0.32f, Solid(C(220, 240, 255, 170)));
+            c.Capsule(cx + d * r * 0.2f, cy - r * 0.7f, cx + d * r * 0.55f, cy - r * 1.3f, s * 0.025f, Solid(kInk));
+            c.Circle(cx + d * r * 0.55f, cy - r * 1.3f, r * 0.1f, Solid(dark));
+        }
+        blob(cx, cy + r * 0.2f, r * 0.65f, r * 0.85f, fur);
+        blob(cx, cy - r * 0.45f, r * 0.5f, r * 0.42f, Solid(dark));
+        Eyes(c, cx, cy - r * 0.45f, r * 0.24f, r * 0.16f, iris);
+        if (n % 2 == 1) c.Capsule(cx, cy - r * 0.05f, cx, cy + r * 1.0f, s * 0.025f, Solid(kInk)); // wing cases
+        if (n == 29)
+            c.Poly({{cx - r * 0.4f, cy - r * 0.8f},
+                    {cx - r * 0.25f, cy - r * 1.15f},
+                    {cx, cy - r * 0.9f},
+                    {cx + r * 0.25f, cy - r * 1.15f},
+                    {cx + r * 0.4f, cy - r * 0.8f}},
+                   Solid(kGold));
+        if (n == 37)
+            for (float d : {-1.0f, 1.0f})
+                c.Capsule(cx + d * r * 0.6f, cy, cx + d * r * 1.3f, cy - r * 0.4f, s * 0.05f, Solid(kSteel));
+        break;
+    case P::Imp:
+        for (float d : {-1.0f, 1.0f})
+            both({{cx + d * r * 0.45f, cy - r * 0.7f},
+                  {cx + d * r * 0.95f, cy - r * 1.45f},
+                  {cx + d * r * 0.85f, cy - r * 0.45f}},
+                 Solid(Shade(body, 0.5f)));
+        blob(cx, cy, r, r * 0.95f, fur);
+        Eyes(c, cx, cy - r * 0.15f, r * 0.38f, r * 0.22f, C(230, 40, 40));
+        c.Poly({{cx - r * 0.4f, cy + r * 0.35f}, {cx + r * 0.4f, cy + r * 0.35f}, {cx, cy + r * 0.6f}}, Solid(kInk));
+        if (n == 39)
+            c.Poly({{cx - r, cy - r * 0.6f},
+                    {cx - r * 0.2f, cy - r * 1.6f},
+                    {cx, cy - r * 0.8f},
+                    {cx + r * 0.2f, cy - r * 1.6f},
+                    {cx + r, cy - r * 0.6f}},
+                   Solid(C(140, 60, 230)));
+        break;
+    case P::Wisp: {
+        const F4 glow = Lighten(body, 0.4f);
+        c.Circle(cx, cy, r * 1.5f, RGrad(Alpha(body, 0.5f), Alpha(body, 0), cx, cy, r * 1.5f));
+        both({{cx, cy - r * 1.5f},
+              {cx + r * 0.9f, cy + r * 0.1f},
+              {cx + r * 0.6f, cy + r * 0.8f},
+              {cx - r * 0.6f, cy + r * 0.8f},
+              {cx - r * 0.9f, cy + r * 0.1f}},
+             VGrad(glow, body, cy - r * 1.5f, cy + r * 0.8f));
+        blob(cx, cy + r * 0.25f, r * 0.85f, r * 0.6f, RGrad(glow, body, cx, cy, r));
+        Eyes(c, cx, cy + r * 0.15f, r * 0.32f, r * 0.17f, kInk);
+        if (n == 7)
+            c.RoundRect(cx - r * 0.6f, cy + r * 0.8f, r * 1.2f, r * 0.5f, r * 0.1f,
+                        Solid(C(240, 230, 210))); // the candle
+        if (n == 15) c.Capsule(cx - r, cy + r * 1.0f, cx + r, cy + r * 1.0f, s * 0.06f, Solid(kGold));
+        break;
+    }
+    case P::Tortoise:
+        blob(cx + r * 1.0f, cy + r * 0.05f, r * 0.42f, r * 0.36f, Solid(Lighten(body, 0.2f)));
+        for (float d : {-0.6f, 0.6f})
+            c.Capsule(cx + d * r, cy + r * 0.4f, cx + d * r, cy + r * 0.8f, s * 0.1f, Solid(Lighten(body, 0.2f)));
+        blob(cx - r * 0.1f, cy, r * 1.0f, r * 0.7f, Solid(C(120, 84, 50)));
+        for (float d : {-0.45f, 0.0f, 0.45f}) c.Circle(cx - r * 0.1f + d * r, cy - r * 0.1f, r * 0.22f, Solid(body));
+        c.Circle(cx + r * 1.1f, cy - r * 0.05f, r * 0.08f, Solid(kInk));
+        break;
+    case P::Hood: {
+        both({{cx, cy - r * 1.4f}, {cx + r * 1.1f, cy + r * 1.2f}, {cx - r * 1.1f, cy + r * 1.2f}}, fur);
+        c.Circle(cx, cy - r * 0.3f, r * 0.7f, Solid(kInk), ol);
+        c.Circle(cx, cy - r * 0.3f, r * 0.7f, fur);
+        if (n == 33) {
+            c.Ellipse(cx, cy - r * 0.2f, r * 0.5f, r * 0.55f, Solid(C(250, 240, 220)));
+            for (float d : {-1.0f, 1.0f})
+                c.Ellipse(cx + d * r * 0.2f, cy - r * 0.3f, r * 0.12f, r * 0.06f, Solid(kInk));
+        } else {
+            c.Ellipse(cx, cy - r * 0.2f, r * 0.5f, r * 0.5f, Solid(C(20, 12, 30)));
+            for (float d : {-1.0f, 1.0f})
+                c.Circle(cx + d * r * 0.2f, cy - r * 0.25f, r * 0.1f, Solid(Lighten(iris, 0.6f)));
+        }
+        if (n == 25 || n == 31) {
+            c.Capsule(cx + r * 1.1f, cy - r * 1.2f, cx + r * 0.9f, cy + r * 1.3f, s * 0.04f, Solid(kWood));
+            c.Arc(cx + r * 0.5f, cy - r * 1.1f, r * 0.6f, -kPi * 0.95f, -kPi * 0.05f, s * 0.05f, Solid(kSteel));
+        }
+        break;
+    }
+    case P::Knight: {
+        c.Circle(cx, cy, r, Solid(kInk), ol);
+        c.Circle(cx, cy, r, fur);
+        c.Rect(cx - r * 0.7f, cy - r * 0.15f, r * 1.4f, r * 0.2f, Solid(kInk));
+        c.Capsule(cx, cy - r * 1.0f, cx, cy - r * 1.5f, s * 0.08f, Solid(C(220, 50, 50)));
+        c.Capsule(cx, cy + r * 0.1f, cx, cy + r * 0.8f, s * 0.03f, Solid(dark));
+        break;
+    }
+    case P::Skull:
+        if (n == 35) c.Circle(cx, cy, r * 1.5f, RGrad(Alpha(body, 0.6f), Alpha(body, 0), cx, cy, r * 1.5f));
+        Skull(c, cx, cy, r * 0.95f, body, n == 35 ? C(60, 200, 120) : kInk);
+        if (n == 11)
+            for (float d : {-1.0f, 1.0f})
+                c.Capsule(cx + d * r * 1.1f, cy + r * 0.6f, cx + d * r * 1.4f, cy - r * 0.6f, s * 0.06f, Solid(body));
+        break;
+    case P::Dragon: {
+        for (float d : {-1.0f, 1.0f}) {
+            both({{cx + d * r * 0.5f, cy - r * 0.2f},
+                  {cx + d * r * 1.5f, cy - r * 1.1f},
+                  {cx + d * r * 1.35f, cy + r * 0.1f},
+                  {cx + d * r * 0.8f, cy + r * 0.3f}},
+                 Solid(Shade(body, 0.75f)));
+            both({{cx + d * r * 0.3f, cy - r * 0.7f},
+                  {cx + d * r * 0.55f, cy - r * 1.35f},
+                  {cx + d * r * 0.65f, cy - r * 0.55f}},
+                 Solid(C(250, 240, 210)));
+        }
+        blob(cx, cy, r * 0.85f, r * 0.8f, fur);
+        blob(cx, cy + r * 0.45f, r * 0.5f, r * 0.3f, Solid(Lighten(body, 0.35f)));
+        for (float d : {-1.0f, 1.0f}) c.Circle(cx + d * r * 0.15f, cy + r * 0.42f, r * 0.06f, Solid(kInk));
+        Eyes(c, cx, cy - r * 0.2f, r * 0.35f, r * 0.18f, C(250, 200, 40));
+        break;
+    }
+    case P::Golem: {
+        c.RoundRect(cx - r, cy - r * 1.0f, r * 2, r * 1.9f, r * 0.25f, Solid(kInk), ol);
+        c.RoundRect(cx - r, cy - r * 1.0f, r * 2, r * 1.9f, r * 0.25f, fur);
+        c.Rect(cx - r * 0.8f, cy - r * 0.35f, r * 1.6f, r * 0.36f, Solid(Shade(body, 0.4f)));
+        for (float d : {-1.0f, 1.0f})
+            c.Circle(cx + d * r * 0.4f, cy - r * 0.17f, r * 0.12f, Solid(n == 42 ? C(190, 255, 120) : C(255, 200, 80)));
+        if (n == 16)
+            for (float y : {0.3f, 0.55f})
+                c.Capsule(cx - r * 0.8f, cy + r * y, cx + r * 0.8f, cy + r * y, s * 0.03f, Solid(kInk));
+        if (n == 42)
+            for (float d : {-1.0f, 0.0f, 1.0f})
+                c.Circle(cx + d * r * 0.7f, cy - r * 1.05f, r * 0.35f, Solid(C(70, 160, 70)));
+        if (n == 27) c.Poly(c.Star(cx, cy + r * 0.45f, r * 0.3f, r * 0.12f, 5), Solid(kGold));
+        if (n == 34) c.Ring(cx, cy + r * 0.45f, r * 0.25f, s * 0.04f, Solid(kGold));
+        break;
+    }
+    case P::Jinn: {
+        // A wisp of a body rising from a swirl.
+        c.Arc(cx, cy + r * 0.8f, r * 0.5f, 0, kPi * 1.5f, s * 0.12f, Solid(dark));
+        blob(cx, cy - r * 0.15f, r * 0.8f, r * 0.75f, fur);
+        Eyes(c, cx, cy - r * 0.25f, r * 0.3f, r * 0.16f, kInk);
+        c.Arc(cx, cy + r * 0.05f, r * 0.3f, 0.4f, kPi - 0.4f, s * 0.03f, Solid(kInk));
+        if (n == 24 || n == 36) c.Ellipse(cx, cy + r * 1.2f, r * 0.9f, r * 0.25f, Solid(kGold)); // its lamp
+        if (n == 18)
+            c.Capsule(cx - r * 0.8f, cy - r * 0.85f, cx + r * 0.8f, cy - r * 0.85f, s * 0.1f, Solid(C(250, 245, 230)));
+        if (n == 28) c.Poly(c.Star(cx, cy - r * 1.05f, r * 0.5f, r * 0.2f, 5), Solid(C(255, 210, 80)));
+        break;
+    }
+    case P::Owl:
+        for (float d : {-1.0f, 1.0f}) {
+            both({{cx + d * r * 0.5f, cy - r * 0.7f},
+                  {cx + d * r * 0.9f, cy - r * 1.3f},
+                  {cx + d * r * 0.95f, cy - r * 0.45f}},
+                 Solid(dark));
+            both({{cx + d * r * 0.7f, cy - r * 0.1f},
+                  {cx + d * r * 1.5f, cy + r * 0.2f},
+                  {cx + d * r * 0.8f, cy + r * 0.9f}},
+                 Solid(dark));
+        }
+        blob(cx, cy, r * 0.95f, r * 1.0f, fur);
+        for (float d : {-1.0f, 1.0f})
+            c.Circle(cx + d * r * 0.38f, cy - r * 0.25f, r * 0.34f, Solid(Lighten(body, 0.5f)));
+        Eyes(c, cx, cy - r * 0.25f, r * 0.38f, r * 0.22f, C(250, 190, 30));
+        c.Poly({{cx - r * 0.14f, cy + r * 0.1f}, {cx + r * 0.14f, cy + r * 0.1f}, {cx, cy + r * 0.4f}},
+               Solid(C(250, 180, 40)));
+        if (n == 40) c.Poly(c.Star(cx, cy - r * 1.15f, r * 0.45f, r * 0.18f, 3), Solid(C(255, 220, 60)));
+        break;
+    case P::Hound: {
+        for (float d : {-1.0f, 1.0f})
+            both({{cx + d * r * 0.3f, cy - r * 0.7f},
+                  {cx + d * r * 0.85f, cy - r * 1.35f},
+                  {cx + d * r * 0.95f, cy - r * 0.3f}},
+                 fur);
+        if (n == 38)
+            for (float d : {-1.0f, 1.0f}) {
+                c.Capsule(cx + d * r * 0.4f, cy - r * 0.8f, cx + d * r * 0.9f, cy - r * 1.6f, s * 0.045f, Solid(kGold));
+                c.Capsule(cx + d * r * 0.7f, cy - r * 1.2f, cx + d * r * 1.3f, cy - r * 1.3f, s * 0.045f, Solid(kGold));
+            }
+        blob(cx, cy, r * 0.95f, r * 0.85f, fur);
+        blob(cx, cy + r * 0.35f, r * 0.45f, r * 0.32f, Solid(Lighten(body, 0.45f)));
+        c.Circle(cx, cy + r * 0.22f, r * 0.12f, Solid(kInk));
+        Eyes(c, cx, cy - r * 0.2f, r * 0.38f, r * 0.17f, iris);
+        if (n == 22) c.Ring(cx + r * 0.55f, cy - r * 0.6f, r * 0.2f, s * 0.035f, Solid(kGold)); // a cog
+        break;
+    }
+    case P::Pumpkin:
+        c.Capsule(cx, cy - r * 0.8f, cx + r * 0.2f, cy - r * 1.2f, s * 0.07f, Solid(C(80, 130, 50)));
+        for (float d : {-0.45f, 0.45f, 0.0f}) blob(cx + d * r, cy, r * 0.6f, r * 0.85f, fur);
+        for (float d : {-1.0f, 1.0f})
+            c.Poly(
+                {{cx + d * r * 0.5f, cy - r * 0.35f}, {cx + d * r * 0.15f, cy - r * 0.05f}, {cx + d * r * 0.55f, cy}},
+                Solid(C(255, 230, 90)));
+        c.Poly({{cx - r * 0.5f, cy + r * 0.3f}, {cx + r * 0.5f, cy + r * 0.3f}, {cx, cy + r * 0.6f}},
+               Solid(C(255, 230, 90)));
+        c.Poly({{cx - r * 0.7f, cy - r * 1.2f},
+                {cx - r * 0.5f, cy - r * 1.6f},
+                {cx - r * 0.2f, cy - r * 1.3f},
+                {cx, cy - r * 1.6f},
+                {cx + r * 0.2f, cy - r * 1.3f}},
+               Solid(kGold));
+        break;
+    case P::Slime:
+        both({{cx - r * 1.1f, cy + r * 0.8f},
+              {cx - r * 0.9f, cy - r * 0.3f},
+              {cx - r * 0.2f, cy - r * 1.0f},
+              {cx + r * 0.2f, cy - r * 1.0f},
+              {cx + r * 0.9f, cy - r * 0.3f},
+              {cx + r * 1.1f, cy + r * 0.8f}},
+             fur);
+        Eyes(c, cx, cy - r * 0.1f, r * 0.38f, r * 0.2f, kInk);
+        if (n == 6)
+            for (float d : {-0.5f, 0.5f})
+                c.Capsule(cx + d * r - r * 0.15f, cy + r * 0.4f, cx + d * r + r * 0.15f, cy + r * 0.55f, s * 0.025f,
+                          Solid(kInk)); // stitches
+        if (n == 13) c.Ellipse(cx + r * 0.4f, cy - r * 1.05f, r * 0.3f, r * 0.14f, Solid(C(90, 180, 70)));
+        break;
+    }
+    // Rarer pets shine.
+    if (grade >= 3)
+        c.Poly(c.Star(w * 0.84f, h * 0.14f, s * (0.06f + 0.015f * static_cast<float>(grade)), s * 0.03f, 4),
+               Solid(C(255, 255, 230, 230)));
+}
+
+void SkillEmblem(Canvas& c, int n) {
+    static constexpr uint8_t kDisc[16][3] = {{150, 130, 110}, {90, 200, 160},  {250, 210, 60},  {200, 150, 90},
+                                             {120, 200, 250}, {90, 210, 130},  {150, 120, 255}, {240, 110, 40},
+                                             {220, 70, 60},   {120, 220, 220}, {80, 60, 120},   {170, 120, 70},
+                                             {40, 140, 230},  {250, 80, 30},   {250, 220, 120}, {30, 70, 150}};
+    const F4 disc = C(kDisc[n][0], kDisc[n][1], kDisc[n][2]);
+    const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
+    const F4 white = C(255, 255, 255), glow = Lighten(disc, 0.6f);
+    c.Circle(cx, cy, s * 0.47f, Solid(kInk));
+    c.Circle(cx, cy, s * 0.44f,
+             RGrad(Lighten(disc, 0.25f), Shade(disc, 0.55f), cx - s * 0.1f, cy - s * 0.12f, s * 0.55f));
+    c.Ring(cx, cy, s * 0.4f, std::max(1.0f, s * 0.025f), Solid(Alpha(glow, 0.7f)));
+    const float k = s * 0.8f;
+    switch (n) {
+    case 0: // stones flung in a storm
+        for (int i = 0; i < 5; ++i) {
+            const float a = static_cast<float>(i) * 1.3f;
+            c.Circle(cx + std::cos(a) * k * 0.24f, cy + std::sin(a) * k * 0.24f,
+                     k * (0.08f + 0.02f * static_cast<float>(i % 2)), Solid(C(110, 96, 84)));
+        }
+        c.Arc(cx, cy, k * 0.32f, 0, kPi * 1.4f, k * 0.04f, Solid(Alpha(white, 0.7f)));
+        break;
+    case 1: // a winged step
+        c.Poly({{cx - k * 0.2f, cy - k * 0.3f},
+                {cx + k * 0.02f, cy - k * 0.3f},
+                {cx + k * 0.02f, cy + k * 0.1f},
+                {cx + k * 0.3f, cy + k * 0.2f},
+                {cx + k * 0.3f, cy + k * 0.32f},
+                {cx - k * 0.2f, cy + k * 0.32f}},
+               Solid(white));
+        for (int i = 0; i < 3; ++i)
+            c.Capsule(cx - k * 0.45f, cy - k * 0.15f + static_cast<float>(i) * k * 0.15f, cx - k * 0.28f,
+                      cy - k * 0.15f + static_cast<float>(i) * k * 0.15f, k * 0.05f, Solid(glow));
+        break;
+    case 2:
+        Bolt(c, cx, cy, k * 0.8f, C(255, 250, 200));
+        break;
+    case 3:
+        for (int i = 0; i < 3; ++i) {
+            const float x = cx + (static_cast<float>(i) - 1) * k * 0.25f,
+                        y0 = cy - k * 0.35f + static_cast<float>(i % 2) * k * 0.1f;
+            c.Capsule(x, y0, x, y0 + k * 0.5f, k * 0.05f, Solid(C(240, 220, 180)));
+            c.Poly({{x, y0 + k * 0.62f}, {x - k * 0.08f, y0 + k * 0.46f}, {x + k * 0.08f, y0 + k * 0.46f}},
+                   Solid(kSteel));
+        }
+        break;
+    case 4: // a snowflake
+        for (int i = 0; i < 3; ++i) {
+            const float a = static_cast<float>(i) * kPi / 3;
+            c.Capsule(cx - std::cos(a) * k * 0.4f, cy - std::sin(a) * k * 0.4f, cx + std::cos(a) * k * 0.4f,
+                      cy + std::sin(a) * k * 0.4f, k * 0.07f, Solid(white));
+        }
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * kPi / 3;
+            c.Circle(cx + std::cos(a) * k * 0.4f, cy + std::sin(a) * k * 0.4f, k * 0.06f, Solid(glow));
+        }
+        break;
+    case 5:
+        Heart(c, cx, cy - k * 0.05f, k * 0.6f, C(250, 80, 110));
+        c.Arc(cx, cy + k * 0.55f, k * 0.3f, -kPi * 0.8f, -kPi * 0.2f, k * 0.06f, Solid(white));
+        break;
+    case 6:
+        Bolt(c, cx - k * 0.15f, cy, k * 0.6f, white);
+        Bolt(c, cx + k * 0.18f, cy + k * 0.05f, k * 0.5f, C(230, 210, 255));
+        break;
+    case 7: // a falling rock on fire
+        c.Capsule(cx + k * 0.35f, cy - k * 0.35f, cx - k * 0.05f, cy + k * 0.05f, k * 0.28f,
+                  Solid(C(255, 200, 60, 200)));
+        c.Circle(cx - k * 0.1f, cy + k * 0.1f, k * 0.2f, Solid(C(90, 50, 40)));
+        c.Circle(cx - k * 0.16f, cy + k * 0.05f, k * 0.06f, Solid(C(255, 140, 40)));
+        break;
+    case 8: // a shout
+        c.Poly({{cx - k * 0.4f, cy - k * 0.12f},
+                {cx - k * 0.1f, cy - k * 0.2f},
+                {cx - k * 0.1f, cy + k * 0.2f},
+                {cx - k * 0.4f, cy + k * 0.12f}},
+               Solid(white));
+        for (float rr : {0.18f, 0.3f, 0.42f}) c.Arc(cx - k * 0.1f, cy, k * rr, -0.7f, 0.7f, k * 0.05f, Solid(white));
+        break;
+    case 9: // a whirl
+        for (int i = 0; i < 3; ++i) {
+            const float a = static_cast<float>(i) * 2 * kPi / 3;
+            c.Arc(cx, cy, k * (0.16f + 0.1f * static_cast<float>(i)), a, a + kPi, k * 0.06f,
+                  Solid(Alpha(white, 0.95f - 0.2f * static_cast<float>(i))));
+        }
+        break;
+    case 10: // three shadows of one figure
+        for (int i = 2; i >= 0; --i) {
+            const float x = cx + (static_cast<float>(i) - 1) * k * 0.22f;
+            const F4 col = i == 1 ? C(230, 220, 255) : C(40, 24, 70, 220);
+            c.Circle(x, cy - k * 0.2f, k * 0.1f, Solid(col));
+            c.Poly({{x, cy - k * 0.1f}, {x + k * 0.14f, cy + k * 0.3f}, {x - k * 0.14f, cy + k * 0.3f}}, Solid(col));
+        }
+        break;
+    case 11: // ground split by a blow
+        c.Rect(cx - k * 0.42f, cy + k * 0.1f, k * 0.84f, k * 0.24f, Solid(C(120, 80, 50)));
+        c.Poly({{cx - k * 0.05f, cy - k * 0.4f},
+                {cx + k * 0.12f, cy - k * 0.05f},
+                {cx - k * 0.02f, cy + k * 0.05f},
+                {cx + k * 0.1f, cy + k * 0.34f},
+                {cx - k * 0.1f, cy + k * 0.05f},
+                {cx + k * 0.02f, cy - k * 0.05f}},
+               Solid(C(255, 220, 120)));
+        break;
+    case 12: // a wave
+        c.Arc(cx, cy + k * 0.05f, k * 0.3f, kPi * 0.9f, kPi * 2.1f, k * 0.12f, Solid(white));
+        c.Circle(cx + k * 0.12f, cy - k * 0.05f, k * 0.1f, Solid(disc));
+        c.Rect(cx - k * 0.42f, cy + k * 0.2f, k * 0.84f, k * 0.1f, Solid(glow));
+        break;
+    case 13: // a ring of flames
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4;
+            const float fx = cx + std::cos(a) * k * 0.3f, fy = cy + std::sin(a) * k * 0.3f;
+            c.Poly({{fx, fy - k * 0.16f}, {fx + k * 0.07f, fy + k * 0.04f}, {fx - k * 0.07f, fy + k * 0.04f}},
+                   Solid(C(255, 210, 80)));
+        }
+        c.Ring(cx, cy, k * 0.3f, k * 0.05f, Solid(C(255, 120, 40)));
+        break;
+    case 14:
+        c.Poly(c.Star(cx - k * 0.08f, cy + k * 0.08f, k * 0.28f, k * 0.12f, 5), Solid(C(255, 240, 150)));
+        c.Poly(c.Star(cx + k * 0.26f, cy - k * 0.26f, k * 0.12f, k * 0.05f, 5), Solid(white));
+        c.Capsule(cx + k * 0.15f, cy - k * 0.02f, cx + k * 0.4f, cy - k * 0.27f, k * 0.03f, Solid(Alpha(white, 0.6f)));
+        break;
+    default: // a trident rising from the deep
+        c.Capsule(cx, cy + k * 0.4f, cx, cy - k * 0.2f, k * 0.07f, Solid(C(120, 220, 230)));
+        c.Capsule(cx - k * 0.22f, cy - k * 0.05f, cx + k * 0.22f, cy - k * 0.05f, k * 0.07f, Solid(C(120, 220, 230)));
+        for (float d : {-0.22f, 0.0f, 0.22f})
+            c.Poly({{cx + d * k, cy - k * 0.42f},
+                    {cx + d * k + k * 0.07f, cy - k * 0.15f},
+                    {cx + d * k - k * 0.07f, cy - k * 0.15f}},
+                   Solid(C(120, 220, 230)));
+        c.Arc(cx, cy + k * 0.45f, k * 0.3f, kPi * 1.1f, kPi * 1.9f, k * 0.06f, Solid(glow));
+        break;
+    }
+}
+
+// The summoned catalogues' ids: "weapon_07" and the like, with the number of items of each.
+bool GearArt(Canvas& c, std::string_view id) {
+    struct K {
+        std::string_view prefix;
+        int count;
+        void (*draw)(Canvas&, int);
+    };
+    static constexpr K kKinds[] = {
+        {"weapon_", 32, Weapon}, {"armour_", 32, Armour}, {"pet_", 43, Pet}, {"skill_", 16, SkillEmblem}};
+    for (const K& k : kKinds) {
+        if (!Starts(id, k.prefix)) continue;
+        const std::string_view num = id.substr(k.prefix.size());
+        if (num.size() != 2 || num[0] < '0' || num[0] > '9' || num[1] < '0' || num[1] > '9') return false;
+        const int n = Suffix(id);
+        if (n >= k.count) return false;
+        k.draw(c, n);
+        return true;
+    }
+    return false;
+}
+
+void Key(Canvas& c, F4 col) {
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.04f);
+    const float bx = w * 0.32f, by = h * 0.36f;
+    c.Capsule(bx, by, w * 0.8f, h * 0.76f, s * 0.13f, Solid(kInk), ol);
+    c.Circle(bx, by, s * 0.24f, Solid(kInk), ol);
+    c.Capsule(bx, by, w * 0.8f, h * 0.76f, s * 0.13f, Solid(Shade(col, 0.85f)));
+    for (float t : {0.62f, 0.78f}) {
+        const float x = bx + (w * 0.8f - bx) * t, y = by + (h * 0.76f - by) * t;
+        c.Capsule(x, y, x + s * 0.12f, y - s * 0.12f, s * 0.09f, Solid(kInk), ol * 0.5f);
+        c.Capsule(x, y, x + s * 0.12f, y - s * 0.12f, s * 0.09f, Solid(Shade(col, 0.85f)));
+    }
+    c.Circle(bx, by, s * 0.24f,
+             RGrad(Lighten(col, 0.45f), Shade(col, 0.75f), bx - s * 0.08f, by - s * 0.08f, s * 0.3f));
+    c.Circle(bx, by, s * 0.09f, Solid(kInk));
+    c.Ellipse(bx - s * 0.08f, by - s * 0.12f, s * 0.07f, s * 0.04f, Solid(C(255, 255, 255, 170)));
+}
+
+bool DungeonIcon(Canvas& c, std::string_view name) {
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.04f);
+    if (name == "key_gold")
+        Key(c, C(255, 200, 61));
+    else if (name == "key_boss")
+        Key(c, C(240, 80, 120));
+    else if (name == "key_lair")
+        Key(c, C(91, 212, 91));
+    else if (name == "key")
+        Key(c, kSteel);
+    else if (name == "flag") {
+        InkCapsule(c, w * 0.26f, h * 0.1f, w * 0.26f, h * 0.92f, s * 0.08f, Solid(kWood), ol);
+        std::vector<engine::Vec2> flag = {{w * 0.3f, h * 0.14f},
+                                          {w * 0.86f, h * 0.24f},
+                                          {w * 0.7f, h * 0.36f},
+                                          {w * 0.86f, h * 0.5f},
+                                          {w * 0.3f, h * 0.56f}};
+        InkPoly(c, flag, VGrad(C(250, 90, 70), C(180, 30, 40), h * 0.14f, h * 0.56f), ol);
+        c.Poly(c.Star(w * 0.5f, h * 0.35f, s * 0.1f, s * 0.045f, 5), Solid(kGold));
+        c.Circle(w * 0.26f, h * 0.1f, s * 0.06f, Solid(kGold));
+    } else if (name == "ad") {
+        // Watching a placement: a little screen with a play mark.
+        c.RoundRect(w * 0.1f, h * 0.18f, w * 0.8f, h * 0.56f, s * 0.1f, Solid(kInk));
+        c.RoundRect(w * 0.14f, h * 0.22f, w * 0.72f, h * 0.48f, s * 0.07f,
+                    VGrad(C(120, 200, 255), C(40, 100, 200), h * 0.22f, h * 0.7f));
+        c.Poly({{w * 0.42f, h * 0.32f}, {w * 0.64f, h * 0.46f}, {w * 0.42f, h * 0.6f}}, Solid(C(255, 255, 255)));
+        c.Capsule(w * 0.36f, h * 0.84f, w * 0.64f, h * 0.84f, s * 0.08f, Solid(kInk));
+        c.Capsule(w * 0.5f, h * 0.74f, w * 0.5f, h * 0.84f, s * 0.06f, Solid(kInk));
+    } else if (name == "shovel") {
+        InkCapsule(c, w * 0.7f, h * 0.12f, w * 0.42f, h * 0.56f, s * 0.08f, Solid(kWood), ol);
+        c.Capsule(w * 0.62f, h * 0.08f, w * 0.82f, h * 0.18f, s * 0.08f, Solid(kInk));
+        std::vector<engine::Vec2> blade = {{w * 0.42f, h * 0.48f},
+                                           {w * 0.56f, h * 0.6f},
+                                           {w * 0.36f, h * 0.9f},
+                                           {w * 0.14f, h * 0.86f},
+                                           {w * 0.2f, h * 0.62f}};
+        InkPoly(c, blade, VGrad(Lighten(kSteel, 0.3f), Shade(kSteel, 0.7f), h * 0.48f, h * 0.9f), ol);
+    } else
+        return false;
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+void DrawId(Canvas& c, std::string_view id) {
     const int n = Suffix(id);
     if (id == "white" || id == "transition_back")
         c.Rect(0, 0, c.W(), c.H(), Solid(C(255, 255, 255)));
@@ -1315,6 +2176,10 @@ SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
         Row(c, false);
     else if (Starts(id, "button"))
         Button(c, ButtonColor(id));
+    else if (GearArt(c, id))
+        ;
+    else if (Starts(id, "icon_") && DungeonIcon(c, id.substr(5)))
+        ;
     else if (Starts(id, "icon_"))
         Icon(c, id.substr(5));
     else if (Starts(id, "back_"))
@@ -1332,7 +2197,20 @@ SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
                  RGrad(C(255, 255, 255), C(210, 214, 228), c.W() / 2 - r * 0.3f, c.H() / 2 - r * 0.3f, r * 1.4f));
     } else
         Unknown(c, id);
+}
+
+} // namespace
+
+SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
+    Canvas c(w, h);
+    DrawId(c, id);
     return c.Done();
+}
+
+bool SpriteArt::Knows(std::string_view id) {
+    Canvas c(4, 4);
+    DrawId(c, id);
+    return !c.standIn;
 }
 
 SpriteArt::Pose SpriteArt::PoseFor(std::string_view track, float time, float duration) {

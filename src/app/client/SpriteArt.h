@@ -26,6 +26,8 @@ public:
     };
     // `id` drawn to fill w x h pixels.
     static Bitmap Draw(std::string_view id, int w, int h);
+    // Whether `id` has a drawing of its own rather than the stand-in for an unknown id.
+    static bool Knows(std::string_view id);
 
     // Rarity backs ("back_epic", ...) take the authored rarity colours when given.
     static void SetRarityColors(std::map<std::string, engine::Color, std::less<>> backs);
