@@ -63,8 +63,9 @@ void DateTimeManager::OneSecond() {
 void DateTimeManager::Update() {
     const float now = engine::Time::time;
     if (now - minutesTimer < 60.0f) return;
-    // Excess after a hitch is dropped: the next minute counts from this frame.
-    minutesTimer = now;
+    // The minute keeps what its frame ran past it, or every minute would last a frame too
+    // long; after a hitch of more than a minute the next one counts from this frame.
+    minutesTimer = now - minutesTimer >= 120.0f ? now : minutesTimer + 60.0f;
     SafeMath::Increment(GameData::dateValue.minutesInGame);
     SafeMath::Increment(GameData::dateValue.minutesPerDay);
     minutesInGameEvent.Raise(GameData::dateValue.minutesInGame);

@@ -165,6 +165,15 @@ TEST_F(DateTimeManagerTest, DoubledSpeedCountsAMinuteEveryThirtySeconds) {
     EXPECT_EQ(GameData::dateValue.minutesPerDay, 2);
 }
 
+// A minute ends within a frame past its 60 s of game time; restarting the timer at that
+// frame would make every minute a fraction of a frame longer, and half an hour of game
+// time would count 29 minutes.
+TEST_F(DateTimeManagerTest, HalfAnHourOfGameTimeCountsThirtyMinutes) {
+    StartClock();
+    while (engine::Time::time < 1800.05f) Step(1.0 / 60.0);
+    EXPECT_EQ(minutes, 30);
+}
+
 TEST_F(DateTimeManagerTest, AHitchCountsOneMinuteAndRestartsTheTimer) {
     StartClock();
     Step(150, 150); // one frame of 150 s
