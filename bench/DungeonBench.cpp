@@ -3,6 +3,8 @@
 // scene's standard battle frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchHost.h"
+
 #include "core/GameData.h"
 #include "dungeons/DungeHandler.h"
 #include "dungeons/DungeonGoldRush.h"
@@ -10,7 +12,6 @@
 #include "engine/Analytics.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
-#include "engine/WallClock.h"
 #include "scene/GameHost.h"
 
 namespace {
@@ -22,16 +23,7 @@ void BM_DungeonFrame(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
     engine::MemoryPrefs prefs;
     engine::MemoryAnalyticsSink sink;
-    scene::HostConfig cfg;
-    cfg.dataDir = WAVEFORGE_DATA_DIR;
-    cfg.saveDir = "unused";
-    cfg.seed = 1;
-    cfg.nowUnixMicros = *engine::clock_util::ParseIso8601("2026-12-22T10:00:00Z");
-    cfg.simulatedClock = true;
-    cfg.autoplay = false;
-    cfg.prefs = &prefs;
-    cfg.analytics = &sink;
-    scene::GameHost host(cfg);
+    scene::GameHost host(BenchHostConfig(prefs, sink, false));
     host.Start();
     for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(kFrame);
     host.Frame(kFrame);

@@ -2,10 +2,11 @@
 // analytics to memory) under the built-in player, at the fixed 60 Hz step.
 #include <benchmark/benchmark.h>
 
+#include "BenchHost.h"
+
 #include "core/GameData.h"
 #include "engine/Analytics.h"
 #include "engine/Prefs.h"
-#include "engine/WallClock.h"
 #include "scene/GameHost.h"
 
 namespace {
@@ -18,16 +19,7 @@ void RunSimulation(benchmark::State& state, bool autoplay) {
     for (auto _ : state) {
         engine::MemoryPrefs prefs;
         engine::MemoryAnalyticsSink sink;
-        scene::HostConfig cfg;
-        cfg.dataDir = WAVEFORGE_DATA_DIR;
-        cfg.saveDir = "unused";
-        cfg.seed = 1;
-        cfg.nowUnixMicros = *engine::clock_util::ParseIso8601("2026-12-22T10:00:00Z");
-        cfg.simulatedClock = true;
-        cfg.autoplay = autoplay;
-        cfg.prefs = &prefs;
-        cfg.analytics = &sink;
-        scene::GameHost host(cfg);
+        scene::GameHost host(BenchHostConfig(prefs, sink, autoplay));
         host.Start();
         for (long f = 0; f < frames; ++f) host.Frame(1.0f / 60);
         level = GameData::level.level;
