@@ -16,3 +16,11 @@ TEST(TimeTest, ScaleZeroFreezesScaledTimeOnly) {
     EXPECT_FLOAT_EQ(engine::Time::time, 0.5f);
     engine::Time::Reset();
 }
+
+TEST(TimeTest, TenMinutesOfFramesSumToTenMinutes) {
+    engine::Time::Reset();
+    for (int i = 0; i < 600 * 60; ++i) engine::Time::Advance(1.0f / 60);
+    EXPECT_NEAR(engine::Time::time, 600.0f, 0.001f);
+    EXPECT_NEAR(engine::Time::unscaledTime, 600.0, 0.001);
+    engine::Time::Reset();
+}
