@@ -2112,6 +2112,8 @@ void DrawId(Canvas& c, std::string_view id) {
         Spark(c, C(255, 255, 230), C(255, 200, 60));
     else if (id == "bolt_spark")
         Spark(c, C(255, 240, 255), C(190, 90, 255));
+    else if (id == "lair_hit_spark")
+        Spark(c, C(235, 255, 235), C(80, 220, 110));
     else if (Starts(id, "arrow_trail") || Starts(id, "trail"))
         Trail(c);
     else if (Starts(id, "death") || id == "smoke")
