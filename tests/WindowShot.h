@@ -54,10 +54,15 @@ public:
     // Whether some point of the canvas rectangle has a colour `match` accepts (a single
     // point may fall between two letters of a text).
     bool Any(float x, float y, float w, float h, const std::function<bool(const Rgb&)>& match) const {
-        for (float v = y; v < y + h; v += 1)
-            for (float u = x; u < x + w; u += 1)
-                if (match(At(u, v))) return true;
-        return false;
+        return Count(x, y, w, h, match, 1) > 0;
+    }
+    // How many points of the rectangle, one canvas point apart, `match` accepts (up to `stop`).
+    int Count(float x, float y, float w, float h, const std::function<bool(const Rgb&)>& match,
+              int stop = 1 << 30) const {
+        int n = 0;
+        for (float v = y; v < y + h && n < stop; v += 1)
+            for (float u = x; u < x + w && n < stop; u += 1) n += match(At(u, v)) ? 1 : 0;
+        return n;
     }
 
     static bool Gold(const Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 150; }
