@@ -128,6 +128,13 @@ TEST_F(DungeHandlerTest, ABossRushWonWithAKeyPaysTheTableRewardSpendsOneKeyAndUn
     // The description shows on the start panel and again on the cover, as the run's goal.
     EXPECT_EQ(panel()->_descriptionText->text, hub()->_data[1].description);
     EXPECT_EQ(hub()->_cap->Find("Description")->GetComponent<Text>()->text, hub()->_data[1].description);
+    // Another dungeon's panel opened during the run leaves the cover's goal alone, and the
+    // run still ends, pays and counts for the dungeon played.
+    ASSERT_EQ(Tap(*Enter(0)), Enter(0));
+    Step(0.05);
+    EXPECT_EQ(panel()->_descriptionText->text, hub()->_data[0].description);
+    EXPECT_EQ(hub()->_cap->Find("Description")->GetComponent<Text>()->text, hub()->_data[1].description);
+    panel()->Close();
     ASSERT_TRUE(RunUntil([&] { return Standard(); }, 120));
     EXPECT_EQ(GameData::currentDungeWave, 10);
     EXPECT_EQ(GameData::currency.gems, static_cast<int>(DataCalculation::OverDungeReward(DungeonType::bossRush, 0)));
