@@ -54,6 +54,9 @@ void LootSpawner::Spawn(engine::Object* point) {
 
 void LootSpawner::CreateLoot(const engine::Object& item, int count, engine::Object* parent) {
     Bind();
+    // The new pieces replace the list. Pieces sent before fly on by themselves, and those
+    // that were destroyed on arrival must not be dropped again.
+    _items.clear();
     for (int i = 0; i < count; ++i) {
         engine::Object* copy = item.Clone(parent ? parent : object());
         copy->SetActive(false);

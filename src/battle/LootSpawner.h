@@ -22,6 +22,7 @@ public:
     void Spawn(engine::Vec2 itemPosition);
     void Spawn();
     void Spawn(engine::Object* point);
+    // Fills the list with `count` copies of `item` under `parent` (the spawner when null).
     void CreateLoot(const engine::Object& item, int count, engine::Object* parent);
     int pending() const { return static_cast<int>(_items.size()) - _next; }
 

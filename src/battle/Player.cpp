@@ -147,7 +147,10 @@ double Player::Damage() {
     const float factor = crit ? static_cast<float>((p + 100) / 100) : 1.0f;
     if (Enemy* e = _currentEnemy.get()) e->SetIsCrit(crit);
     double d = DataCalculation::PlayerDamage() * factor;
-    if (GameData::level.wave == 4) d *= 1 + DataCalculation::CollectionEffect(EnumData::CollectionBoostType::bossDmg);
+    // The boss-damage collection bonus is for the standard level's boss. A dungeon leaves the
+    // standard wave as it was, so a run started on the boss stage must not carry the bonus.
+    if (GameData::gameMode == EnumData::GameMode::standart && GameData::level.wave == 4)
+        d *= 1 + DataCalculation::CollectionEffect(EnumData::CollectionBoostType::bossDmg);
     return d;
 }
 

@@ -145,6 +145,7 @@ void DungeHandler::StartDungeon() {
     // it) never holds it twice; a defeat gives it back.
     entry.keys = SafeMath::Sub(entry.keys, 1);
     _running = true;
+    _runIndex = _curIndex;
     ShowPanel(_rewardPanel, false);
     if (_startPanel) _startPanel->Close();
     d.iDunge->StartDungeon();
@@ -158,8 +159,10 @@ void DungeHandler::StartDungeon() {
 void DungeHandler::OverDungeon(bool isVin) {
     if (GameData::gameMode == EnumData::GameMode::standart || GameData::gameMode == EnumData::GameMode::ghostEvent)
         return;
-    if (!_running || _curIndex < 0 || _curIndex >= static_cast<int>(_data.size())) return;
+    if (!_running) return;
     _running = false;
+    // The run ends for the dungeon it started in, whichever panel was opened since.
+    _curIndex = _runIndex;
     DungeData& d = _data[static_cast<size_t>(_curIndex)];
     ::DungeData& entry = Entry(_curIndex);
     const char* type = TypeName(d.type);

@@ -78,5 +78,6 @@ public:
 
 private:
     bool _running = false;
+    int _runIndex = 0; // the dungeon being played: another one's panel may open meanwhile
     bool _initDone = false;
 };

@@ -1,6 +1,7 @@
 // The lair-raid enemy's leap and stand.
 #include "dungeons/LairRaidEnemy.h"
 
+#include "battle/ParticleEffect.h"
 #include "engine/Animation.h"
 #include "engine/Object.h"
 
@@ -10,6 +11,7 @@ void LairRaidEnemy::Run(engine::Object* enemyTransform, engine::ui::Sprite* enem
     _transform = enemyTransform;
     _t = 0;
     if (!_transform) return;
+    _hitEffect = ParticleEffect::FindOn(*_transform, kHitEffect);
     _fromX = _transform->localPosition.x;
     _toX = kGuardX + static_cast<float>(_transform->sortingOrder / 10) * kStepX;
     if (auto* anim = _transform->GetComponent<engine::SkeletonAnimation>()) {
@@ -28,7 +30,10 @@ bool LairRaidEnemy::EnemyUpdate(float dt) {
     return false;
 }
 
-void LairRaidEnemy::TakeDamage() { _ordinary->TakeDamage(); }
+void LairRaidEnemy::TakeDamage() {
+    if (_hitEffect) _hitEffect->Play();
+    _ordinary->TakeDamage();
+}
 
 std::unique_ptr<IEnemyHandler> LairRaidEnemy::Copy() const {
     return std::make_unique<LairRaidEnemy>(_ordinary->Copy());

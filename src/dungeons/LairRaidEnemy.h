@@ -6,12 +6,16 @@
 
 #include "battle/IEnemyHandler.h"
 
+class ParticleEffect;
+
 class LairRaidEnemy final : public IEnemyHandler {
 public:
     static constexpr float kLeap = 0.35f; // seconds of the leap in
     static constexpr float kStep = 0.1f;  // then a short step forward
     static constexpr float kGuardX = 400; // where it lands, lane by lane a little apart
     static constexpr float kStepX = 30;
+    // The enemy's child that carries its hit effect.
+    static constexpr const char* kHitEffect = "HitEffect";
 
     explicit LairRaidEnemy(std::unique_ptr<IEnemyHandler> ordinary) : _ordinary(std::move(ordinary)) {}
 
@@ -24,6 +28,8 @@ public:
     bool EnemyUpdate(float dt) override;
     void Attack(IBullet*, engine::Vec2) override {}
     std::unique_ptr<IEnemyHandler> Copy() const override;
+
+    ParticleEffect* _hitEffect = nullptr; // found on the enemy when it is sent
 
 private:
     std::unique_ptr<IEnemyHandler> _ordinary;

@@ -55,7 +55,9 @@ void StartDungeonPanel::SetData(const DungeHandler::DungeData& data, int index) 
     SetText(_nameLevelText, _dName + " " + std::to_string(_chooseLevel + 1));
     SetText(_nameText, _dName);
     SetText(_descriptionText, data.description);
-    SetText(_descriptionText2, data.description);
+    // The second description is the goal on the run's cover: a panel opened during a run
+    // leaves the running dungeon's goal there.
+    if (GameData::gameMode == EnumData::GameMode::standart) SetText(_descriptionText2, data.description);
     if (_rewardIcon) _rewardIcon->sprite = data.currencySprite;
     if (_clearRewardIcon) _clearRewardIcon->sprite = data.currencySprite;
     SetRewards(_chooseLevel, std::clamp(GameData::currentDungeLevel, 0, _maxLevel));

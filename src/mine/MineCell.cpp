@@ -2,6 +2,7 @@
 #include "mine/MineCell.h"
 
 #include "battle/HitsGenerator.h"
+#include "battle/ParticleEffect.h"
 #include "core/GameData.h"
 #include "mine/MineState.h"
 #include "engine/Object.h"
@@ -91,7 +92,7 @@ void MineCell::CheckOpen() {
 }
 
 void MineCell::Explosion(CurrencyType type) {
-    if (type == CurrencyType::bomb) ++explosions;
+    if (type == CurrencyType::bomb && _explosionEffect) _explosionEffect->Play();
     const MineItem& data = item();
     if (data._isRoom || _isEmpty) return;
     if (type == CurrencyType::axe && _isStrone) {
@@ -108,6 +109,7 @@ void MineCell::Explosion(CurrencyType type) {
     mine::Show(_rewardIcon, false);
     mine::Show(_rays, false);
     mine::Show(_lock, false);
+    if (data._index != 0 && _clearEffect) _clearEffect->Play();
     _isEmpty = true;
     isOpen = true;
     GetReward();
@@ -119,7 +121,14 @@ void MineCell::Explosion(CurrencyType type) {
 void MineCell::GetReward() {
     MineItem& data = _manager->Item(_item);
     if (data._isChest) data.SetChestReward();
-    const int n = data.GetReward(data._count);
+    MineLoot loot;
+    if (data.isReward()) {
+        loot.spawner = _lootSpawner;
+        loot.piece = _manager->_lootPiece;
+        loot.layer = _manager->_lootLayer;
+        loot.point = _manager->GetCurrencyPoint(data.cType());
+    }
+    const int n = data.GetReward(loot, data._count);
     if (n != 0 && _manager->hitsGenerator && object())
         _manager->hitsGenerator->StartEffect(data._reward.icon(), "x" + std::to_string(n), object()->position());
 }

@@ -5,8 +5,10 @@
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
 
+class LootSpawner;
 class MineItem;
 class MineManager;
+class ParticleEffect;
 namespace engine {
 class Object;
 namespace ui {
@@ -32,7 +34,9 @@ public:
     engine::Object* _lock = nullptr;
     engine::ui::Image* _healthBar = nullptr;
     engine::Object* _selectFrame = nullptr;
-    int explosions = 0; // bomb blows that reached the cell, for its effect
+    LootSpawner* _lootSpawner = nullptr;        // the dug item's loot starts here
+    ParticleEffect* _explosionEffect = nullptr; // every bomb blow on the cell
+    ParticleEffect* _clearEffect = nullptr;     // an item other than empty rock dug out
 
     void SetData(const MineItem& item, EnumData::MineCellState state);
     void OnClick();

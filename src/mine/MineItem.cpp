@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/LootSpawner.h"
 #include "core/GameData.h"
 #include "core/SafeMath.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/ui/Sprite.h"
 
 void MineItem::InitRoom() {
     _roomItm.clear();
@@ -27,10 +30,15 @@ void MineItem::SetChestReward() {
     _spawnCount = std::max(1, entry.spawnCount);
 }
 
-int MineItem::GetReward(int count) const {
+int MineItem::GetReward(const MineLoot& loot, int count) const {
     if (!isReward() || count <= 0) return 0;
     if (_reward._isCurency() && _reward.cType() == EnumData::CurrencyType::fireFly)
         count = SafeMath::Add(count, SafeMath::ToInt(std::floor(SafeMath::Finite(GameData::fireflyMult) * count)));
+    if (loot.spawner && loot.piece && loot.point && _spawnCount > 0) {
+        if (auto* look = loot.piece->GetComponent<engine::ui::Sprite>()) look->id = lootSprite();
+        loot.spawner->CreateLoot(*loot.piece, _spawnCount, loot.layer);
+        loot.spawner->Spawn(loot.point);
+    }
     _reward.GetReward(count, false);
     return count;
 }

@@ -9,6 +9,20 @@
 #include "core/RewardItem.h"
 #include "engine/Json.h"
 
+class LootSpawner;
+namespace engine {
+class Object;
+}
+
+// Where the loot of a dug cell comes from and where it flies. Presentation only: any part
+// may be missing, and then no loot flies.
+struct MineLoot {
+    LootSpawner* spawner = nullptr;  // at the cell
+    engine::Object* piece = nullptr; // template of one loot piece; it takes the loot's look
+    engine::Object* layer = nullptr; // the flying pieces' parent, over the grid
+    engine::Object* point = nullptr; // the currency point they fly to
+};
+
 // One row of a room's layout: the items, left to right, by index.
 struct RoomData {
     std::vector<int32_t> items;
@@ -78,7 +92,10 @@ public:
     void InitRoom();
     // Deals the next chest reward into _reward, _count and _spawnCount.
     void SetChestReward();
-    // Grants the reward `count` times without the pop-up (firefly gains the research share)
-    // and answers what was granted; 0 for an item without reward.
-    int GetReward(int count) const;
+    // Grants the reward `count` times without the pop-up (firefly gains the research share),
+    // sends _spawnCount loot pieces of the reward's look to the currency point, and answers
+    // what was granted; 0 for an item without reward.
+    int GetReward(const MineLoot& loot, int count) const;
+    // The look of its flying loot: the reward's loot kind, or its icon.
+    const std::string& lootSprite() const { return _reward.loot().empty() ? _reward.icon() : _reward.loot(); }
 };

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/SafeMath.h"
 #include "mine/MineState.h"
+#include "engine/Animation.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -257,6 +258,39 @@ void MineManager::NoAxe() {
         mine::Show(_noAxePanel, true);
 }
 
+engine::Object* MineManager::GetCurrencyPoint(CurrencyType type) {
+    if (_poins.empty()) return nullptr;
+    size_t i = 0;
+    while (i < _poins.size() && _poins[i].type != type) ++i;
+    if (i == _poins.size()) i = 0;
+    engine::Object* point = _poins[i].point;
+    if (i >= 4 && point) _pointShows.push_back({point, 0.3f, false});
+    return point;
+}
+
+void MineManager::RunPointShows(float dt) {
+    // A badge point, 0.3 s after loot was sent to it, hides when it shows, or else pops in
+    // and hides again 2 s later.
+    for (size_t i = 0; i < _pointShows.size();) {
+        PointShow& s = _pointShows[i];
+        s.wait -= dt;
+        if (s.wait > 0) {
+            ++i;
+            continue;
+        }
+        if (!s.shown && !s.point->activeSelf()) {
+            s.point->SetActive(true);
+            if (auto* anim = s.point->GetComponent<engine::SkeletonAnimation>()) anim->Play("start", false);
+            s.shown = true;
+            s.wait = 2;
+            ++i;
+            continue;
+        }
+        s.point->SetActive(false);
+        _pointShows.erase(_pointShows.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 int MineManager::GetCellIndex(const MineCell* cell) const {
     for (size_t i = 0; i < _cells.size(); ++i)
         if (_cells[i] == cell) return static_cast<int>(i);
@@ -273,10 +307,10 @@ void MineManager::SetDefaultTool() {
     if (_defaultTool) _defaultTool->Select(true);
 }
 
-void MineManager::StartAction(MineTool* tool, int position) {
-    if (!tool || !toolIsRady || tool->held() <= 0) return;
+bool MineManager::StartAction(MineTool* tool, int position) {
+    if (!tool || !toolIsRady || tool->held() <= 0) return false;
     const auto reach = MineTool::Reach(tool->_type, position);
-    if (reach.empty()) return;
+    if (reach.empty()) return false;
     toolIsRady = false;
     _actionTool = tool;
     _actionTime = 0;
@@ -291,6 +325,7 @@ void MineManager::StartAction(MineTool* tool, int position) {
     _highlighted = tool->_currentCells;
     tool->_currentCells.clear();
     SetDefaultTool();
+    return true;
 }
 
 void MineManager::RunBlows(float dt) {
@@ -322,6 +357,7 @@ void MineManager::EndAction() {
 void MineManager::Update() {
     const float dt = engine::Time::unscaledDeltaTime;
     if (_actionTool) RunBlows(dt);
+    if (!_pointShows.empty()) RunPointShows(dt);
     // The window scrolls once the running action has landed all its blows, so that every
     // blow hits the cells that were aimed at.
     if (!_isMoveContent || !toolIsRady) return;

@@ -45,6 +45,16 @@ public:
     float _cellSize = 64;
     float _cVertical = 0;
 
+    // A currency and the point its loot flies to. Points after the fourth are hidden
+    // badges that pop in while loot comes to them.
+    struct CurrencyPoint {
+        CurrencyType type = CurrencyType::coins;
+        engine::Object* point = nullptr;
+    };
+    std::vector<CurrencyPoint> _poins;
+    engine::Object* _lootPiece = nullptr; // template of one flying loot piece
+    engine::Object* _lootLayer = nullptr; // the flying pieces' parent, over the grid
+
     // Counters for the run report.
     long toolsUsed[3] = {0, 0, 0}; // axe, bomb, shears actions
 
@@ -61,6 +71,8 @@ public:
     void CheckOpenedCell(int index);
     void UnlocCell(int index);
     void NoAxe();
+    // The first point of that currency (the first point when none matches), or null.
+    engine::Object* GetCurrencyPoint(CurrencyType type);
     int GetCellIndex(const MineCell* cell) const;
     // The cell whose button lies under a canvas point, or null.
     MineCell* CellAt(engine::Vec2 p) const;
@@ -71,8 +83,9 @@ public:
     const MineItem& Item(int index) const;
     MineItem& Item(int index);
 
-    // Runs the blows of `tool` on the cells of Reach(tool, position) at their times.
-    void StartAction(MineTool* tool, int position);
+    // Runs the blows of `tool` on the cells of Reach(tool, position) at their times;
+    // false when no action could start.
+    bool StartAction(MineTool* tool, int position);
     bool isMoveContent() const { return _isMoveContent; }
     int queuedCells() const { return static_cast<int>(_currCells.size()); }
     bool roomBeingLaid() const { return _room >= 0; }
@@ -87,9 +100,15 @@ private:
         float at = 0;
         std::vector<MineCell*> cells;
     };
+    struct PointShow {
+        engine::Object* point = nullptr;
+        float wait = 0;
+        bool shown = false; // waiting to hide it again
+    };
     void PlaceCells();
     void RunBlows(float dt);
     void EndAction();
+    void RunPointShows(float dt);
 
     int _room = -1; // the room being laid, or -1
     int _roomX = 0, _roomY = 0;
@@ -102,4 +121,5 @@ private:
     std::vector<MineCell*> _highlighted;
     float _actionTime = 0;
     float _actionEnd = 0;
+    std::vector<PointShow> _pointShows;
 };

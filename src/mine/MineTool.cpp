@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "core/GameData.h"
-#include "mine/MineState.h"
+#include "engine/Animation.h"
 #include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "mine/MineCell.h"
 #include "mine/MineManager.h"
 #include "mine/MineState.h"
-#include "engine/ui/Image.h"
 
 std::vector<std::vector<int>> MineTool::Reach(CurrencyType type, int position) {
     std::vector<std::vector<int>> steps;
@@ -113,8 +114,32 @@ void MineTool::ActivateForCell(MineCell* cell) {
 
 void MineTool::StartAnimation() {
     if (!_manager || !_aimed) return;
-    _manager->StartAction(this, _manager->GetCellIndex(_aimed));
+    const int p = _manager->GetCellIndex(_aimed);
+    if (_manager->StartAction(this, p)) PlayAnimation(p);
     _aimed = nullptr;
+}
+
+void MineTool::PlayAnimation(int position) {
+    if (!_animation || !_animation->object() || position < 0) return;
+    // Shears cut down the column and finish at its row-6 cell; the others work where aimed.
+    if (_type == CurrencyType::shears) position = 6 * kColumns + position % kColumns;
+    const MineCell* cell = _manager->cells()[static_cast<size_t>(position)];
+    if (cell->_button) {
+        const engine::Rect r = cell->_button->screenRect();
+        _animationPosition = {r.x + r.w / 2, r.y + r.h / 2};
+    } else if (cell->object()) {
+        _animationPosition = cell->object()->position();
+    }
+    engine::Object* o = _animation->object();
+    if (!_animationBound) {
+        _animationBound = true;
+        _animation->onComplete += [o](const std::string& track) {
+            if (track == "start") o->SetActive(false);
+        };
+    }
+    o->SetPosition(_animationPosition);
+    o->SetActive(true);
+    _animation->Play("start", false);
 }
 
 void MineTool::DragBegin(engine::Vec2 p) {

@@ -13,6 +13,7 @@ class MineManager;
 class MineQuestManager;
 namespace engine {
 class Object;
+class SkeletonAnimation;
 namespace ui {
 class Button;
 class Image;
@@ -34,6 +35,9 @@ public:
     bool _isUse = false;
     std::vector<MineCell*> _currentCells;
     bool _isSelect = false;
+    // The tool at work, over the grid: shown at _animationPosition for its "start" track.
+    engine::SkeletonAnimation* _animation = nullptr;
+    engine::Vec2 _animationPosition;
 
     // The grid positions a tool reaches from `position`, one group per blow, in order.
     static std::vector<std::vector<int>> Reach(CurrencyType type, int position);
@@ -62,5 +66,8 @@ public:
     void DragEnd(engine::Vec2 p);
 
 private:
+    void PlayAnimation(int position);
+
     MineCell* _aimed = nullptr;
+    bool _animationBound = false;
 };

@@ -7,6 +7,7 @@
 #include "battle/GameModeManager.h"
 #include "battle/GroundMover.h"
 #include "battle/LocProgressInfo.h"
+#include "battle/ParticleEffect.h"
 #include "core/EnumData.h"
 #include "dungeons/DungeHandler.h"
 #include "dungeons/DungeUIItem.h"
@@ -18,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "scene/BattleScene.h"
 #include "scene/Layout.h"
@@ -55,6 +57,23 @@ GameMode ModeOf(DungeonType t) {
         return GameMode::lairRaid;
     }
     return GameMode::standart;
+}
+
+// A lair guard's hit effect: a green burst over its body, hidden until a hit plays it.
+void AddHitEffect(Enemy& e) {
+    Object* o = e.object();
+    if (!o || o->Find(LairRaidEnemy::kHitEffect)) return;
+    const auto* body = o->GetComponent<engine::ui::Sprite>();
+    const float h = body ? body->size.y : 80;
+    Object* fx = o->CreateChild(LairRaidEnemy::kHitEffect);
+    fx->SetActive(false);
+    fx->localPosition = {0, -h * 0.55f};
+    auto* s = fx->AddComponent<engine::ui::Sprite>();
+    s->id = "lair_hit_spark";
+    s->size = {h * 0.7f, h * 0.7f};
+    s->pivot = {0.5f, 0.5f};
+    auto* effect = fx->AddComponent<ParticleEffect>();
+    effect->duration = 0.25f;
 }
 
 // One hub row: look, name, level, entries and the enter button.
@@ -182,16 +201,20 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
     Object* dot = tab.badge ? tab.badge->Find("Dot") : nullptr;
     NotificationItem* tabBadge = dot ? dot->GetComponent<NotificationItem>() : nullptr;
 
-    // The cover over the battle's top during a run: title, countdown, progress.
-    Object* cap = Layout::AddObject(*battle.world->parent(), "DungeonCap", {90, 10, 360, 76});
+    // The cover over the battle's top during a run: title, countdown, progress and the
+    // dungeon's description as a reminder of the goal. It ends left of the battle's buttons.
+    const Rect capR{70, 10, 350, 134};
+    Object* cap = Layout::AddObject(*battle.world->parent(), "DungeonCap", capR);
     cap->SetActive(false);
-    Layout::AddImage(*cap, "Back", {90, 10, 360, 76}, "panel_back");
-    Layout cl(Layout(Rect{90, 10, 360, 76}).Inset(10, 6, 10, 6));
+    Layout::AddImage(*cap, "Back", capR, "panel_back");
+    Layout cl(Layout(capR).Inset(10, 6, 10, 6));
     engine::ui::Text* title = Layout::AddText(*cap, "Title", cl.TakeTop(30, 2), "", 22, Align::center, kTitle);
     title->bold = true;
-    const auto cells = cl.Row(2, 8);
+    const auto cells = Layout(cl.TakeTop(30, 4)).Row(2, 8);
     engine::ui::Text* timer = Layout::AddText(*cap, "Timer", cells[0], "00:00", 22, Align::left);
     engine::ui::Text* progress = Layout::AddText(*cap, "Progress", cells[1], "0", 22, Align::right, kGold);
+    engine::ui::Text* goal = Layout::AddText(*cap, "Description", cl.rect(), "", 13, Align::center, kPale);
+    goal->wrap = true;
     hub->_cap = cap;
     refs.cap = cap;
 
@@ -232,6 +255,7 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
             spawner->_mode = ModeOf(type);
             if (type == DungeonType::lairRaid)
                 spawner->_handlerFor = [](Enemy& e) -> std::unique_ptr<IEnemyHandler> {
+                    AddHitEffect(e);
                     return std::make_unique<LairRaidEnemy>(std::move(e.handler));
                 };
             DungeonWaveMode* mode = nullptr;
@@ -284,6 +308,7 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
     start->_adService = ads;
     start->_handler = hub;
     start->_runTitle = title;
+    start->_descriptionText2 = goal;
     hub->_startPanel = start;
     hub->_remainingTimeDungePanel = refs.refillText;
     refs.rewardPanel = BuildRewardPanel(modals, screen, *hub, refs);

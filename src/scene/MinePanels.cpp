@@ -4,15 +4,21 @@
 
 #include "battle/HintEffect.h"
 #include "battle/HitsGenerator.h"
+#include "battle/LootItem.h"
+#include "battle/LootSpawner.h"
+#include "battle/ParticleEffect.h"
+#include "battle/ProcAnimation.h"
 #include "core/EnumData.h"
 #include "core/DateTimeManager.h"
 #include "core/GameData.h"
 #include "core/Sounds.h"
+#include "engine/Animation.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "mine/DepthManager.h"
 #include "mine/MineBadge.h"
@@ -58,10 +64,43 @@ struct ToolDef {
     const char* name;
     const char* icon;
     float delay;
+    float work; // seconds of the tool's "start" track: through its last blow
 };
-constexpr ToolDef kTools[] = {{CT::axe, "Axe", "mine_axe", 0.25f},
-                              {CT::bomb, "Bomb", "mine_bomb", 0.35f},
-                              {CT::shears, "Shears", "mine_shears", 0.08f}};
+constexpr ToolDef kTools[] = {{CT::axe, "Axe", "mine_axe", 0.25f, 0.45f},
+                              {CT::bomb, "Bomb", "mine_bomb", 0.35f, 0.6f},
+                              {CT::shears, "Shears", "mine_shears", 0.08f, 0.66f}};
+
+engine::ui::Sprite* AddSprite(Object& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                              const std::string& id) {
+    Object* o = parent.CreateChild(name);
+    o->SetPosition(centre);
+    auto* s = o->AddComponent<engine::ui::Sprite>();
+    s->id = id;
+    s->size = size;
+    s->pivot = {0.5f, 0.5f};
+    return s;
+}
+
+ParticleEffect* AddEffect(Object& parent, const char* name, engine::Vec2 centre, float size, const char* id,
+                          float duration) {
+    engine::ui::Sprite* s = AddSprite(parent, name, centre, {size, size}, id);
+    s->object()->SetActive(false);
+    auto* fx = s->object()->AddComponent<ParticleEffect>();
+    fx->duration = duration;
+    return fx;
+}
+
+// An object that plays a single "start" track of `seconds` in real time.
+engine::SkeletonAnimation* AddStartTrack(Object& o, const std::string& name, float seconds) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = name;
+    data->tracks.push_back({"start", seconds});
+    auto* anim = o.AddComponent<engine::SkeletonAnimation>(std::move(data));
+    anim->unscaledTime = true;
+    return anim;
+}
+
+engine::Vec2 Centre(Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 Object* Dot(Object& parent, const char* name, Rect r) {
     Object* dot = Layout::AddImage(parent, name, r, "badge")->object();
@@ -88,6 +127,13 @@ MineCell* BuildCell(Object& content, Rect r, int n) {
     cell->_healthBar->object()->SetActive(false);
     cell->_selectFrame = Layout::AddImage(*o, "Select", r, "mine_select")->object();
     cell->_selectFrame->SetActive(false);
+    cell->_explosionEffect = AddEffect(*o, "Explosion", Centre(r), r.w * 1.1f, "mine_blast", 0.35f);
+    cell->_clearEffect = AddEffect(*o, "Clear", Centre(r), r.w, "mine_dust", 0.3f);
+    Object* loot = o->CreateChild("Loot");
+    loot->SetPosition(Centre(r));
+    cell->_lootSpawner = loot->AddComponent<LootSpawner>();
+    cell->_lootSpawner->_minPoint = {-r.w * 0.4f, -r.h * 0.5f};
+    cell->_lootSpawner->_maxPoint = {r.w * 0.4f, r.h * 0.1f};
     cell->_button->onClick += [cell] { cell->OnClick(); };
     return cell;
 }
@@ -198,7 +244,9 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     // Fireflies and the axe countdown.
     const Rect stockR = body.TakeTop(30, 4);
     const auto stockCols = Layout(stockR).Row({1, 3, 1, 3}, 4);
-    Layout::AddImage(*panel, "FireflyIcon", Layout(stockCols[0]).Place({26, 26}, Layout::kRight), "firefly");
+    const Rect fireflyR = Layout(stockCols[0]).Place({26, 26}, Layout::kRight);
+    Object* fireflyPoint = Layout::AddImage(*panel, "FireflyIcon", fireflyR, "firefly")->object()->CreateChild("Point");
+    fireflyPoint->SetPosition(Centre(fireflyR));
     engine::ui::Text* firefly = Layout::AddText(*panel, "Firefly", stockCols[1], "0", 22, Align::left, kGold);
     refs.stocks->_remainigAxeText = Layout::AddText(*panel, "AxeTimer", stockCols[3], "", 20, Align::left);
     // The label goes with the countdown: both hide while the axes are full.
@@ -240,8 +288,18 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
         dragIcons.push_back(icon);
     }
 
+    // Each tool at work over the grid, shown while its track plays.
+    std::vector<engine::SkeletonAnimation*> work;
+    for (const ToolDef& def : kTools) {
+        engine::ui::Sprite* s =
+            AddSprite(*panel, std::string("Work_") + def.name, Centre(gridR), {kCell * 1.2f, kCell * 1.2f}, def.icon);
+        s->object()->SetActive(false);
+        work.push_back(AddStartTrack(*s->object(), def.icon, def.work));
+    }
+
     // The tools, each with its stock and its placement button.
     const auto toolCells = Layout(body.rect()).Row(3, 10);
+    std::vector<MineManager::CurrencyPoint> points{{CT::fireFly, fireflyPoint}};
     for (size_t i = 0; i < std::size(kTools); ++i) {
         const ToolDef& def = kTools[i];
         const Rect r = toolCells[i];
@@ -253,7 +311,11 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
         engine::ui::Button* b = Layout::AddButton(*o, "Button", r, "row_back");
         tool->_button = b;
         Layout tl(Layout(r).Inset(6));
-        Layout::AddImage(*b->object(), "Icon", tl.TakeLeft(48, 6), def.icon);
+        const Rect iconR = tl.TakeLeft(48, 6);
+        Object* point = Layout::AddImage(*b->object(), "Icon", iconR, def.icon)->object()->CreateChild("Point");
+        point->SetPosition(Centre(iconR));
+        points.push_back({def.type, point});
+        tool->_animation = work[i];
         Layout::AddText(*b->object(), "Name", tl.TakeTop(24), def.name, 18, Align::left, kPale);
         ToolInfoData info;
         info.type = def.type;
@@ -294,6 +356,24 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     refs.stocks->_data.push_back(fly);
     refs.stocks->_axeIsFullNotification =
         Dot(*panel, "AxesFull", {toolCells[0].x + toolCells[0].w - 14, toolCells[0].y - 6, 20, 20});
+
+    // Gems have no counter in the mine: a gem pops in beside the title while they come.
+    engine::ui::Sprite* gem = AddSprite(*panel, "GemPoint", {kPanel.x + kPanel.w - 90, kPanel.y + 32}, {36, 36}, "gem");
+    gem->object()->SetActive(false);
+    AddStartTrack(*gem->object(), "gem", 0.5f);
+    points.push_back({CT::gems, gem->object()});
+    refs.mine->_poins = std::move(points);
+
+    // Loot flies over the grid and the tools to its point.
+    Object* lootLayer = Layout::AddObject(*panel, "Loot", kPanel);
+    engine::ui::Sprite* piece = AddSprite(*lootLayer, "Piece", {0, 0}, {26, 26}, "firefly");
+    piece->object()->SetActive(false);
+    piece->object()->AddComponent<ProcAnimation>()->_fixRotate = true;
+    auto* lootItem = piece->object()->AddComponent<LootItem>();
+    lootItem->_speed = 320;
+    lootItem->_height = 0.8f;
+    refs.mine->_lootPiece = piece->object();
+    refs.mine->_lootLayer = lootLayer;
 
     // The no-axe panel, over the mine.
     const Rect noR = Layout(kPanel).Place({400, 220}, Layout::kCenter);

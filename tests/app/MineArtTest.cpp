@@ -17,9 +17,9 @@ namespace {
 using app::client::SpriteArt;
 
 std::set<std::string> MineSprites() {
-    std::set<std::string> ids = {"icon_mine",   "firefly",     "mine_cell_open", "mine_cell_locked",
-                                 "mine_select", "mine_rays",   "mine_no_use",    "mine_axe",
-                                 "mine_bomb",   "mine_shears", "mine_back",      "mine_ready_glow"};
+    std::set<std::string> ids = {"icon_mine", "firefly",         "mine_cell_open", "mine_cell_locked", "mine_select",
+                                 "mine_rays", "mine_no_use",     "mine_axe",       "mine_bomb",        "mine_shears",
+                                 "mine_back", "mine_ready_glow", "mine_blast",     "mine_dust"};
     std::ifstream in(std::string(WAVEFORGE_DATA_DIR) + "/Mine/items.json");
     const auto items = nlohmann::json::parse(in);
     for (const auto& it : items) {

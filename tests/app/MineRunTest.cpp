@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
+#include "WindowShot.h"
 
 namespace {
 
@@ -51,5 +52,36 @@ TEST_F(MineRunTest, TimeAwayCreditsAxesOnceAndANewDayFillsTheStock) {
     EXPECT_EQ(save["sMineData"]["axeAD"], 2);
     EXPECT_EQ(save["sMineData"]["bombAD"], 2);
 }
+
+#ifdef WAVEFORGE_HAS_CLIENT
+// The mine in the window: its title, the grid of open and locked cells, the selected axe,
+// then a bomb's blows bursting over the cells it reaches.
+TEST_F(MineRunTest, TheMinePanelIsDrawnInTheWindow) {
+    std::ofstream(dir / "shot.txt") << "1 press MineButton\n3 press Cell_5/Button\n3.5 screenshot dig.png\n"
+                                       "4 press Tool_Bomb/Button\n4 press Cell_20/Button\n4 press Cell_20/Button\n"
+                                       "4.7 screenshot bomb.png\n";
+    ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
+                                       "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
+                  .exitCode,
+              0);
+    const WindowShot dig((dir / "dig.png").string()), bomb((dir / "bomb.png").string());
+    ASSERT_TRUE(dig.ok()) << dig.error();
+    ASSERT_TRUE(bomb.ok()) << bomb.error();
+    EXPECT_TRUE(dig.Any(231, 50, 77, 27, WindowShot::Gold)); // "Mine"
+    // Open dirt (warm brown) and locked rock (greyer and darker) in the grid.
+    const float gx = 96, gy = 250, gw = 348, gh = 580;
+    auto dirt = [](const WindowShot::Rgb& c) { return c[0] > 95 && c[0] < 145 && c[0] - c[2] > 40; };
+    auto rock = [](const WindowShot::Rgb& c) {
+        return c[0] > 55 && c[0] < 95 && c[0] - c[2] >= 15 && c[0] - c[2] <= 32;
+    };
+    EXPECT_GT(dig.Count(gx, gy, gw, gh, dirt), 500);
+    EXPECT_GT(dig.Count(gx, gy, gw, gh, rock), 500);
+    // The axe, selected, in its gold frame at the bottom left.
+    EXPECT_TRUE(dig.Any(20, 835, 170, 10, WindowShot::Gold));
+    // Fiery blasts over the cells the bomb reached.
+    auto fire = [](const WindowShot::Rgb& c) { return c[0] > 200 && c[0] - c[2] > 90 && c[1] > 90; };
+    EXPECT_GT(bomb.Count(gx, gy, gw, gh, fire), dig.Count(gx, gy, gw, gh, fire) + 500);
+}
+#endif
 
 } // namespace

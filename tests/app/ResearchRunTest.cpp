@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "Command.h"
 #include "TempDir.h"
-#ifdef WAVEFORGE_HAS_CLIENT
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "WindowShot.h"
 
 namespace {
 
@@ -87,38 +83,18 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
 // the selected research's name.
 TEST_F(ResearchRunTest, TheResearchPanelIsDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press ResearchButton\n1 press ResearchNode_0\n2 screenshot research.png\n";
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-                            "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-                            WAVEFORGE_BINARY +
-                            "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"
-                            " >out.txt 2>err.txt";
-    ASSERT_EQ(RunCommand(cmd).exitCode, 0) << Read("err.txt");
-    SDL_Surface* raw = IMG_Load((dir / "research.png").c_str());
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_NE(shot, nullptr);
-    // Canvas points to picture pixels: the picture is the portrait canvas, scaled.
-    auto at = [shot](float x, float y) {
-        const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
-        const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
-        const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
-    const auto node = at(190, 172); // the red tile behind the sword of the first node
+    ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
+                                       "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
+                  .exitCode,
+              0)
+        << Read("err.txt");
+    const WindowShot shot((dir / "research.png").string());
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    const auto node = shot.At(190, 172); // the red tile behind the sword of the first node
     EXPECT_GT(node[0], 150);
     EXPECT_LT(node[1], 130);
-    // The selected research's name, in gold: some pixel of the word's stretch is gold (a
-    // single point may fall between two letters).
-    bool gold = false;
-    for (float x = 126; x < 186 && !gold; x += 1)
-        for (float y = 626; y < 638 && !gold; y += 1) {
-            const auto c = at(x, y);
-            gold = c[0] > 200 && c[1] > 150 && c[2] < 150;
-        }
-    EXPECT_TRUE(gold);
-    SDL_FreeSurface(shot);
+    // The selected research's name, in gold.
+    EXPECT_TRUE(shot.Any(126, 626, 60, 12, WindowShot::Gold));
 }
 #endif
 

@@ -62,6 +62,25 @@ TEST_F(PlayerTest, CriticalHitMultipliesByCritPowerAndBossWaveByTheCollection) {
     EXPECT_DOUBLE_EQ(Hero().Damage(), 10 * static_cast<double>(2.2f));
 }
 
+TEST_F(PlayerTest, TheBossDamageBonusHoldsOnlyForTheStandardBoss) {
+    Build();
+    SetLevel(ItemType::crch, 99999); // always critical: 10 x 2.2
+    GameData::collectionEffect.assign(8, 0);
+    GameData::collectionEffect[static_cast<size_t>(EnumData::CollectionBoostType::bossDmg)] = 0.5;
+    // A dungeon entered while the standard level stood at its boss keeps wave 4 underneath.
+    GameData::level.wave = 4;
+    using Mode = EnumData::GameMode;
+    const struct {
+        Mode mode;
+        double factor;
+    } rows[] = {{Mode::standart, 1.5}, {Mode::bossRush, 1}, {Mode::goldRush, 1}, {Mode::lairRaid, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        GameData::gameMode = row.mode;
+        EXPECT_DOUBLE_EQ(Hero().Damage(), 10 * static_cast<double>(2.2f) * row.factor);
+    }
+}
+
 TEST_F(PlayerTest, DoubleAndTripleShotsFollowTheirRollsAndComeAtTenthsOfASecond) {
     Build();
     Step(0.05);                   // the hero starts

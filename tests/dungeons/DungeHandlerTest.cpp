@@ -11,6 +11,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyBase.h"
 #include "battle/GroundMover.h"
+#include "battle/ParticleEffect.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
@@ -124,6 +125,16 @@ TEST_F(DungeHandlerTest, ABossRushWonWithAKeyPaysTheTableRewardSpendsOneKeyAndUn
     EXPECT_TRUE(hub()->_cap->activeSelf());
     EXPECT_FALSE(Find("Canvas/LevelInfo")->activeSelf());
     EXPECT_EQ(hub()->_cap->Find("Title")->GetComponent<Text>()->text, "Boss Rush 1");
+    // The description shows on the start panel and again on the cover, as the run's goal.
+    EXPECT_EQ(panel()->_descriptionText->text, hub()->_data[1].description);
+    EXPECT_EQ(hub()->_cap->Find("Description")->GetComponent<Text>()->text, hub()->_data[1].description);
+    // Another dungeon's panel opened during the run leaves the cover's goal alone, and the
+    // run still ends, pays and counts for the dungeon played.
+    ASSERT_EQ(Tap(*Enter(0)), Enter(0));
+    Step(0.05);
+    EXPECT_EQ(panel()->_descriptionText->text, hub()->_data[0].description);
+    EXPECT_EQ(hub()->_cap->Find("Description")->GetComponent<Text>()->text, hub()->_data[1].description);
+    panel()->Close();
     ASSERT_TRUE(RunUntil([&] { return Standard(); }, 120));
     EXPECT_EQ(GameData::currentDungeWave, 10);
     EXPECT_EQ(GameData::currency.gems, static_cast<int>(DataCalculation::OverDungeReward(DungeonType::bossRush, 0)));
@@ -333,6 +344,32 @@ TEST_F(DungeHandlerTest, LairRaidCountsWholeWavesOfThree) {
     EXPECT_NEAR(spawns[1] - spawns[0], 0.2, 0.02);
     EXPECT_LT(spawns[2], 0);
     EXPECT_NEAR(-spawns[2] - spawns[1], 2.0, 0.02);
+}
+
+TEST_F(DungeHandlerTest, ALairGuardPlaysItsHitEffectWhenStruckAndTakesTheDamage) {
+    Boot();
+    WeakHero();
+    Enter(2, true);
+    auto* base = Get<EnemyBase>("Canvas/BattleView/World/Enemies");
+    Enemy* guard = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (Enemy* e : base->enemies())
+                if (e->shown()) guard = e;
+            return guard != nullptr;
+        },
+        10));
+    auto* effect = ParticleEffect::FindOn(*guard->object(), "HitEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->isPlaying());
+    const double before = guard->health();
+    EXPECT_TRUE(guard->TakeDamage(1));
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_TRUE(effect->object()->activeInHierarchy());
+    EXPECT_DOUBLE_EQ(guard->health(), before - 1);
+    // A short burst: it is gone before the next blow could come.
+    Step(0.5);
+    EXPECT_FALSE(effect->object()->activeSelf());
 }
 
 TEST_F(DungeHandlerTest, GoldRushIsWonWhenTheDeathHasPlayedOutAndShowsNoMoreThanTheReward) {

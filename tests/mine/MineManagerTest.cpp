@@ -36,6 +36,45 @@ TEST(MineToolReach, EachToolReachesItsCellsInBlowOrder) {
     }
 }
 
+TEST_F(MineManagerTest, LootGoesToTheFirstPointOfItsCurrencyAndBadgePointsPopIn) {
+    Build(SmallItems());
+    EXPECT_EQ(mine->GetCurrencyPoint(CT::fireFly), nullptr); // no points: no loot flies
+    const CT kinds[] = {CT::fireFly, CT::axe, CT::bomb, CT::shears, CT::gems, CT::axe};
+    std::vector<engine::Object*> points;
+    for (CT t : kinds) {
+        points.push_back(Scene().CreateChild("Point"));
+        mine->_poins.push_back({t, points.back()});
+    }
+    points[4]->SetActive(false);
+    const struct {
+        CT type;
+        size_t point;
+    } rows[] = {{CT::fireFly, 0}, {CT::axe, 1}, {CT::shears, 3}, {CT::coins, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        EXPECT_EQ(mine->GetCurrencyPoint(row.type), points[row.point]);
+    }
+    Step(1);
+    for (engine::Object* p : points) EXPECT_EQ(p->activeSelf(), p != points[4]); // nothing popped in
+    // The fifth point is a badge: 0.3 s later it shows, and hides 2 s after that.
+    EXPECT_EQ(mine->GetCurrencyPoint(CT::gems), points[4]);
+    Step(0.2);
+    EXPECT_FALSE(points[4]->activeSelf());
+    Step(0.2);
+    EXPECT_TRUE(points[4]->activeSelf());
+    Step(1.9);
+    EXPECT_TRUE(points[4]->activeSelf());
+    Step(0.2);
+    EXPECT_FALSE(points[4]->activeSelf());
+    // Asked again while it shows, it hides at once when its 0.3 s are up.
+    mine->GetCurrencyPoint(CT::gems);
+    Step(0.4);
+    ASSERT_TRUE(points[4]->activeSelf());
+    mine->GetCurrencyPoint(CT::gems);
+    Step(0.4);
+    EXPECT_FALSE(points[4]->activeSelf());
+}
+
 TEST_F(MineManagerTest, ANewMineHasItsStocksAndOpensFromTheTop) {
     Build();
     Settle();

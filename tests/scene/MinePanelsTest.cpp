@@ -3,7 +3,15 @@
 // the claims, and the managers that keep counting while the panel is closed.
 #include "scene/MinePanels.h"
 
+#include <cmath>
+
 #include "MainSceneFixture.h"
+#include "battle/LootItem.h"
+#include "battle/LootSpawner.h"
+#include "battle/ParticleEffect.h"
+#include "engine/Animation.h"
+#include "engine/ui/Sprite.h"
+#include "mine/MineTool.h"
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
 #include "engine/ui/Button.h"
@@ -165,6 +173,101 @@ TEST_F(MinePanelsTest, ADepthRewardIsClaimedOnceFromItsButton) {
     Tap(*claim);
     Step(0.2);
     EXPECT_EQ(GameData::mineData->indexDepthReward, before + 1);
+}
+
+// Loot pieces flying now, under the panel's loot layer.
+std::vector<LootItem*> Flying(const engine::Object& layer) {
+    std::vector<LootItem*> out;
+    for (const auto& c : layer.children())
+        if (auto* item = c->GetComponent<LootItem>(); item && c->activeSelf()) out.push_back(item);
+    return out;
+}
+
+TEST_F(MinePanelsTest, DugLootFliesFromTheCellToItsCurrencyPoint) {
+    Boot();
+    Open();
+    MineCell* cell = Diggable();
+    ASSERT_NE(cell, nullptr);
+    const struct {
+        int item; // in the repository's catalogue
+        const char* point;
+        const char* look;
+    } rows[] = {{4, "FireflyIcon/Point", "firefly"}, {8, "Tool_Shears/Button/Icon/Point", "mine_shears"}};
+    // The same cell twice, as a recycled row would bring it back: its spawner sends only
+    // the new pieces, never the ones that arrived and are gone.
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        cell->SetData(Mine()->Item(row.item), EnumData::MineCellState::open);
+        cell->_isStrone = false; // one blow digs it
+        const engine::Vec2 from = cell->_lootSpawner->object()->position();
+        Tap(*cell->_button);
+        Step(0.4);
+        ASSERT_TRUE(cell->_isEmpty);
+        const std::vector<LootItem*> pieces = Flying(*Panel()->Find("Loot"));
+        ASSERT_EQ(static_cast<int>(pieces.size()), Mine()->Item(row.item)._spawnCount);
+        const engine::Vec2 to = Panel()->Find(row.point)->position();
+        for (LootItem* piece : pieces) {
+            EXPECT_EQ(piece->_inventPosition, to);
+            EXPECT_EQ(piece->object()->GetComponent<engine::ui::Sprite>()->id, row.look);
+            // They pop out around the cell first.
+            const engine::Vec2 at = piece->object()->position();
+            EXPECT_LT(std::abs(at.x - from.x) + std::abs(at.y - from.y), 80);
+        }
+        Step(3);
+        EXPECT_TRUE(Flying(*Panel()->Find("Loot")).empty()); // arrived and gone
+    }
+}
+
+TEST_F(MinePanelsTest, GemsPopTheirPointInWhileTheyComeAndAnAxeSwingsAtTheCell) {
+    Boot();
+    Open();
+    MineCell* cell = Diggable();
+    ASSERT_NE(cell, nullptr);
+    cell->SetData(Mine()->Item(5), EnumData::MineCellState::open); // gem ore
+    cell->_isStrone = false;
+    engine::Object* gem = Panel()->Find("GemPoint");
+    engine::Object* axe = Panel()->Find("Work_Axe");
+    ASSERT_FALSE(gem->activeSelf());
+    Tap(*cell->_button);
+    Step(0.1);
+    // The axe works where it was aimed, until its track ends.
+    ASSERT_TRUE(axe->activeSelf());
+    EXPECT_EQ(axe->position(), Centre(*cell->_button));
+    EXPECT_EQ(axe->GetComponent<engine::SkeletonAnimation>()->currentTrack(), "start");
+    Step(0.5); // the blow at 0.25 s, the point 0.3 s after
+    EXPECT_FALSE(axe->activeSelf());
+    EXPECT_TRUE(gem->activeSelf());
+    EXPECT_EQ(Flying(*Panel()->Find("Loot")).front()->_inventPosition, gem->position());
+    Step(2.1);
+    EXPECT_FALSE(gem->activeSelf());
+}
+
+TEST_F(MinePanelsTest, ABombBlowsUpEveryCellItReachesAndDugItemsRaiseDust) {
+    Boot();
+    Open();
+    MineCell* target = Mine()->cells()[20];
+    Mine()->cells()[14]->SetData(Mine()->Item(1), EnumData::MineCellState::full); // dirt, locked
+    Mine()->cells()[26]->SetData(Mine()->Item(0), EnumData::MineCellState::full); // empty rock
+    Tap(*P<Button>("Tool_Bomb/Button"));
+    Tap(*target->_button);
+    Tap(*target->_button);
+    engine::Object* bomb = Panel()->Find("Work_Bomb");
+    EXPECT_TRUE(bomb->activeSelf());
+    EXPECT_EQ(bomb->position(), Centre(*target->_button));
+    Step(0.6); // the three rings have landed
+    std::vector<int> reached;
+    for (const auto& ring : MineTool::Reach(EnumData::CurrencyType::bomb, 20))
+        reached.insert(reached.end(), ring.begin(), ring.end());
+    int blasts = 0;
+    for (int p = 0; p < MineManager::kCells; ++p)
+        blasts += Mine()->cells()[static_cast<size_t>(p)]->_explosionEffect->isPlaying() ? 1 : 0;
+    EXPECT_EQ(blasts, static_cast<int>(reached.size()));
+    for (int p : reached) EXPECT_TRUE(Mine()->cells()[static_cast<size_t>(p)]->_explosionEffect->isPlaying()) << p;
+    EXPECT_TRUE(Mine()->cells()[14]->_clearEffect->isPlaying());
+    EXPECT_FALSE(Mine()->cells()[26]->_clearEffect->isPlaying()); // empty rock raises none
+    Step(1);
+    EXPECT_FALSE(bomb->activeSelf());
+    EXPECT_FALSE(Mine()->cells()[14]->_explosionEffect->object()->activeSelf());
 }
 
 } // namespace

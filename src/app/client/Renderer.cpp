@@ -316,7 +316,8 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         if (!visible || s->id.empty()) return;
         SpriteArt::Pose pose;
         if (auto* anim = o.GetComponent<engine::SkeletonAnimation>(); anim && anim->isPlaying())
-            pose = SpriteArt::PoseFor(anim->currentTrack(), anim->trackTime(), anim->Duration(anim->currentTrack()));
+            pose = SpriteArt::PoseFor(anim->currentTrack(), anim->trackTime(), anim->Duration(anim->currentTrack()),
+                                      s->id);
         if (auto* fx = o.GetComponent<ParticleEffect>(); fx && fx->isPlaying()) {
             // A burst swells and fades over its lifetime; a looping one shimmers.
             if (fx->loop || fx->duration <= 0) {

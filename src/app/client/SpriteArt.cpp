@@ -1232,6 +1232,24 @@ void MineArt(Canvas& c, std::string_view id) {
     } else if (id == "mine_ore_gem") {
         Rock(c, stone, 11);
         c.Poly({{cx, h * 0.25f}, {w * 0.7f, cy}, {cx, h * 0.75f}, {w * 0.3f, cy}}, Solid(C(240, 90, 200)));
+    } else if (id == "mine_blast") {
+        // A bomb's blow: a fiery star with a hot core.
+        c.Circle(cx, cy, s / 2, RGrad(C(255, 170, 60, 220), C(255, 90, 30, 0), cx, cy, s / 2));
+        c.Poly(c.Star(cx, cy, s * 0.48f, s * 0.2f, 10, -kPi / 2), Solid(C(255, 120, 40, 230)));
+        c.Poly(c.Star(cx, cy, s * 0.3f, s * 0.14f, 7, 0), Solid(C(255, 214, 90)));
+        c.Circle(cx, cy, s * 0.12f, Solid(C(255, 250, 220)));
+    } else if (id == "mine_dust") {
+        // A dug cell: a cloud of dust with flying pebbles.
+        for (int i = 0; i < 6; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / 6;
+            c.Circle(cx + std::cos(a) * s * 0.22f, cy + std::sin(a) * s * 0.22f, s * 0.2f,
+                     Solid(C(170, 136, 100, 170)));
+        }
+        c.Circle(cx, cy, s * 0.22f, Solid(C(196, 164, 124, 200)));
+        for (int i = 0; i < 5; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / 5 + 0.4f;
+            c.Circle(cx + std::cos(a) * s * 0.42f, cy + std::sin(a) * s * 0.42f, s * 0.05f, Solid(C(96, 70, 48)));
+        }
     } else if (id == "mine_axe")
         Pickaxe(c, kSteel);
     else if (id == "mine_bomb")
@@ -2112,6 +2130,8 @@ void DrawId(Canvas& c, std::string_view id) {
         Spark(c, C(255, 255, 230), C(255, 200, 60));
     else if (id == "bolt_spark")
         Spark(c, C(255, 240, 255), C(190, 90, 255));
+    else if (id == "lair_hit_spark")
+        Spark(c, C(235, 255, 235), C(80, 220, 110));
     else if (Starts(id, "arrow_trail") || Starts(id, "trail"))
         Trail(c);
     else if (Starts(id, "death") || id == "smoke")
@@ -2213,11 +2233,32 @@ bool SpriteArt::Knows(std::string_view id) {
     return !c.standIn;
 }
 
-SpriteArt::Pose SpriteArt::PoseFor(std::string_view track, float time, float duration) {
+SpriteArt::Pose SpriteArt::PoseFor(std::string_view track, float time, float duration, std::string_view id) {
     Pose p;
     const float d = duration > 0.01f ? duration : 0.5f;
     const float k = std::clamp(time / d, 0.0f, 1.0f);
-    if (track == "idle") {
+    if (track == "start" && id == "mine_axe") {
+        // Raised over the cell, a strike, and back.
+        p.offset = {8, -10};
+        if (k < 0.45f)
+            p.rotation = -55 * k / 0.45f;
+        else if (k < 0.6f)
+            p.rotation = -55 + 90 * (k - 0.45f) / 0.15f;
+        else
+            p.rotation = 35 * (1 - (k - 0.6f) / 0.4f);
+        p.alpha = k > 0.85f ? 1 - (k - 0.85f) / 0.15f : 1;
+    } else if (track == "start" && id == "mine_bomb") {
+        // The fuse burns: it shakes and swells, then bursts.
+        p.rotation = 10 * std::sin(k * 40);
+        const float grow = k < 0.7f ? 1 + 0.3f * k / 0.7f : 1.3f + 1.2f * (k - 0.7f) / 0.3f;
+        p.scale = {grow, grow};
+        p.alpha = k > 0.7f ? 1 - (k - 0.7f) / 0.3f : 1;
+    } else if (track == "start" && id == "mine_shears") {
+        // Snipping all the way down.
+        p.rotation = 20 * std::sin(2 * kPi * 6 * k);
+        p.scale = {1 + 0.1f * std::fabs(std::sin(2 * kPi * 6 * k)), 1};
+        p.alpha = k > 0.9f ? 1 - (k - 0.9f) / 0.1f : 1;
+    } else if (track == "idle") {
         const float b = std::sin(2 * kPi * time / std::max(d, 0.9f));
         p.scale = {1 - 0.012f * b, 1 + 0.025f * b};
     } else if (track == "walk" || track == "run" || track == "dash") {

@@ -38,14 +38,15 @@ public:
     static constexpr engine::Color kRangedColor{132, 62, 196, 255};
 
     // A world sprite's pose while its skeleton plays a track: an offset in canvas points,
-    // a turn in degrees, a scale and an opacity, from the track's name and time.
+    // a turn in degrees, a scale and an opacity, from the track's name and time (and, for
+    // the few sprites that move their own way, the sprite's id).
     struct Pose {
         engine::Vec2 offset;
         float rotation = 0;
         engine::Vec2 scale{1, 1};
         float alpha = 1;
     };
-    static Pose PoseFor(std::string_view track, float time, float duration);
+    static Pose PoseFor(std::string_view track, float time, float duration, std::string_view id = {});
 
     // How a slider is drawn: health bars (stacked damage and health sliders) and the
     // settings' volume sliders.

@@ -1,0 +1,75 @@
+// Window runs of the real binary for screenshot tests: the command line that draws the
+// window off screen, and a picture read back in canvas points.
+#pragma once
+
+#ifdef WAVEFORGE_HAS_CLIENT
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// `args` for the window in `dir`, drawn without any display or audio device.
+inline std::string WindowCommand(const std::string& dir, const std::string& args) {
+    return "cd '" + dir +
+           "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+           "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
+           WAVEFORGE_BINARY + "' " + args + " >out.txt 2>err.txt";
+}
+
+// A screenshot of the portrait canvas, scaled to whatever size the window had.
+class WindowShot {
+public:
+    using Rgb = std::array<int, 3>;
+
+    explicit WindowShot(const std::string& path) {
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (!raw) {
+            _error = IMG_GetError();
+            return;
+        }
+        _shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        if (!_shot) _error = SDL_GetError();
+    }
+    ~WindowShot() {
+        if (_shot) SDL_FreeSurface(_shot);
+    }
+    WindowShot(const WindowShot&) = delete;
+    WindowShot& operator=(const WindowShot&) = delete;
+
+    bool ok() const { return _shot != nullptr; }
+    const std::string& error() const { return _error; }
+
+    // The colour at canvas point (x, y).
+    Rgb At(float x, float y) const {
+        const int px = static_cast<int>(x / 540 * static_cast<float>(_shot->w));
+        const int py = static_cast<int>(y / 960 * static_cast<float>(_shot->h));
+        const auto* p = static_cast<const uint8_t*>(_shot->pixels) + py * _shot->pitch + px * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // Whether some point of the canvas rectangle has a colour `match` accepts (a single
+    // point may fall between two letters of a text).
+    bool Any(float x, float y, float w, float h, const std::function<bool(const Rgb&)>& match) const {
+        return Count(x, y, w, h, match, 1) > 0;
+    }
+    // How many points of the rectangle, one canvas point apart, `match` accepts (up to `stop`).
+    int Count(float x, float y, float w, float h, const std::function<bool(const Rgb&)>& match,
+              int stop = 1 << 30) const {
+        int n = 0;
+        for (float v = y; v < y + h && n < stop; v += 1)
+            for (float u = x; u < x + w && n < stop; u += 1) n += match(At(u, v)) ? 1 : 0;
+        return n;
+    }
+
+    static bool Gold(const Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 150; }
+
+private:
+    SDL_Surface* _shot = nullptr;
+    std::string _error;
+};
+
+#endif
