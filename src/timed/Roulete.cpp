@@ -128,6 +128,7 @@ void Roulete::Spin() {
     if (_watchButton) _watchButton->interactable = false;
     if (_watchBadge) _watchBadge->Off();
     if (_closeButton) _closeButton->interactable = false;
+    if (_rewardPanel) _rewardPanel->SetActive(false);
     _isRoll = true;
     if (_wheelAnim) {
         _wheelAnim->Play("start", false);

@@ -86,6 +86,7 @@ public:
     std::vector<engine::ui::Image*> _sectorIcons;
     engine::Vec2 _wheelCentre;
     float _wheelRadius = 0;
+    engine::Vec2 _sectorSize; // a tile's object sits at its top-left corner
     engine::Object* _rewardPanel = nullptr;
     engine::ui::Image* _rewardIcon = nullptr;
     engine::ui::Text* _rewardCount = nullptr;

@@ -10,6 +10,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
+#include "VeteranSave.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
 };
 
 TEST_F(DungeonScriptTest, ARunLeftByQuittingKeepsItsKeySpentAndTheNextDayRefillsIt) {
+    WriteVeteranSave(dir / "save"); // the dungeons open at a later level
     const CommandResult first =
         Run("2026-12-22T10:00:00", std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/dungeon_entry.txt'");
     ASSERT_EQ(first.exitCode, 0) << Read("err.txt");

@@ -10,6 +10,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
+#include "VeteranSave.h"
 #ifdef WAVEFORGE_HAS_CLIENT
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,6 +22,7 @@ class ResearchRunTest : public ::testing::Test {
 protected:
     // One headless run in the temporary directory at `now`; answers the exit status.
     int Run(const std::string& now, const std::string& args) {
+        WriteVeteranSave(dir / "save"); // research opens at a later level, mastery with a quest
         const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
                                 "' --headless --save-dir save --now " + now + " " + args + " >out.txt 2>err.txt";
         return RunCommand(cmd).exitCode;
@@ -86,6 +88,7 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
 // The panel in the window: the tree's first node shows its attack icon and the detail panel
 // the selected research's name.
 TEST_F(ResearchRunTest, TheResearchPanelIsDrawnInTheWindow) {
+    WriteVeteranSave(dir / "save");
     std::ofstream(dir / "shot.txt") << "1 press ResearchButton\n1 press ResearchNode_0\n2 screenshot research.png\n";
     const std::string cmd = "cd '" + dir.path().string() +
                             "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
