@@ -17,6 +17,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/LostManager.h"
 #include "scene/Autoplayer.h"
+#include "scene/BonusAutoplayer.h"
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/FeatureLocks.h"
@@ -196,6 +197,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
+            AddBonusAutoplayer(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
             player->_summon._refs = shared->summon;
         });
     }

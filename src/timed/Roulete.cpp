@@ -158,8 +158,8 @@ void Roulete::PlaceSectors() {
         if (!_sectorObjects[i]) continue;
         // The pointer is at the top; sector i reaches it when the wheel stands at 45 * i.
         const float a = (_wheelAngle - kSectorAngle * static_cast<float>(i)) * kPi / 180.0f;
-        _sectorObjects[i]->SetPosition(
-            {_wheelCentre.x + _wheelRadius * std::sin(a), _wheelCentre.y - _wheelRadius * std::cos(a)});
+        _sectorObjects[i]->SetPosition({_wheelCentre.x + _wheelRadius * std::sin(a) - _sectorSize.x / 2,
+                                        _wheelCentre.y - _wheelRadius * std::cos(a) - _sectorSize.y / 2});
     }
 }
 
