@@ -1,34 +1,13 @@
 // The roulette and the feature locks driven through the real binary.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 
 namespace {
 
-class BonusScriptTest : public ::testing::Test {
-protected:
-    CommandResult Run(const std::string& now, const std::string& args) {
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now " + now + " " + args + " 2>err.txt";
-        return RunCommand(cmd);
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
-    TempDir dir;
-};
+using BonusScriptTest = HeadlessRunTest;
 
 TEST_F(BonusScriptTest, TheRouletteSpinsAreSavedAndANewDayGivesThemBack) {
     // The level the roulette opens at: the hero still stands its ground there.

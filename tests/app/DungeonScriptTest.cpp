@@ -8,27 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 #include "VeteranSave.h"
 
 namespace {
 
-class DungeonScriptTest : public ::testing::Test {
+class DungeonScriptTest : public HeadlessRunTest {
 protected:
-    CommandResult Run(const std::string& now, const std::string& args) {
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now " + now + " " + args + " 2>err.txt";
-        return RunCommand(cmd);
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    nlohmann::json Entries() { return nlohmann::json::parse(Read("save/auto.json"))["sDungeData"]; }
-    TempDir dir;
+    nlohmann::json Entries() { return Save()["sDungeData"]; }
 };
 
 TEST_F(DungeonScriptTest, ARunLeftByQuittingKeepsItsKeySpentAndTheNextDayRefillsIt) {
