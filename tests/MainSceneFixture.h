@@ -13,9 +13,11 @@
 #include "engine/WallClock.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
+#include "core/GameData.h"
 #include "scene/GameHost.h"
 #include "scene/GameStatics.h"
 #include "scene/TestHost.h"
+#include "timed/SoftLockManager.h"
 
 class MainSceneFixture : public ::testing::Test {
 protected:
@@ -34,7 +36,23 @@ protected:
         host->Start();
         for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
         ASSERT_TRUE(host->mainSceneReady());
+        if (openFeatures) OpenFeatures();
         host->Frame(kFrame);
+    }
+    // Opens every feature lock, the way a player far enough along finds them, leaving the
+    // level and quest where the save has them: tests of other features start at level 1
+    // with the whole screen to press.
+    void OpenFeatures() {
+        auto* locks = host->root()->GetComponentInChildren<SoftLockManager>(true);
+        if (!locks) return;
+        const Level level = GameData::level;
+        const int32_t quest = GameData::questData.qNumber;
+        GameData::level.level = 1000000;
+        GameData::questData.qNumber = 1000000;
+        locks->UnlockAtLevel();
+        locks->UnlockAtQuestComplete();
+        GameData::level = level;
+        GameData::questData.qNumber = quest;
     }
     // Frames of 1/60 s for `seconds` of real time.
     void Step(double seconds) {
@@ -57,6 +75,7 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60;
+    bool openFeatures = true; // false: the locks as the save has them
     engine::MemoryPrefs prefs;
     engine::MemoryAnalyticsSink sink;
     std::unique_ptr<scene::GameHost> host;

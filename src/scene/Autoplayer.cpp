@@ -81,6 +81,7 @@ void Autoplayer::ThinkDungeons() {
         if (_defeats[s] >= 2 && _defeatLevel[s] == e.level && DataCalculation::TotalPower() < _powerAtBlock[s] * 1.2)
             continue;
         if (!CanLikelyWinDungeon(i, e.level)) continue;
+        if (_dungeonTab && !_dungeonTab->object()->activeInHierarchy()) return; // not open yet
         if (_dungeonTab && !_dungeonTab->isOpen()) {
             ++presses;
             _dungeonTab->Click();

@@ -19,6 +19,7 @@
 #include "research/ResearchManager.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonStats.h"
+#include "timed/BonusStats.h"
 
 namespace scene {
 
@@ -42,6 +43,7 @@ void ResetGameStatics() {
     MasteryManager::levelsBought = 0;
     SummonBase::Reset();
     SummonStats::Reset();
+    BonusStats::Reset();
 }
 
 } // namespace scene

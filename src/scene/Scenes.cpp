@@ -17,7 +17,11 @@
 #include "battle/EnemyBase.h"
 #include "battle/LostManager.h"
 #include "scene/Autoplayer.h"
+#include "scene/BonusAutoplayer.h"
 #include "scene/BattleScene.h"
+#include "scene/BonusBoxes.h"
+#include "scene/FeatureLocks.h"
+#include "scene/RoulettePanels.h"
 #include "scene/DevPanel.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
@@ -29,6 +33,8 @@
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
 #include "scene/SummonPanels.h"
+#include "timed/FlyBoxManager.h"
+#include "timed/Roulete.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
 #include "ui/RewardPanel.h"
@@ -89,6 +95,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MineRefs mine;
         MultiCloser* powerTab = nullptr;
         SummonRefs summon;
+        RouletteRefs roulette;
+        BonusBoxRefs boxes;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -153,6 +161,22 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
     });
+    steps.push_back([shared](Object& root) {
+        Object& managers = *root.Find("Managers");
+        Object& modals = *shared->screen.canvas->Find("Modals");
+        shared->roulette =
+            BuildRoulette(*shared->screen.canvas, modals, *shared->screen.screen, managers, shared->ads, shared->clock);
+        shared->boxes = BuildBonusBoxes(*shared->screen.battleView, modals, *shared->screen.screen, managers,
+                                        shared->ads, shared->clock);
+        // Both hear the clock's first new day and time away.
+        auto* init = managers.Find("InitializeManager")->GetComponent<InitializeManager>();
+        init->Initialize += [wheel = shared->roulette.wheel, boxes = shared->boxes.manager] {
+            wheel->Init();
+            boxes->Init();
+        };
+        BuildFeatureLocks(managers, {&shared->screen, &shared->dungeons, &shared->mine, &shared->research,
+                                     &shared->growth, &shared->roulette});
+    });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
             auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
@@ -173,6 +197,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
+            AddBonusAutoplayer(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
             player->_summon._refs = shared->summon;
         });
     }

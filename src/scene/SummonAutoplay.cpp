@@ -11,7 +11,8 @@
 using SummonType = EnumData::SummonType;
 
 void SummonAutoplay::OpenTab(MultiCloser* tab) {
-    if (tab && !tab->isOpen()) tab->Click();
+    // A tab still locked stays shut, and with it the buttons on its panel.
+    if (tab && tab->object()->activeInHierarchy() && !tab->isOpen()) tab->Click();
 }
 
 void SummonAutoplay::CloseReveal(const Press& press) {

@@ -9,30 +9,19 @@
 #include <sstream>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
+#include "VeteranSave.h"
 #include "WindowShot.h"
 
 namespace {
 
-class DungeonScriptTest : public ::testing::Test {
+class DungeonScriptTest : public HeadlessRunTest {
 protected:
-    CommandResult Run(const std::string& now, const std::string& args) {
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now " + now + " " + args + " 2>err.txt";
-        return RunCommand(cmd);
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    nlohmann::json Entries() { return nlohmann::json::parse(Read("save/auto.json"))["sDungeData"]; }
-    TempDir dir;
+    nlohmann::json Entries() { return Save()["sDungeData"]; }
 };
 
 TEST_F(DungeonScriptTest, ARunLeftByQuittingKeepsItsKeySpentAndTheNextDayRefillsIt) {
+    WriteVeteranSave(dir / "save"); // the dungeons open at a later level
     const CommandResult first =
         Run("2026-12-22T10:00:00", std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/dungeon_entry.txt'");
     ASSERT_EQ(first.exitCode, 0) << Read("err.txt");
@@ -83,6 +72,7 @@ TEST_F(DungeonScriptTest, AutoplayEntersTheDungeonsItCanClearAndTheReportCountsT
 // The tab and a lair raid in the window: the hub's rows with their buttons, then the run's
 // cover with its title and goal over the lair's own ground, its guards standing in it.
 TEST_F(DungeonScriptTest, TheDungeonsTabAndARunAreDrawnInTheWindow) {
+    WriteVeteranSave(dir / "save");
     std::ofstream(dir / "shot.txt") << "1 press DungeonsTab\n1.5 screenshot tab.png\n"
                                        "1.6 press Dungeon_lairRaid/Enter\n2 press DungeonStartPanel/Start\n"
                                        "4.5 expect DungeonCap active true\n4.5 screenshot run.png\n";

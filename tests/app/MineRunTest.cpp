@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
+#include "VeteranSave.h"
 #include "WindowShot.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST_F(MineRunTest, TimeAwayCreditsAxesOnceAndANewDayFillsTheStock) {
 // The mine in the window: its title, the grid of open and locked cells, the selected axe,
 // then a bomb's blows bursting over the cells it reaches.
 TEST_F(MineRunTest, TheMinePanelIsDrawnInTheWindow) {
+    WriteVeteranSave(dir / "save");
     std::ofstream(dir / "shot.txt") << "1 press MineButton\n3 press Cell_5/Button\n3.5 screenshot dig.png\n"
                                        "4 press Tool_Bomb/Button\n4 press Cell_20/Button\n4 press Cell_20/Button\n"
                                        "4.7 screenshot bomb.png\n";

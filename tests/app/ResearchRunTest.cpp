@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
+#include "VeteranSave.h"
 #include "WindowShot.h"
 
 namespace {
@@ -17,6 +18,7 @@ class ResearchRunTest : public ::testing::Test {
 protected:
     // One headless run in the temporary directory at `now`; answers the exit status.
     int Run(const std::string& now, const std::string& args) {
+        WriteVeteranSave(dir / "save"); // research opens at a later level, mastery with a quest
         const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
                                 "' --headless --save-dir save --now " + now + " " + args + " >out.txt 2>err.txt";
         return RunCommand(cmd).exitCode;
@@ -82,6 +84,7 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
 // The panel in the window: the tree's first node shows its attack icon and the detail panel
 // the selected research's name.
 TEST_F(ResearchRunTest, TheResearchPanelIsDrawnInTheWindow) {
+    WriteVeteranSave(dir / "save");
     std::ofstream(dir / "shot.txt") << "1 press ResearchButton\n1 press ResearchNode_0\n2 screenshot research.png\n";
     ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
                                        "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))

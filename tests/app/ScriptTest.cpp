@@ -12,6 +12,7 @@
 #include "Command.h"
 #include "GameFixture.h"
 #include "TempDir.h"
+#include "VeteranSave.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -260,6 +261,7 @@ protected:
 };
 
 TEST_F(ScriptRunTest, PressOpensATabAndBuysAPowerUpThatIsSaved) {
+    WriteVeteranSave(dir / "save"); // the gear opens at a later level
     Outcome tab = Example("open_tab.txt");
     EXPECT_EQ(tab.status, 0) << tab.err;
     std::filesystem::remove_all(dir / "save"); // a new game: no coins yet
@@ -276,9 +278,11 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
         const size_t open = report.find('(', at);
         return at == std::string::npos ? 0.0 : std::stod(report.substr(open + 1));
     };
+    WriteVeteranSave(dir / "save"); // summons and gear open at later levels
     Outcome plain = Start("--seconds 5 --report");
     ASSERT_EQ(plain.status, 0) << plain.err;
     std::filesystem::remove_all(dir / "save");
+    WriteVeteranSave(dir / "save");
     Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
                       "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -334,7 +338,9 @@ TEST_F(ScriptRunTest, PressesAPlayerCouldNotMakeStopTheRun) {
     } cases[] = {
         {"1 press PowerUp_Attack/Buy\n", "script:1: cannot press 'PowerUp_Attack/Buy': it is disabled"},
         {"1 press EquipmentPanel/Close\n", "it is hidden: Canvas/Panels/EquipmentPanel is inactive"},
-        {"1 press SettingsButton\n2 press ShopTab\n", "script:2: cannot press 'ShopTab': covered by Canvas/Backdrop"},
+        {"1 press SettingsButton\n2 press PowerUpsTab\n",
+         "script:2: cannot press 'PowerUpsTab': covered by Canvas/Backdrop"},
+        {"1 press ShopTab\n", "script:1: cannot press 'ShopTab': it is hidden"}, // a feature not open yet
         {"1 press Buy\n", "script:1: 'Buy' is not unique: 8 objects match"},
         {"1 press Canvas/Panels/Nope\n",
          "no object 'Canvas/Panels/Nope' in the scene (Canvas/Panels has no child 'Nope')"},
@@ -362,6 +368,7 @@ TEST_F(ScriptRunTest, ABadLineStopsBeforeAnyPlay) {
 }
 
 TEST_F(ScriptRunTest, DumpPathsAreThePathsPressTakes) {
+    WriteVeteranSave(dir / "save");
     Outcome r = Script("1 dump tree.json\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto dump = nlohmann::json::parse(Read("tree.json"));
@@ -428,6 +435,7 @@ TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
 } // namespace
 
 TEST_F(ScriptRunTest, TheMineOpensFromTheBattleScreenAndABombIsSpent) {
+    WriteVeteranSave(dir / "save"); // the mine opens at a later level
     Outcome r = Example("mine_bomb.txt");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Save()["sMineData"]["bomb"], 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneFixture.h"
+#include "VeteranSave.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "engine/ui/Button.h"
@@ -111,6 +112,7 @@ TEST(ResearchAutoplayTest, TheBuiltInPlayerKeepsResearchingAndSpendsEverySkillPo
     engine::MemoryAnalyticsSink sink;
     scene::HostConfig cfg = TestHostConfig(prefs, sink);
     cfg.grants = {{EnumData::CurrencyType::fireFly, 400}, {EnumData::CurrencyType::skillPoint, 6}};
+    prefs.values["auto"] = kVeteranSave; // mastery opens with a main quest
     {
         scene::GameHost host(cfg);
         host.Start();

@@ -2094,6 +2094,67 @@ bool DungeonIcon(Canvas& c, std::string_view name) {
     return true;
 }
 
+// The roulette's wheel parts, the lock marker and the flying bonus boxes.
+bool BonusArt(Canvas& c, std::string_view id) {
+    const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
+    const float ol = std::max(1.0f, s * 0.05f);
+    if (id == "icon_roulette") {
+        c.Circle(cx, cy, s * 0.44f, Solid(kInk), ol);
+        for (int i = 0; i < 8; ++i) {
+            const float a0 = i * 0.785398f, a1 = a0 + 0.785398f;
+            c.Poly({{cx, cy},
+                    {cx + s * 0.42f * std::sin(a0), cy - s * 0.42f * std::cos(a0)},
+                    {cx + s * 0.42f * std::sin(a1), cy - s * 0.42f * std::cos(a1)}},
+                   Solid(i % 2 ? C(255, 200, 70) : C(220, 70, 90)));
+        }
+        c.Circle(cx, cy, s * 0.1f, Solid(C(255, 245, 220)));
+        c.Poly({{cx - s * 0.1f, h * 0.02f}, {cx + s * 0.1f, h * 0.02f}, {cx, h * 0.2f}}, Solid(C(255, 255, 255)), ol);
+    } else if (id == "roulette_disc") {
+        c.Circle(cx, cy, s * 0.5f - 1, RGrad(C(90, 60, 140), C(40, 24, 70), cx, cy, s * 0.5f));
+        c.Ring(cx, cy, s * 0.48f, s * 0.025f, Solid(C(255, 210, 100)));
+        for (int i = 0; i < 16; ++i) {
+            const float a = i * 0.392699f;
+            c.Circle(cx + s * 0.48f * std::sin(a), cy - s * 0.48f * std::cos(a), s * 0.012f, Solid(C(255, 245, 200)));
+        }
+    } else if (Starts(id, "roulette_sector")) {
+        const F4 base = id == "roulette_sector_a" ? C(200, 60, 90) : C(230, 160, 50);
+        c.Circle(cx, cy, s * 0.5f - 1, Solid(kInk));
+        c.Circle(cx, cy, s * 0.46f, RGrad(Lighten(base, 0.3f), base, cx - s * 0.15f, cy - s * 0.15f, s * 0.6f));
+    } else if (id == "roulette_hub") {
+        c.Circle(cx, cy, s * 0.5f - 1, Solid(kInk));
+        c.Circle(cx, cy, s * 0.44f, RGrad(C(255, 240, 170), C(210, 150, 40), cx - s * 0.1f, cy - s * 0.1f, s * 0.5f));
+        c.Poly(c.Star(cx, cy, s * 0.26f, s * 0.11f, 5), Solid(C(255, 255, 255)));
+    } else if (id == "roulette_pointer") {
+        std::vector<engine::Vec2> tip = {{w * 0.1f, h * 0.05f}, {w * 0.9f, h * 0.05f}, {cx, h * 0.95f}};
+        c.Poly(tip, Solid(kInk), ol);
+        c.Poly(tip, VGrad(C(255, 255, 255), C(200, 210, 230), 0, h));
+    } else if (id == "icon_lock") {
+        c.Capsule(w * 0.34f, h * 0.46f, w * 0.34f, h * 0.3f, s * 0.08f, Solid(kSteel));
+        c.Capsule(w * 0.66f, h * 0.46f, w * 0.66f, h * 0.3f, s * 0.08f, Solid(kSteel));
+        c.Ring(cx, h * 0.3f, s * 0.16f, s * 0.08f, Solid(kSteel));
+        c.RoundRect(w * 0.18f, h * 0.44f, w * 0.64f, h * 0.48f, s * 0.08f, Solid(kInk));
+        c.RoundRect(w * 0.22f, h * 0.48f, w * 0.56f, h * 0.4f, s * 0.06f,
+                    VGrad(C(255, 214, 90), C(200, 140, 30), h * 0.48f, h * 0.88f));
+        c.Circle(cx, h * 0.64f, s * 0.06f, Solid(kInk));
+    } else if (Starts(id, "flybox")) {
+        const bool gems = id == "flybox_gem";
+        const F4 body = gems ? C(150, 60, 200) : C(190, 120, 40);
+        c.Ellipse(w * 0.3f, h * 0.2f, s * 0.16f, s * 0.1f, Solid(C(255, 255, 255, 200)));
+        c.Ellipse(w * 0.7f, h * 0.2f, s * 0.16f, s * 0.1f, Solid(C(255, 255, 255, 200)));
+        c.RoundRect(w * 0.14f, h * 0.3f, w * 0.72f, h * 0.6f, s * 0.08f, Solid(kInk));
+        c.RoundRect(w * 0.18f, h * 0.34f, w * 0.64f, h * 0.52f, s * 0.06f,
+                    VGrad(Lighten(body, 0.3f), Shade(body, 0.7f), h * 0.34f, h * 0.86f));
+        c.Rect(w * 0.45f, h * 0.34f, w * 0.1f, h * 0.52f, Solid(C(255, 220, 90)));
+        c.Rect(w * 0.18f, h * 0.5f, w * 0.64f, h * 0.08f, Solid(C(255, 220, 90)));
+        if (gems)
+            c.Poly({{cx, h * 0.4f}, {w * 0.6f, h * 0.54f}, {cx, h * 0.7f}, {w * 0.4f, h * 0.54f}},
+                   Solid(C(255, 170, 240)));
+        else
+            c.Circle(cx, h * 0.56f, s * 0.1f, Solid(C(255, 230, 120)));
+    } else
+        return false;
+    return true;
+}
 } // namespace
 
 namespace {
@@ -2197,6 +2258,8 @@ void DrawId(Canvas& c, std::string_view id) {
     else if (Starts(id, "button"))
         Button(c, ButtonColor(id));
     else if (GearArt(c, id))
+        ;
+    else if (BonusArt(c, id))
         ;
     else if (Starts(id, "icon_") && DungeonIcon(c, id.substr(5)))
         ;

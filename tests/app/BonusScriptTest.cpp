@@ -1,0 +1,105 @@
+// The roulette and the feature locks driven through the real binary.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "HeadlessRunTest.h"
+
+#ifdef WAVEFORGE_HAS_CLIENT
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#endif
+
+namespace {
+
+using BonusScriptTest = HeadlessRunTest;
+
+TEST_F(BonusScriptTest, TheRouletteSpinsAreSavedAndANewDayGivesThemBack) {
+    // The level the roulette opens at: the hero still stands its ground there.
+    std::filesystem::create_directories(dir / "save");
+    std::ofstream(dir / "save/auto.json") << R"({"sLevel":{"wave":0,"level":4,"difficulty":0}})";
+    const CommandResult spun =
+        Run("2026-12-22T10:00:00", std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/roulette_spin.txt' --report");
+    ASSERT_EQ(spun.exitCode, 0) << Read("err.txt");
+    auto r = Save()["sRoulette"];
+    EXPECT_EQ(r["isUsed"], true);
+    EXPECT_EQ(r["adCount"], 3);
+    EXPECT_GT(r["reloadTime"].get<int>(), 280);
+    EXPECT_LE(r["reloadTime"].get<int>(), 300);
+    EXPECT_NE(spun.out.find("roulette: 1 free and 1 paid spins"), std::string::npos) << spun.out;
+
+    // Ten minutes later the same day: the cooldown has run out, the count stands.
+    std::ofstream(dir / "later.txt") << "1 press RouletteButton\n1.2 expect RoulettePanel/Watch enabled true\n"
+                                        "1.2 expect RoulettePanel/Spin active false\n";
+    ASSERT_EQ(Run("2026-12-22T10:10:00", "--script later.txt").exitCode, 0) << Read("err.txt");
+    EXPECT_EQ(Save()["sRoulette"]["adCount"], 3);
+    EXPECT_LE(Save()["sRoulette"]["reloadTime"].get<int>(), 0);
+
+    // The next day: the free spin and every paid spin again.
+    std::ofstream(dir / "next.txt") << "1 press RouletteButton\n"
+                                       "1.2 expect RoulettePanel/Count text \"(DAILY REMAINING COUNT 5)\"\n"
+                                       "1.2 expect RoulettePanel/Spin active true\n";
+    ASSERT_EQ(Run("2026-12-23T09:00:00", "--script next.txt").exitCode, 0) << Read("err.txt");
+    r = Save()["sRoulette"];
+    EXPECT_EQ(r["isUsed"], false);
+    EXPECT_EQ(r["adCount"], 5);
+    EXPECT_EQ(Save()["sFlyBox"], nlohmann::json::array({3, 5}));
+}
+
+TEST_F(BonusScriptTest, ANewGameShowsTheLocksAndTheReportNamesWhatOpened) {
+    std::ofstream(dir / "fresh.txt") << "1 expect SummonTab active false\n"
+                                        "1 expect SummonTabLock/Text text \"UNLOCK AT NORMAL  1-3\"\n"
+                                        "1 expect RouletteButton active false\n";
+    const CommandResult fresh = Run("2026-12-22T10:00:00", "--script fresh.txt");
+    ASSERT_EQ(fresh.exitCode, 0) << Read("err.txt");
+    const CommandResult played = Run("2026-12-22T11:00:00", "--autoplay --seconds 1800 --report");
+    ASSERT_EQ(played.exitCode, 0) << Read("err.txt");
+    EXPECT_NE(played.out.find("features unlocked: summon at 1-3, gear at 1-4"), std::string::npos) << played.out;
+}
+
+#ifdef WAVEFORGE_HAS_CLIENT
+// The window: a new game's Summon tab stands locked, and the wheel's panel shows its hub and
+// its tiles round it.
+TEST_F(BonusScriptTest, TheLocksAndTheWheelAreDrawnInTheWindow) {
+    auto shoot = [this](const std::string& script, const std::string& png) -> SDL_Surface* {
+        std::ofstream(dir / "shot.txt") << script;
+        const std::string cmd = "cd '" + dir.path().string() +
+                                "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen "
+                                "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" +
+                                WAVEFORGE_BINARY +
+                                "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"
+                                " >out.txt 2>err.txt";
+        if (RunCommand(cmd).exitCode != 0) return nullptr;
+        SDL_Surface* raw = IMG_Load((dir / png).c_str());
+        if (!raw) return nullptr;
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        return shot;
+    };
+    // Some pixel of the canvas rectangle is gold.
+    auto gold = [](SDL_Surface* shot, float x0, float y0, float w, float h) {
+        for (float y = y0; y < y0 + h; y += 1)
+            for (float x = x0; x < x0 + w; x += 1) {
+                const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
+                const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
+                const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
+                if (p[0] > 200 && p[1] > 130 && p[1] < 225 && p[2] < 110) return true;
+            }
+        return false;
+    };
+    SDL_Surface* fresh = shoot("1 screenshot fresh.png\n", "fresh.png");
+    ASSERT_NE(fresh, nullptr) << Read("err.txt");
+    EXPECT_TRUE(gold(fresh, 300, 880, 28, 24)); // the lock on the Summon tab's plate
+    SDL_FreeSurface(fresh);
+
+    std::ofstream(dir / "save/auto.json") << R"({"sLevel":{"wave":0,"level":4,"difficulty":0}})";
+    SDL_Surface* wheel = shoot("1 press RouletteButton\n1.5 screenshot wheel.png\n", "wheel.png");
+    ASSERT_NE(wheel, nullptr) << Read("err.txt");
+    EXPECT_TRUE(gold(wheel, 290, 370, 10, 20)); // the hub, right of its star
+    SDL_FreeSurface(wheel);
+}
+#endif
+
+} // namespace
