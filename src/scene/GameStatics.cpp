@@ -17,6 +17,8 @@
 #include "engine/Loop.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
+#include "skills/SkillObjects.h"
+#include "skills/SkillStats.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonStats.h"
 
@@ -42,6 +44,8 @@ void ResetGameStatics() {
     MasteryManager::levelsBought = 0;
     SummonBase::Reset();
     SummonStats::Reset();
+    SkillObjects::Reset();
+    SkillStats::Reset();
 }
 
 } // namespace scene

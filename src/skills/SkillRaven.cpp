@@ -1,0 +1,28 @@
+#include "skills/SkillRaven.h"
+
+#include "engine/Animation.h"
+#include "engine/Time.h"
+#include "skills/SkillStats.h"
+
+void SkillRaven::Awake() {
+    SkillBase::Awake();
+    if (_animation) _animation->onComplete += [this](const std::string&) { ShowLook(false); };
+}
+
+void SkillRaven::Attack() {
+    SkillStats::Used(_data->_class);
+    PlayTrack("start", false);
+    PlayStartEffect();
+    ShowLook(true);
+    _wait = _data->_animationDelay;
+}
+
+void SkillRaven::Update() {
+    TickEffects();
+    if (_wait < 0) return;
+    _wait -= engine::Time::deltaTime;
+    if (_wait > 0) return;
+    _wait = -1;
+    StrikeAll();
+    RaiseComplete();
+}

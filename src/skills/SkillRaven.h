@@ -1,0 +1,16 @@
+// A flock that sweeps the field once: _animationDelay seconds after the start every enemy
+// on the field takes one hit; walking does not stop it.
+#pragma once
+
+#include "skills/SkillBase.h"
+
+class SkillRaven final : public SkillBase {
+public:
+    void Awake() override;
+    void Attack() override;
+    void Update() override;
+    bool waiting() const { return _wait >= 0; }
+
+private:
+    float _wait = -1;
+};
