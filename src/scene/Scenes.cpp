@@ -28,6 +28,7 @@
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
+#include "scene/SkillPanels.h"
 #include "scene/SummonPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
@@ -89,6 +90,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MineRefs mine;
         MultiCloser* powerTab = nullptr;
         SummonRefs summon;
+        SkillBarRefs skills;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -152,6 +154,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
+        shared->skills = BuildSkillBar(shared->battle, *shared->summon.manager);
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {

@@ -1,11 +1,9 @@
 #include "skills/SkillShuriken.h"
 
-#include "battle/IBullet.h"
 #include "battle/ShurikenShot.h"
 #include "battle/WorldUnit.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
-#include "skills/SkillStats.h"
 
 void SkillShuriken::SetBase(EnemyBase* eBase) {
     const bool fresh = _bullets.empty();
@@ -20,42 +18,13 @@ void SkillShuriken::SetBase(EnemyBase* eBase) {
     }
 }
 
-void SkillShuriken::Attack() {
-    SkillStats::Used(_data->_class);
-    for (IBullet* b : _bullets) {
-        b->BulletObject()->SetPosition(Muzzle());
-        b->BulletObject()->SetActive(true);
-    }
-    PlayStartEffect();
-    _between = kFirstThrow;
-    _count = static_cast<int>(_bullets.size());
-    _hits = 0;
-    _running = _count > 0;
-}
-
 void SkillShuriken::Update() {
-    TickEffects();
-    if (_count <= 0 || _isMoved) return;
-    const float dt = engine::Time::deltaTime;
-    _between -= dt;
+    const bool due = ThrowDue();
     // Before the first throw they open like a fan: shuriken i drifts right at i units a second.
-    if (_count == static_cast<int>(_bullets.size()) && _between > 0.4f && _between <= 0.6f) {
-        for (size_t i = 0; i < _bullets.size(); ++i) {
-            engine::Object* o = _bullets[i]->BulletObject();
-            if (!_bullets[i]->isShot()) o->localPosition.x += WorldUnit::Px(static_cast<float>(i)) * dt;
-        }
+    if (!_isMoved && _count == static_cast<int>(_bullets.size()) && _between > 0.4f && _between <= 0.6f) {
+        const float dt = engine::Time::deltaTime;
+        for (size_t i = 0; i < _bullets.size(); ++i)
+            _bullets[i]->BulletObject()->localPosition.x += WorldUnit::Px(static_cast<float>(i)) * dt;
     }
-    if (_between > 0) return;
-    --_count;
-    IBullet* s = _bullets[static_cast<size_t>(_count)];
-    s->ShotForEnemy(HitDamage(), Muzzle(), _enemyBase);
-    _between = _data->_betweenHit;
-}
-
-void SkillShuriken::HitTarget() {
-    if (!_running) return;
-    if (++_hits >= static_cast<int>(_bullets.size())) {
-        _running = false;
-        RaiseComplete();
-    }
+    if (due) ThrowNext(_data->_betweenHit);
 }

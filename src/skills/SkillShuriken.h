@@ -3,21 +3,12 @@
 // enemy on the field and reports its hit. The use ends after _hitCount reported hits.
 #pragma once
 
-#include "skills/SkillBase.h"
+#include "skills/ThrowSkill.h"
 
-class SkillShuriken final : public SkillBase {
+class SkillShuriken final : public ThrowSkill {
 public:
     static constexpr float kFirstThrow = 1;
     void SetBase(EnemyBase* eBase) override;
-    void Attack() override;
+    void Attack() override { Begin(Muzzle(), kFirstThrow); }
     void Update() override;
-    void HitTarget();
-    int thrownLeft() const { return _count; }
-    int hits() const { return _hits; }
-
-private:
-    float _between = 0;
-    int _count = 0;
-    int _hits = 0;
-    bool _running = false;
 };
