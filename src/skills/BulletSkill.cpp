@@ -20,8 +20,7 @@ void BulletSkill::StartUse() {
 void BulletSkill::Update() {
     TickEffects();
     if (_count <= 0 || _isMoved) return;
-    _between -= engine::Time::deltaTime;
-    if (_between > 0) return;
+    if (!CountDown(_between)) return;
     Hit();
     _between = _data->_betweenHit;
     if (--_count == 0) LastHitFired();

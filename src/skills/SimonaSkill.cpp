@@ -20,8 +20,7 @@ void SimonaSkill::Attack() {
 
 void SimonaSkill::Update() {
     if (_count <= 0) return;
-    _between -= engine::Time::deltaTime;
-    if (_between > 0) return;
+    if (!CountDown(_between)) return;
     const engine::Vec2 muzzle = (_second ? _data->_secondShotPos : _data->_firstShotPos).vec();
     _second = !_second;
     if (Enemy* target = RandomTarget()) {

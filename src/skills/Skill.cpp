@@ -30,8 +30,7 @@ void Skill::Update() {
     const float dt = engine::Time::deltaTime;
     // Landings first: a strike due this frame lands before the next one starts.
     for (size_t i = 0; i < _landings.size();) {
-        _landings[i] -= dt;
-        if (_landings[i] <= 0) {
+        if (CountDown(_landings[i], dt)) {
             _landings.erase(_landings.begin() + static_cast<long>(i));
             Land();
         } else {
@@ -39,8 +38,7 @@ void Skill::Update() {
         }
     }
     if (_count <= 0) return;
-    _between -= dt;
-    if (_between > 0) return;
+    if (!CountDown(_between, dt)) return;
     ShowLook(true);
     PlayTrack("attack", false);
     _landings.push_back(_data->_animationDelay);

@@ -43,15 +43,13 @@ void SkillArcher::Attack() {
 void SkillArcher::Update() {
     const float dt = engine::Time::deltaTime;
     if (_nightOff >= 0) {
-        _nightOff -= dt;
-        if (_nightOff <= 0) {
+        if (CountDown(_nightOff, dt)) {
             _nightOff = -1;
             if (_night) _night->SetActive(false);
         }
     }
     if (_wait < 0) return;
-    _wait -= dt;
-    if (_wait > 0) return;
+    if (!CountDown(_wait, dt)) return;
     _wait = -1;
     if (_blast && GroundMover::movObject) _blast->object()->SetParent(GroundMover::movObject, -1, true);
     StrikeAll();

@@ -180,6 +180,16 @@ IBullet* SkillBase::FreeBullet() {
     return nullptr;
 }
 
+bool SkillBase::CountDown(float& seconds) { return CountDown(seconds, engine::Time::deltaTime); }
+
+bool SkillBase::CountDown(float& seconds, float dt) {
+    // Nothing falls due in a frozen frame (the hero's death, a tutorial hint), not even a
+    // hit due at once: a skill used then waits for the game to go on.
+    if (!(dt > 0)) return false;
+    seconds -= dt;
+    return seconds <= 1e-4f;
+}
+
 void SkillBase::RaiseComplete() {
     SkillStats::Completed(_data->_class);
     _complete.Raise();
@@ -197,8 +207,7 @@ void SkillBase::PlayStartEffect(float seconds) {
 
 void SkillBase::TickEffects() {
     if (_effectStop < 0) return;
-    _effectStop -= engine::Time::deltaTime;
-    if (_effectStop <= 0) {
+    if (CountDown(_effectStop)) {
         _effectStop = -1;
         if (_startEffectObj) _startEffectObj->Stop();
     }

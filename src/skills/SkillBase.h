@@ -71,6 +71,11 @@ protected:
     IBullet* FreeBullet();
     engine::Vec2 Muzzle() const { return _data->_shotPosition.vec(); }
     void RaiseComplete();
+    // Takes `dt` (the frame's scaled time by default) off `seconds`; true once it is due.
+    // Frames of 1/60 s add up to a due time with a rounding error, so a timer within a
+    // tenth of a millisecond of its end is due. A frozen frame never is.
+    static bool CountDown(float& seconds);
+    static bool CountDown(float& seconds, float dt);
     void PlaySound(const std::string& cue);
     // The start effect, stopped `seconds` later (never when 0).
     void PlayStartEffect(float seconds = 2);

@@ -98,6 +98,8 @@ void SkillButton::Update() {
     if (!_isEquped) return;
     if (_curDelay > 0 && _isComplete) {
         _curDelay -= engine::Time::deltaTime;
+        // Within a tenth of a millisecond is charged: frame steps add up with rounding errors.
+        if (_curDelay <= 1e-4f) _curDelay = 0;
         if (_porgress) _porgress->SetFill(_delay > 0 ? _curDelay / _delay : 0);
     }
     if (_curDelay <= 0) {

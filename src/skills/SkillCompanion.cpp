@@ -23,8 +23,7 @@ void SkillCompanion::MoveHero(bool isMove) {
 void SkillCompanion::Update() {
     TickEffects();
     if (_loopsLeft <= 0 || _isMoved) return;
-    _between -= engine::Time::deltaTime;
-    if (_between > 0) return;
+    if (!CountDown(_between)) return;
     if (Enemy* target = RandomTarget()) {
         PlayTrack("attack", false);
         if (IBullet* b = FreeBullet()) b->Shot(HitDamage(), Muzzle(), target->GetPosition(), target);

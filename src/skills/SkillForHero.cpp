@@ -24,8 +24,7 @@ void SkillForHero::TakeOff() {
 
 void SkillForHero::Update() {
     if (!_applied) return;
-    _left -= engine::Time::deltaTime;
-    if (_left > 0) return;
+    if (!CountDown(_left)) return;
     if (_startEffectObj) _startEffectObj->Stop();
     TakeOff();
     RaiseComplete();

@@ -27,8 +27,7 @@ void SkillLightning::Update() {
     const float dt = engine::Time::deltaTime;
     for (size_t i = 0; i < _landings.size();) {
         Landing& l = _landings[i];
-        l.wait -= dt;
-        if (l.wait > 0) {
+        if (!CountDown(l.wait, dt)) {
             ++i;
             continue;
         }
@@ -39,8 +38,7 @@ void SkillLightning::Update() {
         if (_data->_shackeAmplitude > 0) EventManager::ShakeCamera.Raise(_data->_shackeAmplitude);
     }
     if (!_running) return;
-    _between -= dt;
-    if (_between > 0) return;
+    if (!CountDown(_between, dt)) return;
     if (_count <= 0) {
         _running = false;
         RaiseComplete();

@@ -20,8 +20,7 @@ void SkillRaven::Attack() {
 void SkillRaven::Update() {
     TickEffects();
     if (_wait < 0) return;
-    _wait -= engine::Time::deltaTime;
-    if (_wait > 0) return;
+    if (!CountDown(_wait)) return;
     _wait = -1;
     StrikeAll();
     RaiseComplete();

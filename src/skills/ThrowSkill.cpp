@@ -21,8 +21,7 @@ void ThrowSkill::Begin(engine::Vec2 at, float firstIn) {
 bool ThrowSkill::ThrowDue() {
     TickEffects();
     if (_count <= 0 || _isMoved) return false;
-    _between -= engine::Time::deltaTime;
-    return _between <= 0;
+    return CountDown(_between);
 }
 
 void ThrowSkill::ThrowNext(float next) {

@@ -58,16 +58,14 @@ void WildGuns::Update() {
     if (_isMoved) return;
     const float dt = engine::Time::deltaTime;
     if (_wait >= 0) {
-        _wait -= dt;
-        if (_wait > 0) return;
+        if (!CountDown(_wait, dt)) return;
         _wait = -1;
         PlayTrack("attack", false);
         _loopsLeft = _data->_loops;
         _between = 0;
     }
     if (_loopsLeft <= 0 || _rows.empty()) return;
-    _between -= dt;
-    if (_between > 0) return;
+    if (!CountDown(_between, dt)) return;
     Shoot();
     _between = _data->_betweenHit;
 }
