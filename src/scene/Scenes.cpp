@@ -177,6 +177,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             player->_summon._refs = shared->summon;
+            player->_skills._refs = shared->skills;
+            player->_skills._enemies = shared->battle.enemyBase;
         });
     }
     if (dev.panel) {

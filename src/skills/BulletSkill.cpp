@@ -38,7 +38,9 @@ void BulletSkill::FireAt(Enemy* target, engine::Vec2 muzzle) {
     const double damage = HitDamage();
     if (_data->_isAOE) {
         const engine::Vec2 centre = AreaCentre(target);
-        bullet->AOEShot(damage, muzzle, centre, AreaList(target, centre, false));
+        const std::vector<ITarget*> list = AreaList(target, centre, false);
+        SkillStats::MoreDamage(_data->_class, damage * static_cast<double>(list.size() - 1));
+        bullet->AOEShot(damage, muzzle, centre, list);
     } else if (_data->_isAll) {
         bullet->ShotForEnemy(damage, muzzle, _enemyBase);
     } else {

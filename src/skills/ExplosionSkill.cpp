@@ -2,6 +2,7 @@
 
 #include "battle/Enemy.h"
 #include "battle/IBullet.h"
+#include "skills/SkillStats.h"
 
 void ExplosionSkill::Hit() {
     Enemy* target = FirstTarget();
@@ -10,5 +11,7 @@ void ExplosionSkill::Hit() {
     if (!bullet) return;
     const engine::Vec2 at = target->GetPosition();
     const double damage = HitDamage();
-    bullet->AOEShot(damage, at, at, AreaList(target, at, true));
+    const std::vector<ITarget*> list = AreaList(target, at, true);
+    SkillStats::MoreDamage(_data->_class, damage * static_cast<double>(list.size() - 1));
+    bullet->AOEShot(damage, at, at, list);
 }

@@ -26,9 +26,11 @@ void SimonaSkill::Update() {
     if (Enemy* target = RandomTarget()) {
         if (IBullet* b = FreeBullet()) {
             const double damage = HitDamage();
-            if (_data->_isAOE)
-                b->AOEShot(damage, muzzle, target->GetPosition(), AreaList(target, target->GetPosition(), false));
-            else
+            if (_data->_isAOE) {
+                const std::vector<ITarget*> list = AreaList(target, target->GetPosition(), false);
+                SkillStats::MoreDamage(_data->_class, damage * static_cast<double>(list.size() - 1));
+                b->AOEShot(damage, muzzle, target->GetPosition(), list);
+            } else
                 b->Shot(damage, muzzle, target->GetPosition(), target);
         }
     }
