@@ -76,6 +76,21 @@ void Fail(const SkillObjectData& d, const std::string& what) {
 
 bool Finite(float v) { return std::isfinite(v); }
 
+} // namespace
+
+namespace SkillObjects {
+
+bool ShowsLook(const std::string& cls) {
+    for (const char* c :
+         {"SkillDragon", "Skill", "SkillLightning", "SkillCompanion", "WildGuns", "SkillRaven", "SkillArcher"})
+        if (cls == c) return true;
+    return false;
+}
+
+} // namespace SkillObjects
+
+namespace {
+
 void CheckProjectile(const SkillObjectData& d, const std::string& id, const char* field) {
     if (id.empty()) Fail(d, std::string(field) + ": empty");
     if (!BattlePrefabs::FindProjectile(id)) Fail(d, std::string(field) + ": no projectile \"" + id + "\"");
@@ -127,6 +142,8 @@ void Check(const SkillObjectData& d) {
         for (const ShotData& s : d._shots) CheckProjectile(d, s.bulletTemplate, "_shots.bulletTemplate");
     }
     if (d._class == "SkillForHero" && !(d._lifeTime > 0)) Fail(d, "_lifeTime: must be above 0");
+    if (SkillObjects::ShowsLook(d._class) && d._sprite.empty())
+        Fail(d, "_sprite: empty, and a " + d._class + " shows itself");
     if (d._class == "SkillFixTarget" || d._class == "SkillDragon") {
         if (!(d._targetBounds.w >= 0 && d._targetBounds.h >= 0)) Fail(d, "_targetBounds: negative size");
     }
@@ -193,8 +210,7 @@ ISkill* Create(engine::Object& parent, const std::string& name) {
     if (!data) throw engine::AssetError(std::string(kFolder) + ": no skill object \"" + name + "\"");
     const SkillObjectData& d = *data;
     engine::Object* o = parent.CreateChild(d._name);
-    const std::string sprite = d._sprite.empty() ? "skill_" + d._class : d._sprite;
-    engine::Object* look = Hidden(o, "Look", sprite, d._size.vec());
+    engine::Object* look = Hidden(o, "Look", d._sprite, d._size.vec());
     look->localPosition = d._position.vec();
     look->AddComponent<engine::SkeletonAnimation>(
         BattlePrefabs::Skeleton(d._name, d._tracks.empty() ? kDefaultTracks : d._tracks));

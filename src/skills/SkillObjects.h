@@ -27,6 +27,8 @@ const SkillObjectData* Find(const std::string& name);
 // Whether a member of this class can stand for a catalogue skill item: it must report the
 // end of a use, and it must have a catalogue side.
 bool CatalogueClass(const std::string& cls);
+// Whether a member of this class shows its own figure on the field (its record's _sprite).
+bool ShowsLook(const std::string& cls);
 // Checks that every skill item of the summon catalogue names a record of a catalogue class,
 // and gives the items the texts of their class. Throws engine::AssetError.
 void BindCatalogue();

@@ -19,11 +19,11 @@ namespace {
 
 using SummonType = EnumData::SummonType;
 
-constexpr const char* kRaven = R"({"_name":"raven","_class":"SkillRaven","_animationDelay":0.4})";
+constexpr const char* kRaven = R"({"_name":"raven","_class":"SkillRaven","_sprite":"look","_animationDelay":0.4})";
 constexpr const char* kBurst =
     R"({"_name":"burst","_class":"BulletSkill","_hitCount":5,"_betweenHit":0.3,"_bullet":"stone"})";
 constexpr const char* kBolts =
-    R"({"_name":"bolts","_class":"SkillLightning","_hitCount":2,"_betweenHit":0.5,"_animationDelay":0.3})";
+    R"({"_name":"bolts","_class":"SkillLightning","_sprite":"look","_hitCount":2,"_betweenHit":0.5,"_animationDelay":0.3})";
 
 // The real catalogue, for the damage of a catalogue item.
 class SkillDamageTest : public GameFixture {};
@@ -241,7 +241,7 @@ TEST_F(SkillButtonTest, ABattleCryGivesItsExtraAttacksOnceAndTakesThemBack) {
 
 TEST_F(SkillButtonTest, TwoGunsInTwoVolleysFireSecondFirstSecondFirst) {
     auto& guns = static_cast<WildGuns&>(Make(
-        R"({"_name":"guns","_class":"WildGuns","_animationDelay":0.3,"_betweenHit":0.2,"_loops":2,
+        R"({"_name":"guns","_class":"WildGuns","_sprite":"look","_animationDelay":0.3,"_betweenHit":0.2,"_loops":2,
             "_shots":[{"bulletTemplate":"stone","shotPosition":{"x":100,"y":360}},
                       {"bulletTemplate":"stone","shotPosition":{"x":100,"y":400}}]})"));
     guns.SetBase(base);

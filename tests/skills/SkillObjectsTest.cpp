@@ -82,18 +82,21 @@ TEST_F(SkillObjectsDataTest, BrokenRecordsNameTheRecordAndTheField) {
     };
     const Row rows[] = {
         {"unknown class", R"({"_name":"a","_class":"Fireball"})", "a: _class"},
-        {"no hits", R"({"_name":"a","_class":"Skill","_hitCount":0})", "a: _hitCount"},
-        {"negative delay", R"({"_name":"a","_class":"Skill","_betweenHit":-1})", "a: _betweenHit"},
+        {"no hits", R"({"_name":"a","_class":"Skill","_sprite":"look","_hitCount":0})", "a: _hitCount"},
+        {"negative delay", R"({"_name":"a","_class":"Skill","_sprite":"look","_betweenHit":-1})", "a: _betweenHit"},
         {"missing projectile", R"({"_name":"a","_class":"BulletSkill","_bullet":"rock"})", "a: _bullet"},
         {"area shot as an arrow", R"({"_name":"a","_class":"BulletSkill","_bullet":"arrow","_isAOE":true})",
          "a: _bulletKind"},
         {"kunai thrown as shuriken",
          R"({"_name":"a","_class":"SkillKunai","_bullet":"arrow","_bulletKind":"shuriken","_isAll":true})",
          "a: _bulletKind"},
-        {"guns without a gun", R"({"_name":"a","_class":"WildGuns"})", "a: _shots"},
+        {"guns without a gun", R"({"_name":"a","_class":"WildGuns","_sprite":"look"})", "a: _shots"},
         {"a cry without time", R"({"_name":"a","_class":"SkillForHero"})", "a: _lifeTime"},
-        {"a name twice", R"([{"_name":"a","_class":"Skill"},{"_name":"a","_class":"SkillRaven"}])", "a: _name"},
-        {"no name", R"({"_class":"Skill"})", "_name"},
+        {"a name twice",
+         R"([{"_name":"a","_class":"Skill","_sprite":"look"},{"_name":"a","_class":"SkillRaven","_sprite":"look"}])",
+         "a: _name"},
+        {"no name", R"({"_class":"Skill","_sprite":"look"})", "_name"},
+        {"a figure without a look", R"({"_name":"a","_class":"SkillRaven"})", "a: _sprite"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -123,7 +126,7 @@ TEST_F(SkillObjectsDataTest, ACatalogueItemMayNotNameAnUnknownOrANeverEndingSkil
         SkillObjects::Reset();
         SummonBase::Reset();
         engine::MemoryAssets one;
-        one.Add("SkillObjects", "s.json", R"([{"_name":"archer","_class":"SkillArcher"}])");
+        one.Add("SkillObjects", "s.json", R"([{"_name":"archer","_class":"SkillArcher","_sprite":"look"}])");
         engine::FileAssets real{WAVEFORGE_DATA_DIR};
         for (const char* f : {"Summon/Armour", "Summon/Weapon", "Summon/Pets", "Battle/Projectiles", "RareBack"})
             for (const engine::AssetText& t : real.Folder(f)) one.Add(f, t.file, t.text);
