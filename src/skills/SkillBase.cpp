@@ -87,6 +87,10 @@ void SkillBase::Awake() {
     _startEffectObj = ParticleEffect::FindOn(*o, "StartEffect");
     _explosionObj = ParticleEffect::FindOn(*o, "Explosion");
     _subs.Add(EventManager::Move, [this](bool moving) { MoveHero(moving); });
+    if (_animation)
+        _animation->onComplete += [this](const std::string& track) {
+            if (!_hideAfter.empty() && track == _hideAfter) ShowLook(false);
+        };
 }
 
 void SkillBase::OnDestroy() {

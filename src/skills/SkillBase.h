@@ -48,6 +48,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The figure leaves once it has played this track to its end (empty: it stays).
+    std::string _hideAfter;
 
 protected:
     // Listener of the hero's walk; members that suspend their hits read _isMoved.

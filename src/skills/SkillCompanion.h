@@ -9,6 +9,7 @@ class SkillCompanion final : public SkillBase {
 public:
     static constexpr int kPool = 5;
     static constexpr float kFirstShot = 0.5f;
+    SkillCompanion() { _hideAfter = "end"; }
     void Attack() override;
     void Update() override;
     int loopsLeft() const { return _loopsLeft; }

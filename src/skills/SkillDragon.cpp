@@ -2,14 +2,6 @@
 
 #include "engine/Animation.h"
 
-void SkillDragon::Awake() {
-    SkillFixTarget::Awake();
-    if (_animation)
-        _animation->onComplete += [this](const std::string& track) {
-            if (track == "end") ShowLook(false);
-        };
-}
-
 void SkillDragon::StartUse() {
     ShowLook(true);
     PlayTrack("start", false);

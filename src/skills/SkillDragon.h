@@ -8,7 +8,7 @@ class SkillDragon final : public SkillFixTarget {
 public:
     static constexpr float kFirstHit = 0.7f;
     static constexpr float kEndDelay = 0.3f;
-    void Awake() override;
+    SkillDragon() { _hideAfter = "end"; }
 
 protected:
     void StartUse() override;

@@ -12,6 +12,7 @@ class ParticleEffect;
 
 class WildGuns final : public SkillBase {
 public:
+    WildGuns() { _hideAfter = "end"; }
     void SetBase(EnemyBase* eBase) override;
     void Attack() override;
     void Update() override;
