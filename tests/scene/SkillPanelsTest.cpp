@@ -64,6 +64,12 @@ TEST_F(SkillPanelsTest, AnEquippedSkillChargesAndFiresByItselfThenByAPress) {
     ASSERT_EQ(Tap(*b._button), b._button);
     EXPECT_EQ(Uses(), 2);
     EXPECT_FALSE(b._button->interactable);
+
+    // Back to automatic use: the next charge fires by itself again.
+    ASSERT_EQ(Tap(*Get<Button>(kBar + "AutoSwitch")), Get<Button>(kBar + "AutoSwitch"));
+    EXPECT_EQ(Get<engine::ui::Text>(kBar + "AutoSwitch/State")->text, "OFF");
+    Step(cooldown + 3);
+    EXPECT_GE(Uses(), 3); // the boss may come and charge it sooner
 }
 
 TEST_F(SkillPanelsTest, SavedSkillsComeBackIntoTheirSlotsAndRemovalEmptiesOne) {
@@ -84,6 +90,33 @@ TEST_F(SkillPanelsTest, SavedSkillsComeBackIntoTheirSlotsAndRemovalEmptiesOne) {
     EXPECT_FALSE(Slot(2)._isEquped);
     EXPECT_FALSE(Slot(2)._icon->object()->activeSelf());
     EXPECT_EQ(Find("Canvas/BattleView/World/Skills/whirlwind"), nullptr);
+}
+
+TEST_F(SkillPanelsTest, TheBarSitsInsideTheBattleViewClearOfTheBossButton) {
+    Boot();
+    const engine::Rect view{0, 0, 540, 520};
+    std::vector<engine::Rect> rects;
+    for (int i = 0; i < 5; ++i) rects.push_back(engine::ui::Pointer::VisibleRect(*Slot(i)._button));
+    rects.push_back(engine::ui::Pointer::VisibleRect(*Get<Button>(kBar + "AutoSwitch")));
+    const engine::Rect boss = engine::ui::Pointer::VisibleRect(*Get<Button>("Canvas/BattleView/CallBoss"));
+    ASSERT_GT(boss.w, 0);
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (size_t i = 0; i < rects.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect& r = rects[i];
+        EXPECT_GE(r.x, view.x);
+        EXPECT_GE(r.y, view.y);
+        EXPECT_LE(r.x + r.w, view.x + view.w);
+        EXPECT_LE(r.y + r.h, view.y + view.h);
+        EXPECT_GE(r.w, 44); // big enough for a thumb
+        EXPECT_FALSE(overlap(r, boss));
+        for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(overlap(r, rects[j])) << j;
+    }
+    // The two slots that open later show their locks at the start.
+    EXPECT_TRUE(Find(kBar + "Skill3/Lock")->activeSelf());
+    EXPECT_FALSE(Find(kBar + "Skill0/Lock")->activeSelf());
 }
 
 } // namespace
