@@ -8,6 +8,7 @@ void SkillAutoplay::Think(const Press& press) {
     if (!_refs.manager || !_refs.autoSwitch) return;
     int equipped = 0;
     for (const SkillButton* b : _refs.buttons) equipped += b->_isEquped ? 1 : 0;
+    if (equipped == 0) return; // nothing to choose for yet
     const bool wantAutomatic = equipped >= kAutomaticFrom;
     if (_refs.manager->automatic() != wantAutomatic && press(_refs.autoSwitch)) ++switchPresses;
     if (_refs.manager->automatic()) return;
