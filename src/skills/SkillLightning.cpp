@@ -58,7 +58,9 @@ void SkillLightning::Strike() {
         return;
     }
     if (_animation) {
-        _animation->object()->SetPosition(target->GetPosition());
+        // The bolt comes down from above and ends at the enemy's feet.
+        const engine::Vec2 feet = target->GetPosition();
+        _animation->object()->SetPosition({feet.x, feet.y - _data->_size.y / 2});
         ShowLook(true);
     }
     PlayTrack("attack", false);
