@@ -55,7 +55,8 @@ std::string Pet::GetSpeed() {
 
 std::string SkillObject::GetEquipInfo() {
     const double effect = DataCalculation::EquipEffect(SummonType::skills, _index);
-    if (_style == Style::buff) return MyString::Suffixation(effect * 100) + "%";
+    // The effect tables hold percents already: a buff's share reads as the effect itself.
+    if (_style == Style::buff) return MyString::Suffixation(effect) + "%";
     return "ATK " + MyString::Suffixation(effect) + "%";
 }
 

@@ -62,7 +62,7 @@ private:
 class SkillObject final : public ISummonObject {
 public:
     // standard: "ATK n%" twice and the cooldown; noOwned: no owned text and no cooldown;
-    // buff: the equipped effect read as a share ("ATK" dropped, times 100).
+    // buff: the equipped effect alone ("ATK" dropped: a buff raises no attack).
     enum class Style { standard, noOwned, buff };
     void Equip() override {}
     void Remove() override {}

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "core/MyString.h"
 #include "engine/Assets.h"
 #include "skills/ISkill.h"
 #include "skills/SkillBase.h"
@@ -52,7 +53,9 @@ TEST_F(SkillObjectsTest, CatalogueItemsNameCatalogueClassesAndTakeTheirTexts) {
             EXPECT_EQ(texts->GetOwnedInfo(), "");
             EXPECT_EQ(texts->GetSpeed(), "");
         } else if (d->_class == "SkillForHero") {
-            EXPECT_EQ(texts->GetEquipInfo().rfind("ATK", 0), std::string::npos);
+            EXPECT_EQ(texts->GetEquipInfo(),
+                      MyString::Suffixation(DataCalculation::EquipEffect(EnumData::SummonType::skills, item._index)) +
+                          "%");
         } else {
             EXPECT_EQ(texts->GetOwnedInfo().rfind("ATK ", 0), 0u);
             EXPECT_NE(texts->GetSpeed().find(" sec"), std::string::npos);
