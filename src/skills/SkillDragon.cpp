@@ -5,7 +5,10 @@
 void SkillDragon::StartUse() {
     ShowLook(true);
     PlayTrack("start", false);
-    QueueTrack("attack", true, kFirstHit);
+    // The breath starts with the first hit, 0.7 s into the use: a queued track waits for the
+    // one before it to end, so the wait is what is left of the 0.7 s after "start".
+    const float start = _animation ? _animation->Duration("start") : 0;
+    QueueTrack("attack", true, start < kFirstHit ? kFirstHit - start : 0);
     PlayStartEffect();
     _between = kFirstHit;
 }

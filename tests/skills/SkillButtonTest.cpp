@@ -9,6 +9,8 @@
 #include "core/EventManager.h"
 #include "engine/Random.h"
 #include "skills/SkillFixture.h"
+#include "engine/Animation.h"
+#include "skills/SkillDragon.h"
 #include "skills/SkillForHero.h"
 #include "skills/SkillLightning.h"
 #include "skills/SkillManager.h"
@@ -270,6 +272,33 @@ TEST_F(SkillButtonTest, BoltsWithNobodyOnTheFieldKeepLookingAndNeverEnd) {
     EXPECT_EQ(bolts.strikesLeft(), 2);
     EXPECT_TRUE(bolts.running());
     EXPECT_EQ(Completions(), 0);
+}
+
+TEST_F(SkillButtonTest, TheDrakeIdlesThroughAWalkAndBreathesAgainAfterIt) {
+    SkillBase& drake = Make(
+        R"({"_name":"drake","_class":"SkillDragon","_sprite":"look","_hitCount":3,"_betweenHit":0.3,
+            "_bullet":"burst","_bulletKind":"explosion","_isAOE":true,"_radius":1.5,
+            "_tracks":[{"name":"start","duration":0.5},{"name":"attack","duration":0.4},
+                       {"name":"idle","duration":0.8},{"name":"end","duration":0.3}]})");
+    drake.SetBase(base);
+    drake.Attack();
+    EXPECT_TRUE(drake.lookShown());
+    const std::vector<double> first = EvaluationTimes(0.8);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(first[0], 0.7, 2 * kFrame);
+    EXPECT_EQ(drake._animation->currentTrack(), "attack"); // the breath begins with the hit
+    EventManager::Move.Raise(true);
+    EXPECT_EQ(drake._animation->currentTrack(), "idle");
+    EXPECT_TRUE(EvaluationTimes(1).empty());
+    EventManager::Move.Raise(false);
+    EXPECT_EQ(drake._animation->currentTrack(), "attack");
+    const std::vector<double> rest = EvaluationTimes(1);
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_NEAR(rest[0], 0.3, 2 * kFrame);
+    EXPECT_EQ(Completions(), 1);
+    // The end plays after the last breath, and the drake leaves.
+    Step(1.5);
+    EXPECT_FALSE(drake.lookShown());
 }
 
 } // namespace
