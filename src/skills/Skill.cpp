@@ -8,14 +8,6 @@
 #include "engine/Time.h"
 #include "skills/SkillStats.h"
 
-void Skill::Awake() {
-    SkillBase::Awake();
-    if (_animation)
-        _animation->onComplete += [this](const std::string&) {
-            if (_landings.empty()) ShowLook(false);
-        };
-}
-
 void Skill::Attack() {
     SkillStats::Used(_data->_class);
     PlayTrack("start", false);

@@ -11,9 +11,12 @@ class Skill final : public SkillBase {
 public:
     void Attack() override;
     void Update() override;
-    void Awake() override;
     int strikesLeft() const { return _count; }
     size_t landingsPending() const { return _landings.size(); }
+
+protected:
+    // A track ends: the figure leaves unless a strike is still on its way.
+    bool HidesAfter(const std::string&) const override { return _landings.empty(); }
 
 private:
     void Land();

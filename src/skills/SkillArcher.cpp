@@ -13,7 +13,6 @@ void SkillArcher::Awake() {
         _blastStart = b->localPosition;
     }
     _night = object()->Find("Night");
-    if (_animation) _animation->onComplete += [this](const std::string&) { ShowLook(false); };
     if (_blast) _blast->onComplete += [this](const std::string&) { _blast->object()->SetActive(false); };
 }
 

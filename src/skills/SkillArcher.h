@@ -22,6 +22,9 @@ public:
     void Update() override;
     bool nightShown() const;
 
+protected:
+    bool HidesAfter(const std::string&) const override { return true; }
+
 private:
     engine::Vec2 _blastStart;
     float _wait = -1;

@@ -89,7 +89,7 @@ void SkillBase::Awake() {
     _subs.Add(EventManager::Move, [this](bool moving) { MoveHero(moving); });
     if (_animation)
         _animation->onComplete += [this](const std::string& track) {
-            if (!_hideAfter.empty() && track == _hideAfter) ShowLook(false);
+            if (HidesAfter(track)) ShowLook(false);
         };
 }
 

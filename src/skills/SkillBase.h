@@ -48,10 +48,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // The figure leaves once it has played this track to its end (empty: it stays).
-    std::string _hideAfter;
 
 protected:
+    // Whether the figure leaves when `track` has played to its end; by default it stays.
+    virtual bool HidesAfter(const std::string& /*track*/) const { return false; }
     // Listener of the hero's walk; members that suspend their hits read _isMoved.
     virtual void MoveHero(bool isMove) { _isMoved = isMove; }
     // The projectiles a member fires; SetBase builds this many.

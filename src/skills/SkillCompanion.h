@@ -9,12 +9,12 @@ class SkillCompanion final : public SkillBase {
 public:
     static constexpr int kPool = 5;
     static constexpr float kFirstShot = 0.5f;
-    SkillCompanion() { _hideAfter = "end"; }
     void Attack() override;
     void Update() override;
     int loopsLeft() const { return _loopsLeft; }
 
 protected:
+    bool HidesAfter(const std::string& track) const override { return track == "end"; }
     int PoolSize() const override { return kPool; }
     void MoveHero(bool isMove) override;
 

@@ -8,9 +8,9 @@ class SkillDragon final : public SkillFixTarget {
 public:
     static constexpr float kFirstHit = 0.7f;
     static constexpr float kEndDelay = 0.3f;
-    SkillDragon() { _hideAfter = "end"; }
 
 protected:
+    bool HidesAfter(const std::string& track) const override { return track == "end"; }
     void StartUse() override;
     void LastHitFired() override;
     void MoveHero(bool isMove) override;

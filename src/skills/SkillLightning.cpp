@@ -8,14 +8,6 @@
 #include "engine/Time.h"
 #include "skills/SkillStats.h"
 
-void SkillLightning::Awake() {
-    SkillBase::Awake();
-    if (_animation)
-        _animation->onComplete += [this](const std::string&) {
-            if (_landings.empty()) ShowLook(false);
-        };
-}
-
 void SkillLightning::Attack() {
     SkillStats::Used(_data->_class);
     _count = _data->_hitCount;

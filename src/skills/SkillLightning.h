@@ -13,9 +13,12 @@ public:
     static constexpr float kRetry = 0.2f;
     void Attack() override;
     void Update() override;
-    void Awake() override;
     int strikesLeft() const { return _count; }
     bool running() const { return _running; }
+
+protected:
+    // A track ends: the figure leaves unless a strike is still on its way.
+    bool HidesAfter(const std::string&) const override { return _landings.empty(); }
 
 private:
     struct Landing {

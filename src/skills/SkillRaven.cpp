@@ -4,11 +4,6 @@
 #include "engine/Time.h"
 #include "skills/SkillStats.h"
 
-void SkillRaven::Awake() {
-    SkillBase::Awake();
-    if (_animation) _animation->onComplete += [this](const std::string&) { ShowLook(false); };
-}
-
 void SkillRaven::Attack() {
     SkillStats::Used(_data->_class);
     PlayTrack("start", false);

@@ -6,10 +6,12 @@
 
 class SkillRaven final : public SkillBase {
 public:
-    void Awake() override;
     void Attack() override;
     void Update() override;
     bool waiting() const { return _wait >= 0; }
+
+protected:
+    bool HidesAfter(const std::string&) const override { return true; }
 
 private:
     float _wait = -1;

@@ -12,7 +12,6 @@ class ParticleEffect;
 
 class WildGuns final : public SkillBase {
 public:
-    WildGuns() { _hideAfter = "end"; }
     void SetBase(EnemyBase* eBase) override;
     void Attack() override;
     void Update() override;
@@ -21,6 +20,7 @@ public:
     int gun() const { return _gun; }
 
 protected:
+    bool HidesAfter(const std::string& track) const override { return track == "end"; }
     void MoveHero(bool isMove) override;
 
 private:
