@@ -17,6 +17,8 @@
 #include "engine/Loop.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
+#include "skills/SkillObjects.h"
+#include "skills/SkillStats.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonStats.h"
 #include "timed/BonusStats.h"
@@ -44,6 +46,8 @@ void ResetGameStatics() {
     SummonBase::Reset();
     SummonStats::Reset();
     BonusStats::Reset();
+    SkillObjects::Reset();
+    SkillStats::Reset();
 }
 
 } // namespace scene

@@ -32,6 +32,7 @@
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
+#include "scene/SkillPanels.h"
 #include "scene/SummonPanels.h"
 #include "timed/FlyBoxManager.h"
 #include "timed/Roulete.h"
@@ -97,6 +98,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         SummonRefs summon;
         RouletteRefs roulette;
         BonusBoxRefs boxes;
+        SkillBarRefs skills;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -160,6 +162,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
+        shared->skills = BuildSkillBar(shared->battle, *shared->summon.manager);
     });
     steps.push_back([shared](Object& root) {
         Object& managers = *root.Find("Managers");
@@ -199,6 +202,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             AddBonusAutoplayer(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
             player->_summon._refs = shared->summon;
+            player->_skills._refs = shared->skills;
+            player->_skills._enemies = shared->battle.enemyBase;
         });
     }
     if (dev.panel) {

@@ -98,7 +98,7 @@ TEST_F(DungeonScriptTest, TheDungeonsTabAndARunAreDrawnInTheWindow) {
     auto pale = [](const WindowShot::Rgb& c) { return c[0] > 170 && c[1] > 170 && c[2] > 190; };
     EXPECT_TRUE(run.Any(90, 100, 310, 30, pale));
     // The lair's ground is not the standard one.
-    const auto before = tab.At(264, 470), after = run.At(264, 470);
+    const auto before = tab.At(264, 400), after = run.At(264, 400);
     EXPECT_GT(std::abs(before[0] - after[0]) + std::abs(before[1] - after[1]) + std::abs(before[2] - after[2]), 40);
     // A guard in red or purple stands on the right.
     auto guard = [](const WindowShot::Rgb& c) { return c[0] > 150 && c[1] < 90 && c[2] < 110; };

@@ -358,6 +358,9 @@ TEST_F(HeadlessTest, AutoplayClimbsPastTheFirstBossesAndKeepsItsFilesValid) {
     const auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_GE(save["sLevel"]["level"].get<int>(), 10) << r.out;
     EXPECT_NE(r.out.find("level curve"), std::string::npos) << r.out;
+    // The built-in player wears the skills it draws, and they fight.
+    EXPECT_NE(r.out.find("skills fired by class: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("skills fired by class: none"), std::string::npos) << r.out;
     std::istringstream lines(Read("analytics.jsonl"));
     std::string line;
     long seq = 0;

@@ -122,7 +122,8 @@ TEST(ResearchAutoplayTest, TheBuiltInPlayerKeepsResearchingAndSpendsEverySkillPo
         EXPECT_TRUE(GameData::researchData.curentResearch >= 0 || GameData::mineData->firefly < 10)
             << "one runs whenever one can be paid";
         EXPECT_EQ(GameData::mastery.skillPoint, 0);
-        EXPECT_EQ(MasteryManager::levelsBought, 6);
+        // The six granted points at least; the roulette may have paid more.
+        EXPECT_GE(MasteryManager::levelsBought, 6);
         host.Quit();
     }
     scene::ResetGameStatics();
