@@ -28,6 +28,7 @@
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
+#include "scene/PetsBattle.h"
 #include "scene/SummonPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
@@ -152,6 +153,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
+        BuildPets(shared->battle, *shared->summon.manager);
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {

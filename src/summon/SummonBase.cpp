@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Services.h"
 #include "summon/GearObject.h"
+#include "summon/Pet.h"
 
 bool SummonBase::_loaded = false;
 std::array<std::vector<SummonItem>, SummonBase::kKinds> SummonBase::_items;
