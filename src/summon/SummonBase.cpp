@@ -148,6 +148,7 @@ void SummonBase::SizeSummonData() {
             if (info.count < 0) info.count = 0;
         }
     }
+    DataCalculation::OwnedChanged();
 }
 
 void SummonBase::Reset() {
