@@ -289,6 +289,7 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
     EXPECT_EQ(Save()["sSummonData"][0]["count"].get<int>() + Save()["sSummonData"][1]["count"].get<int>(), 35);
     EXPECT_EQ(Save()["sCurrency"]["gems"], 5000 - 1500);
     EXPECT_NE(r.out.find("equipped: weapon 2 LV 2;"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("summons: paid 1 (35 copies, 1500 gems), advertisement 0"), std::string::npos) << r.out;
     EXPECT_GT(damage(r.out), damage(plain.out) * 1.5);
 }
 
