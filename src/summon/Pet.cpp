@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "summon/SummonBase.h"
+#include "summon/SummonStats.h"
 
 using SummonType = EnumData::SummonType;
 
@@ -152,6 +153,7 @@ void Pet::Attack() {
         const double damage = Damage();
         target->SetIsCrit(_isCrit);
         b->Shot(damage, from, WorldUnit::Up(target->GetPosition(), 0.5f), target);
+        SummonStats::CountPetShot(damage);
         return;
     }
     // All three in the air: this shot is lost.

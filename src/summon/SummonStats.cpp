@@ -72,6 +72,9 @@ std::string SummonStats::ReportText() {
         const auto& levels = GameData::collectionData[g].level;
         for (size_t i = 0; i < levels.size(); ++i) out += (i ? "," : " ") + std::to_string(levels[i]);
     }
+    std::snprintf(line, sizeof line, "\npets in battle: %ld shots, %s damage (%.6g)", petShots,
+                  MyString::Suffixation(petDamage).c_str(), petDamage);
+    out += line;
     std::snprintf(line, sizeof line, "\nhero damage %s (%.6g), health %s (%.6g)\n",
                   MyString::Suffixation(DataCalculation::PlayerDamage()).c_str(), DataCalculation::PlayerDamage(),
                   MyString::Suffixation(DataCalculation::PlayerHealth()).c_str(), DataCalculation::PlayerHealth());

@@ -19,15 +19,23 @@ public:
     static inline std::array<std::array<long, 7>, 4> copies{};
     static inline SummonCounts paid{}, ads{}, adExtras{};
     static inline long gemsSpent = 0;
+    static inline long petShots = 0;
+    static inline double petDamage = 0;
 
     static void Count(EnumData::SummonType kind, int rare);
     static void CountPaid(int copies, int price);
     // An advertisement summon of its day, or the extra ten offered after one.
     static void CountAd(int copies, bool extra);
+    static void CountPetShot(double damage) {
+        ++petShots;
+        petDamage += damage;
+    }
     static std::string ReportText();
     static void Reset() {
         copies = {};
         paid = ads = adExtras = {};
         gemsSpent = 0;
+        petShots = 0;
+        petDamage = 0;
     }
 };

@@ -293,6 +293,23 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
     EXPECT_GT(damage(r.out), damage(plain.out) * 1.5);
 }
 
+TEST_F(ScriptRunTest, AnEquippedPetStandsBesideTheHeroAndShootsUntilItIsTakenBack) {
+    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
+                      "/pets_in_battle.txt' --seconds 8 --grant gems=5000 --report");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto pets = Save()["sSummonData"][2]["info"];
+    EXPECT_EQ(pets[3]["isEqip"], false);
+    EXPECT_EQ(pets[4]["isEqip"], true);
+    EXPECT_EQ(pets[4]["cellNumber"], 0);
+    const auto dump = nlohmann::json::parse(Read("pets.json"));
+    EXPECT_TRUE(Entry(dump, "Canvas/BattleView/World/Pets/Pet_3").is_null()); // taken back, gone
+    EXPECT_EQ(Entry(dump, "Canvas/BattleView/World/Pets/Pet_4")["active"], true);
+    EXPECT_NE(r.out.find("equipped: pets 4 LV 1;"), std::string::npos) << r.out;
+    const size_t at = r.out.find("pets in battle: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_GE(std::stoi(r.out.substr(at + 16)), 2) << r.out; // it kept shooting
+}
+
 TEST_F(ScriptRunTest, HoldKeepsBuyingAndTheLevelShownIsTheLevelSaved) {
     Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/hold_to_buy.txt' --dump-tree after.json");
     ASSERT_EQ(r.status, 0) << r.err;
