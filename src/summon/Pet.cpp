@@ -61,8 +61,7 @@ void Pet::SetData(EnemyBase* eBase) {
     _enemyBase = eBase;
     DropPool();
     if (!_bullet) return;
-    const engine::Vec2 at =
-        _shotPosition ? _shotPosition->position() : (object() ? object()->position() : engine::Vec2{});
+    const engine::Vec2 at = Muzzle();
     for (int i = 0; i < kPoolSize; ++i) {
         IBullet* b = _bullet->Clone(object());
         if (engine::Object* bo = b->BulletObject()) {
@@ -71,6 +70,11 @@ void Pet::SetData(EnemyBase* eBase) {
         }
         _bullets.push_back(b);
     }
+}
+
+engine::Vec2 Pet::Muzzle() const {
+    if (_shotPosition) return _shotPosition->position();
+    return object() ? object()->position() : engine::Vec2{};
 }
 
 void Pet::DropPool() {
@@ -148,11 +152,9 @@ void Pet::Attack() {
     if (!target || !target->shown()) return;
     for (IBullet* b : _bullets) {
         if (b->isShot()) continue;
-        const engine::Vec2 from =
-            _shotPosition ? _shotPosition->position() : (object() ? object()->position() : engine::Vec2{});
         const double damage = Damage();
         target->SetIsCrit(_isCrit);
-        b->Shot(damage, from, WorldUnit::Up(target->GetPosition(), 0.5f), target);
+        b->Shot(damage, Muzzle(), WorldUnit::Up(target->GetPosition(), 0.5f), target);
         SummonStats::CountPetShot(damage);
         return;
     }

@@ -68,6 +68,7 @@ private:
     void Bind();
     // Plays the attack, schedules its shot and sets the wait for the next one.
     void StartAttack();
+    engine::Vec2 Muzzle() const;
 
     int _index = 0;
     float _itemSpeed = 0;
