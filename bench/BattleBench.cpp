@@ -1,6 +1,7 @@
 // The battle's cost: one 60 Hz frame of a busy standard battle (a full wave of nine
 // enemies, ten projectiles in flight, floating damage numbers), the same with four skills
-// and a hero skill firing, and how fast a headless run simulates an hour of play.
+// and a hero skill firing, the same with five pets firing beside the hero, and how fast a
+// headless run simulates an hour of play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyBase.h"
 #include "battle/Player.h"
+#include "core/EventManager.h"
 #include "core/GameData.h"
 #include "engine/Analytics.h"
 #include "engine/Assets.h"
@@ -22,6 +24,10 @@
 #include "scene/BattleScene.h"
 #include "scene/GameStatics.h"
 #include "scene/GameHost.h"
+#include "scene/PetsBattle.h"
+#include "summon/Pet.h"
+#include "summon/PetsManager.h"
+#include "summon/SummonManager.h"
 #include "skills/ISkill.h"
 #include "skills/SkillButton.h"
 #include "skills/SkillManager.h"
@@ -135,6 +141,44 @@ void BM_BusyBattleFrameWithSkills(benchmark::State& state) {
     state.counters["skill_hits_per_s"] = static_cast<double>(SkillStats::TotalHits() - hitsBefore) / seconds;
 }
 BENCHMARK(BM_BusyBattleFrameWithSkills);
+
+// The busy frame above with the full row of five pets, each attacking several times a
+// second with its pool of three in the air.
+void BM_BusyBattleFrameWithPets(benchmark::State& state) {
+    BattleWorld w;
+    GameData::level.level = 60; // every pet slot open
+    engine::Object* obj = engine::SceneManager::activeRoot()->CreateChild("Summon");
+    obj->SetActive(false);
+    SummonManager* summon = obj->AddComponent<SummonManager>();
+    obj->SetActive(true);
+    PetsManager* pets = scene::BuildPets(w.refs, *summon);
+    GameData::boostDamage = -100;
+    GameData::boostEvasion = 100;
+    GameData::boostTimes = 80;
+    GameData::pwData().pwItemsLvl[static_cast<size_t>(powerup::ItemType::tps)] = 1000;
+    GameData::collectionEffect.assign(8, 0);
+    GameData::collectionEffect[static_cast<size_t>(EnumData::CollectionBoostType::petSpd)] = 400;
+    w.Run(0.1);
+    for (int i = 38; i < 43; ++i) {
+        EventManager::SummonItems(EnumData::SummonType::pets, i, false, 1);
+        summon->EquipFromInfo(EnumData::SummonType::pets, i);
+    }
+    w.Run(12);
+    double petShots = 0, enemies = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Loop::Frame(kFrame);
+        if (++frames % 60 == 0) {
+            for (int slot = 0; slot < 5; ++slot)
+                if (Pet* p = pets->PetAt(slot)) petShots += p->ShotCount();
+            enemies += w.Shown();
+        }
+    }
+    const double looks = static_cast<double>(frames / 60 > 0 ? frames / 60 : 1);
+    state.counters["enemies"] = enemies / looks;
+    state.counters["pet_shots_in_flight"] = petShots / looks;
+}
+BENCHMARK(BM_BusyBattleFrameWithPets);
 
 // An hour of the battle alone from a fresh start: game seconds per wall second.
 void BM_BattleHour(benchmark::State& state) {

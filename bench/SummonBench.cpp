@@ -1,7 +1,9 @@
 // The cost of a 35-copy summon: the draw, every copy into its storage, and the reveal of all
-// 35 cells.
+// 35 cells; and the hero's damage and health with every item owned, which sum the owned
+// bonuses of all kinds.
 #include <benchmark/benchmark.h>
 
+#include "balance/DataCalculation.h"
 #include "core/GameData.h"
 #include "engine/Analytics.h"
 #include "engine/Assets.h"
@@ -44,6 +46,24 @@ void BM_Summon35WithReveal(benchmark::State& state) {
     scene::ResetGameStatics();
 }
 
+// Every item of every kind owned at level 5; the damage and health read as a battle reads
+// them, on each shot and hit.
+void BM_OwnedDamageAndHealth(benchmark::State& state) {
+    scene::ResetGameStatics();
+    engine::FileAssets assets{WAVEFORGE_DATA_DIR};
+    engine::Services::SetAssets(&assets);
+    SummonBase::Load();
+    SummonBase::SizeSummonData();
+    for (SummonData& kind : GameData::summonData)
+        for (SummonInfo& item : kind.info) item.level = 5;
+    for (auto _ : state) {
+        double sum = DataCalculation::PlayerDamage() + DataCalculation::PlayerHealth();
+        benchmark::DoNotOptimize(sum);
+    }
+    scene::ResetGameStatics();
+}
+
 } // namespace
 
 BENCHMARK(BM_Summon35WithReveal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OwnedDamageAndHealth);

@@ -13,6 +13,7 @@
 
 std::optional<DataCalculation::Tables> DataCalculation::_tables;
 std::array<std::vector<EnumData::Rare>, 4> DataCalculation::_authoredItems;
+std::array<DataCalculation::OwnedSum, 4> DataCalculation::_ownedSums;
 
 namespace {
 
@@ -60,25 +61,31 @@ const DataCalculation::Tables& DataCalculation::GetTables() {
         t.ownedPet = LoadFolder("Balance/OwnedPet", kRarityCount);
         t.ownedSkill = LoadFolder("Balance/OwnedSkill", kRarityCount);
         _tables = std::move(t);
+        OwnedChanged();
     }
     return *_tables;
 }
 
 void DataCalculation::LoadTables() { GetTables(); }
 
-void DataCalculation::ResetTables() { _tables.reset(); }
+void DataCalculation::ResetTables() {
+    _tables.reset();
+    OwnedChanged();
+}
 
 void DataCalculation::SetAuthoredItems(SummonType type, std::vector<Rare> rarities) {
     int t = Idx(type);
     if (t >= 0 && t < static_cast<int>(_authoredItems.size())) {
         _authoredItems[static_cast<size_t>(t)] = std::move(rarities);
     }
+    OwnedChanged();
 }
 
 void DataCalculation::ResetAuthoredItems() {
     for (auto& items : _authoredItems) {
         items.clear();
     }
+    OwnedChanged();
 }
 
 // ---- Curves ----

@@ -116,7 +116,12 @@ public:
     static double OwnedGear(SummonType type, int index);
     static double OwnedPet(SummonType type, int index);
     static double OwnedSkill(SummonType type, int index);
+    // The owned bonus of a kind summed over its items. The sum is kept until something moves
+    // it: a level (OwnedChanged), the save record or the state reset (GameData::summonRevision),
+    // the tables or the authored items.
     static double CalculationOwnedForType(SummonType type);
+    // Call after changing an item's level in GameData::summonData.
+    static void OwnedChanged();
     static double CollectionCalculate(int typeIndex, int number, int level);
     static double CollectionValue(double firstValue, double stepValue, int level);
     static int CountToEnhance(int level);
@@ -175,4 +180,11 @@ private:
     static const Tables& GetTables();
     static std::optional<Tables> _tables;
     static std::array<std::vector<Rare>, 4> _authoredItems;
+    static double SumOwned(SummonType type);
+    struct OwnedSum {
+        double sum = 0;
+        uint64_t revision = 0;
+        bool valid = false;
+    };
+    static std::array<OwnedSum, 4> _ownedSums;
 };

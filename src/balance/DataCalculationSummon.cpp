@@ -112,11 +112,8 @@ double DataCalculation::OwnedSkill(SummonType type, int index) {
     return OwnedFrom(GetTables().ownedSkill, type, index);
 }
 
-double DataCalculation::CalculationOwnedForType(SummonType type) {
+double DataCalculation::SumOwned(SummonType type) {
     const int t = Idx(type);
-    if (t < 0 || t >= static_cast<int>(_authoredItems.size())) {
-        return 0;
-    }
     double sum = 0;
     const int count = static_cast<int>(_authoredItems[static_cast<size_t>(t)].size());
     for (int i = 0; i < count; ++i) {
@@ -126,6 +123,24 @@ double DataCalculation::CalculationOwnedForType(SummonType type) {
     }
     return sum;
 }
+
+double DataCalculation::CalculationOwnedForType(SummonType type) {
+    const int t = Idx(type);
+    if (t < 0 || t >= static_cast<int>(_authoredItems.size())) {
+        return 0;
+    }
+    // Damage and health are read on every shot and hit; the walk over every item only when
+    // a level, the save or the tables changed.
+    OwnedSum& cached = _ownedSums[static_cast<size_t>(t)];
+    if (!cached.valid || cached.revision != GameData::summonRevision) {
+        cached.sum = SumOwned(type);
+        cached.revision = GameData::summonRevision;
+        cached.valid = true;
+    }
+    return cached.sum;
+}
+
+void DataCalculation::OwnedChanged() { ++GameData::summonRevision; }
 
 double DataCalculation::CollectionCalculate(int typeIndex, int number, int level) {
     if (level == 0) {

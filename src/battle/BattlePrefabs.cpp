@@ -34,19 +34,6 @@ template <class T> T LoadOne(const char* folder) {
 
 void Fail(const std::string& where, const std::string& what) { throw engine::AssetError(where + ": " + what); }
 
-void CheckTracks(const std::string& where, const std::vector<engine::SkeletonTrackData>& tracks,
-                 std::initializer_list<const char*> needed) {
-    for (const char* name : needed) {
-        bool found = false;
-        for (auto& t : tracks)
-            if (t.name == name) {
-                found = true;
-                if (!(t.duration > 0)) Fail(where, std::string("tracks.") + name + ": duration must be above 0");
-            }
-        if (!found) Fail(where, std::string("tracks: no \"") + name + "\" track");
-    }
-}
-
 engine::ui::Sprite* AddSprite(engine::Object* o, const std::string& id, engine::Vec2 size, engine::Vec2 pivot) {
     auto* s = o->AddComponent<engine::ui::Sprite>();
     s->id = id;
@@ -133,6 +120,19 @@ const BattleField& BattlePrefabs::Field() {
         gField = std::move(f);
     }
     return *gField;
+}
+
+void BattlePrefabs::CheckTracks(const std::string& where, const std::vector<engine::SkeletonTrackData>& tracks,
+                                std::initializer_list<const char*> needed) {
+    for (const char* name : needed) {
+        bool found = false;
+        for (auto& t : tracks)
+            if (t.name == name) {
+                found = true;
+                if (!(t.duration > 0)) Fail(where, std::string("tracks.") + name + ": duration must be above 0");
+            }
+        if (!found) Fail(where, std::string("tracks: no \"") + name + "\" track");
+    }
 }
 
 void BattlePrefabs::CheckEnemy(const std::string& folder, const EnemyTemplate& t) {

@@ -3,6 +3,7 @@
 // authored records of the battle field itself.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,9 @@ public:
     static void LoadAll();
     static void Reset();
 
+    // Each needed track is there with a length above 0; throws engine::AssetError naming `where`.
+    static void CheckTracks(const std::string& where, const std::vector<engine::SkeletonTrackData>& tracks,
+                            std::initializer_list<const char*> needed);
     // Checks an enemy entry of a folder; throws engine::AssetError naming folder and field.
     static void CheckEnemy(const std::string& folder, const EnemyTemplate& t);
 

@@ -135,7 +135,7 @@ int Player::ShotCount() const {
     return n;
 }
 
-double Player::Damage() {
+float Player::CriticalFactor(bool& crit) {
     const double p = DataCalculation::PowerUpValue(ItemType::crpw);
     const double c = DataCalculation::PowerUpValue(ItemType::crch);
     // The chance grows only when the shown percentage passes a whole number. Past 100 % (or
@@ -143,8 +143,13 @@ double Player::Damage() {
     // it is scaled to the roll's thousandths.
     const int t = 10 * static_cast<int>(std::trunc(std::clamp(c, -1.0, 100.0)));
     const int r = engine::Random::Range(0, 1000);
-    const bool crit = r <= t;
-    const float factor = crit ? static_cast<float>((p + 100) / 100) : 1.0f;
+    crit = r <= t;
+    return crit ? static_cast<float>((p + 100) / 100) : 1.0f;
+}
+
+double Player::Damage() {
+    bool crit = false;
+    const float factor = CriticalFactor(crit);
     if (Enemy* e = _currentEnemy.get()) e->SetIsCrit(crit);
     double d = DataCalculation::PlayerDamage() * factor;
     // The boss-damage collection bonus is for the standard level's boss. A dungeon leaves the

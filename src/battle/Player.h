@@ -66,6 +66,9 @@ public:
     void Attack();
     void ToDmage();
     double Damage();
+    // The hero's critical roll, shared by everything that hits with the hero's damage: the
+    // multiplier of one hit, and whether it was critical.
+    static float CriticalFactor(bool& crit);
     bool DoubleShot();
     bool TripleShot();
     // Projectiles of the pool in flight.

@@ -123,6 +123,7 @@ void GameData::Reset() {
     level = {};
     questData = {};
     summonData.clear();
+    ++summonRevision;
     dateValue = {};
     boost = {};
     settings = {};

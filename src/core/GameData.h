@@ -398,6 +398,9 @@ public:
     static Level level;
     static QuestData questData;
     static std::vector<SummonData> summonData;
+    // Not saved: moves whenever summonData may have changed under its readers (the save
+    // applied, the state reset, a level changed), so sums over it can be kept between.
+    static inline uint64_t summonRevision = 0;
     static DateValue dateValue;
     static BoostData boost;
     static SettingsData settings;

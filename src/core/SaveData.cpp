@@ -49,6 +49,7 @@ SaveData SaveData::FromGameData() {
 
 void SaveData::ApplyToGameData() const {
     Pairs(*this, [](const auto& saved, auto& live) { live = saved; });
+    ++GameData::summonRevision;
 }
 
 std::string SaveData::ToJson() const { return engine::json::Write(*this); }

@@ -33,6 +33,7 @@
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
 #include "scene/SkillPanels.h"
+#include "scene/PetsBattle.h"
 #include "scene/SummonPanels.h"
 #include "timed/FlyBoxManager.h"
 #include "timed/Roulete.h"
@@ -163,6 +164,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
         shared->skills = BuildSkillBar(shared->battle, *shared->summon.manager);
+        BuildPets(shared->battle, *shared->summon.manager);
     });
     steps.push_back([shared](Object& root) {
         Object& managers = *root.Find("Managers");

@@ -2,9 +2,11 @@
 // would; the Gear tab is in GearPanels.cpp.
 #include "scene/SummonPanels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameData.h"
+#include "core/Sounds.h"
 #include "core/SpriteBase.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -213,6 +215,18 @@ void BuildOdds(Object& popups, MainScreen& screen, SummonRefs& refs, RareInfoPan
     }
 }
 
+// Every button under `root` clicks when pressed; a paid summon rings as a purchase.
+void AddClicks(Object& root, const std::vector<engine::ui::Button*>& purchases) {
+    std::vector<engine::ui::Button*> buttons;
+    root.GetComponentsInChildren(buttons, true);
+    for (engine::ui::Button* b : buttons) {
+        const bool buy = std::find(purchases.begin(), purchases.end(), b) != purchases.end();
+        b->onClick += [buy] {
+            if (Sounds::chooseSound) Sounds::chooseSound->ButtonClick(buy ? 2 : 0);
+        };
+    }
+}
+
 } // namespace
 
 PopupRefs AddPopup(Object& popups, MainScreen& screen, const char* name, Rect r, float tapDelay) {
@@ -248,10 +262,16 @@ SummonRefs BuildSummon(Object& managers, const PanelRefs& summonPanel, const Pan
     const auto rows = Layout(summonPanel.contentRect).Column(3, 6);
     for (int g = 0; g < 3; ++g)
         BuildRow(*summonPanel.content, rows[static_cast<size_t>(g)], g, m, refs, view->_levels[static_cast<size_t>(g)]);
+    const size_t otherPopups = popups.childCount();
     BuildReveal(popups, screen, m, refs);
     BuildAdPopup(popups, screen, m, refs);
     BuildOdds(popups, screen, refs, view->_odds);
     BuildGear(gearPanel, popups, screen, m, refs);
+    std::vector<engine::ui::Button*> purchases;
+    for (const auto& group : refs.paid) purchases.insert(purchases.end(), group.begin(), group.end());
+    AddClicks(*summonPanel.content, purchases);
+    AddClicks(*gearPanel.content, purchases);
+    for (size_t i = otherPopups; i < popups.childCount(); ++i) AddClicks(*popups.child(i), purchases);
     obj->SetActive(true);
     return refs;
 }

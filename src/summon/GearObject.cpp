@@ -34,25 +34,6 @@ Weapon::Weapon() : GearObject(SummonType::weapon, GameData::boostDamage, "ATK") 
 
 Armour::Armour() : GearObject(SummonType::armour, GameData::boostHealth, "HP") {}
 
-// Pets carry relics once relics exist; equipping switches them on.
-void Pet::Equip() {}
-void Pet::Remove() {}
-
-std::string Pet::GetEquipInfo() {
-    return "ATK " + MyString::Suffixation(DataCalculation::EquipEffect(SummonType::pets, _index) / 100 *
-                                          DataCalculation::PlayerDamage());
-}
-
-std::string Pet::GetOwnedInfo() {
-    return "ATK " + MyString::Suffixation(DataCalculation::OwnedEffect(SummonType::pets, _index)) + "%";
-}
-
-std::string Pet::GetSpeed() {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(_itemSpeed));
-    return buf;
-}
-
 std::string SkillObject::GetEquipInfo() {
     const double effect = DataCalculation::EquipEffect(SummonType::skills, _index);
     // The effect tables hold percents already: a buff's share reads as the effect itself.

@@ -1,5 +1,5 @@
 // The equip behaviours of summon items: weapons and armour add their equipped effect to the
-// hero's boosts, pets and skills are fought with by their battle managers.
+// hero's boosts; a skill holds its texts (pets are summon/Pet).
 #pragma once
 
 #include "summon/ISummonObject.h"
@@ -39,22 +39,6 @@ public:
 class Armour final : public GearObject {
 public:
     Armour();
-};
-
-class Pet final : public ISummonObject {
-public:
-    void Equip() override;
-    void Remove() override;
-    void SetIndex(int index) override { _index = index; }
-    std::string GetEquipInfo() override;
-    std::string GetOwnedInfo() override;
-    std::string GetDescription() override { return ""; }
-    std::string GetSpeed() override;
-    void SetSpeed(float speed) { _itemSpeed = speed; }
-
-private:
-    int _index = 0;
-    float _itemSpeed = 0;
 };
 
 // A skill item in its slot. What it does in battle belongs to the skill object its

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Services.h"
 #include "summon/GearObject.h"
+#include "summon/Pet.h"
 
 bool SummonBase::_loaded = false;
 std::array<std::vector<SummonItem>, SummonBase::kKinds> SummonBase::_items;
@@ -150,6 +151,7 @@ void SummonBase::SizeSummonData() {
             if (info.count < 0) info.count = 0;
         }
     }
+    DataCalculation::OwnedChanged();
 }
 
 void SummonBase::Reset() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "placements/RewardAdService.h"
+#include "summon/SummonStats.h"
 #include "summon/Summoner.h"
 
 AdSummon& SummonForAd::Record() {
@@ -54,13 +55,19 @@ void SummonForAd::WatchIdComplete(const std::string& id) {
         rec.adCount = SafeMath::Sub(rec.adCount, 1);
         const int size = Size();
         SafeMath::Increment(rec.sCount);
-        if (_summoner) _summoner->RandomSummon(size);
+        if (_summoner) {
+            _summoner->RandomSummon(size);
+            SummonStats::CountAd(size, false);
+        }
         if (_countText) _countText->text = "(" + std::to_string(Record().adCount) + "/3)";
         Record().reload = _reloadSeconds;
         SetUI();
         if (closeInfo) closeInfo();
     } else if (id == _extraSummonId) {
-        if (_summoner) _summoner->RandomSummon(10);
+        if (_summoner) {
+            _summoner->RandomSummon(10);
+            SummonStats::CountAd(10, true);
+        }
     }
 }
 

@@ -112,7 +112,8 @@ void SummonManager::Start() {
     for (SummonStorage& s : _storages) s.Init();
     _collections.Init();
     RefreshLocks();
-    // Gear first, as the start-up does; pets and skills after their battle managers listen.
+    // Gear first, as the start-up does. The pets manager stands up the pets taken here when it
+    // starts, whichever of the two starts first.
     for (auto& kind : _slots) {
         std::vector<EquipCell*> cells;
         for (auto& c : kind) cells.push_back(c.get());

@@ -16,6 +16,18 @@ void SummonStats::Count(EnumData::SummonType kind, int rare) {
     if (k >= 0 && k < 4 && rare >= 0 && rare < 7) ++copies[static_cast<size_t>(k)][static_cast<size_t>(rare)];
 }
 
+void SummonStats::CountPaid(int n, int price) {
+    ++paid.batches;
+    paid.copies += n;
+    gemsSpent += price;
+}
+
+void SummonStats::CountAd(int n, bool extra) {
+    SummonCounts& s = extra ? adExtras : ads;
+    ++s.batches;
+    s.copies += n;
+}
+
 std::string SummonStats::ReportText() {
     using SummonType = EnumData::SummonType;
     std::string out = "summoned copies by rarity (common..exotic):";
@@ -25,6 +37,10 @@ std::string SummonStats::ReportText() {
             out += (r ? "/" : " ") + std::to_string(copies[static_cast<size_t>(k)][static_cast<size_t>(r)]);
     }
     char line[256];
+    std::snprintf(line, sizeof line,
+                  "\nsummons: paid %ld (%ld copies, %ld gems), advertisement %ld (%ld copies), extra %ld (%ld copies)",
+                  paid.batches, paid.copies, gemsSpent, ads.batches, ads.copies, adExtras.batches, adExtras.copies);
+    out += line;
     std::snprintf(line, sizeof line, "\nsummon levels: gear Lv.%d, pets Lv.%d, skills Lv.%d\n",
                   DataCalculation::SummonChancesLevel(SummonType::armour) + 1,
                   DataCalculation::SummonChancesLevel(SummonType::pets) + 1,
@@ -56,6 +72,9 @@ std::string SummonStats::ReportText() {
         const auto& levels = GameData::collectionData[g].level;
         for (size_t i = 0; i < levels.size(); ++i) out += (i ? "," : " ") + std::to_string(levels[i]);
     }
+    std::snprintf(line, sizeof line, "\npets in battle: %ld shots, %s damage (%.6g)", petShots,
+                  MyString::Suffixation(petDamage).c_str(), petDamage);
+    out += line;
     std::snprintf(line, sizeof line, "\nhero damage %s (%.6g), health %s (%.6g)\n",
                   MyString::Suffixation(DataCalculation::PlayerDamage()).c_str(), DataCalculation::PlayerDamage(),
                   MyString::Suffixation(DataCalculation::PlayerHealth()).c_str(), DataCalculation::PlayerHealth());

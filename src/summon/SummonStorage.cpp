@@ -85,6 +85,7 @@ void SummonStorage::EnhanceItem(int index) {
         info->count -= need;
         info->level += 1;
     }
+    if (gained) DataCalculation::OwnedChanged();
     if (gained && refresh) item->summonObj()->Equip();
     if (gained) Changed(index);
     if (before != 0 && gained) {

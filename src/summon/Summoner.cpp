@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "summon/SummonBase.h"
+#include "summon/SummonStats.h"
 #include "summon/SummonStorage.h"
 
 namespace {
@@ -52,6 +53,7 @@ void Summoner::RandomSummon(int count) {
         if (index >= 0 && entry.storage) entry.storage->Summon(entry.item, index, true);
     }
     if (onSummoned) onSummoned();
+    if (_price > 0) SummonStats::CountPaid(count, _price);
     if (_price > 0) GameAnalitic::SpendGems(_price, std::string("summon_") + kKindNames[Idx(_items.front().item)]);
     EventManager::AddGems(-_price, false);
 }

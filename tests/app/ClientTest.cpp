@@ -9,6 +9,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "engine/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "scene/GameHost.h"
 
@@ -549,6 +551,65 @@ TEST_F(ScreenshotCheck, TheHeroAndAnEnemyShowTheirColours) {
     EXPECT_GT(enemy, 150) << "enemy pixels";
     // The battlefield's enemies are not the hero's colour.
     EXPECT_LT(CountIn({300, 300, 240, 180}, SpriteArt::kHeroColor, 30), hero / 2 + 20);
+}
+
+// Five worn pets stand in the battle view where a player sees them: each figure's box shows
+// its own drawing, which goes when the pets leave.
+TEST_F(RendererTest, WornPetsAreDrawnBesideTheHero) {
+    TempDir dir;
+    std::string pets;
+    for (int i = 0; i < 43; ++i) {
+        const int slot = i - 38; // the five rarest pets, in slots 0 to 4
+        pets += std::string(i ? "," : "") + "{\"level\":" + (slot >= 0 ? "1" : "0") +
+                ",\"count\":0,\"isEqip\":" + (slot >= 0 ? "true" : "false") +
+                ",\"cellNumber\":" + std::to_string(slot >= 0 ? slot : 0) + "}";
+    }
+    {
+        std::ofstream save(dir.path() / "auto.json");
+        save << R"({"sLevel":{"wave":0,"level":60,"difficulty":0},"sSummonData":[{"info":[],"count":0},)"
+             << R"({"info":[],"count":0},{"info":[)" << pets << R"(],"count":5},{"info":[],"count":0}]})";
+    }
+    engine::SilentAudio audio;
+    scene::HostConfig cfg;
+    cfg.saveDir = dir.path().string();
+    cfg.dataDir = WAVEFORGE_DATA_DIR;
+    cfg.nowUnixMicros = 1'766'400'000'000'000;
+    cfg.simulatedClock = true;
+    cfg.audio = &audio;
+    scene::GameHost host(cfg);
+    host.Start();
+    for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
+    ASSERT_TRUE(host.mainSceneReady());
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    engine::Object* layer = host.root()->Find("Canvas/BattleView/World/Pets");
+    ASSERT_NE(layer, nullptr);
+    std::vector<engine::ui::Sprite*> figures;
+    for (const auto& c : layer->children())
+        if (auto* s = c->GetComponent<engine::ui::Sprite>()) figures.push_back(s);
+    ASSERT_EQ(figures.size(), 5u);
+    auto picture = [&] {
+        EXPECT_TRUE(renderer->Draw(host.root(), true));
+        std::vector<uint32_t> px(540 * 960);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 540 * 4);
+        return px;
+    };
+    const auto with = picture();
+    layer->SetActive(false);
+    const auto without = picture();
+    layer->SetActive(true);
+    for (engine::ui::Sprite* s : figures) {
+        SCOPED_TRACE(s->id);
+        const Rect r = s->screenRect();
+        int differs = 0, area = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+                if (x < 0 || y < 0 || x >= 540 || y >= 960) continue;
+                ++area;
+                differs += with[static_cast<size_t>(y * 540 + x)] != without[static_cast<size_t>(y * 540 + x)];
+            }
+        EXPECT_GT(differs, area / 5) << "of " << area;
+    }
+    host.Quit();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Every summoned item, rarity back and dungeon icon the data names is drawn as its own
+// Every summoned item, pet shot, rarity back and dungeon icon the data names is drawn as its own
 // picture: a catalogue item added without art fails here.
 #ifdef WAVEFORGE_HAS_CLIENT
 
@@ -46,12 +46,16 @@ std::vector<Group> Groups() {
         for (auto& id : Field("Dungeons/dungeons.json", key)) dungeon.push_back(id);
     std::sort(dungeon.begin(), dungeon.end());
     dungeon.erase(std::unique(dungeon.begin(), dungeon.end()), dungeon.end());
+    std::vector<std::string> shots;
+    const nlohmann::json pets = Load("Battle/Pets/pets.json");
+    for (const auto& p : pets.at("pets")) shots.push_back(p.at("shot").get<std::string>());
     return {{"weapons", Field("Summon/Weapon/weapon.json", "_icon")},
             {"armour", Field("Summon/Armour/armour.json", "_icon")},
             {"pets", Field("Summon/Pets/pets.json", "_icon")},
             {"skills", Field("Summon/Skills/skills.json", "_icon")},
             {"rarity backs", Field("RareBack/rareback.json", "_back")},
-            {"dungeon icons", dungeon}};
+            {"dungeon icons", dungeon},
+            {"pet shots", shots}};
 }
 
 TEST(GearArtTest, EachItemBackAndDungeonIconIsItsOwnPicture) {

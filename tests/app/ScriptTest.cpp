@@ -23,6 +23,12 @@
 
 namespace {
 
+// A save at level 1-4, where summons and gear have just opened.
+void WriteEarlySaveTo(const std::filesystem::path& saveDir) {
+    std::filesystem::create_directories(saveDir);
+    std::ofstream(saveDir / "auto.json") << R"({"sLevel":{"wave":0,"level":3,"difficulty":0}})";
+}
+
 // --- Reading ---------------------------------------------------------------------------------
 
 TEST(ScriptParseTest, ReadsEveryActionWithQuotesCommentsAndTexts) {
@@ -293,7 +299,26 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
     EXPECT_EQ(Save()["sSummonData"][0]["count"].get<int>() + Save()["sSummonData"][1]["count"].get<int>(), 35);
     EXPECT_EQ(Save()["sCurrency"]["gems"], 5000 - 1500);
     EXPECT_NE(r.out.find("equipped: weapon 2 LV 2;"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("summons: paid 1 (35 copies, 1500 gems), advertisement 0"), std::string::npos) << r.out;
     EXPECT_GT(damage(r.out), damage(plain.out) * 1.5);
+}
+
+TEST_F(ScriptRunTest, AnEquippedPetStandsBesideTheHeroAndShootsUntilItIsTakenBack) {
+    WriteEarlySaveTo(dir / "save");
+    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
+                      "/pets_in_battle.txt' --seconds 8 --grant gems=5000 --report");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto pets = Save()["sSummonData"][2]["info"];
+    EXPECT_EQ(pets[3]["isEqip"], false);
+    EXPECT_EQ(pets[4]["isEqip"], true);
+    EXPECT_EQ(pets[4]["cellNumber"], 0);
+    const auto dump = nlohmann::json::parse(Read("pets.json"));
+    EXPECT_TRUE(Entry(dump, "Canvas/BattleView/World/Pets/Pet_3").is_null()); // taken back, gone
+    EXPECT_EQ(Entry(dump, "Canvas/BattleView/World/Pets/Pet_4")["active"], true);
+    EXPECT_NE(r.out.find("equipped: pets 4 LV 1;"), std::string::npos) << r.out;
+    const size_t at = r.out.find("pets in battle: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_GE(std::stoi(r.out.substr(at + 16)), 2) << r.out; // it kept shooting
 }
 
 TEST_F(ScriptRunTest, HoldKeepsBuyingAndTheLevelShownIsTheLevelSaved) {
@@ -443,10 +468,7 @@ TEST_F(ScriptRunTest, TheMineOpensFromTheBattleScreenAndABombIsSpent) {
 }
 
 TEST_F(ScriptRunTest, ASkillWornFromTheGearTabFiresFromTheSkillBarByHand) {
-    // Level 1-4, where summons and gear have just opened: a hero there still wins its
-    // battles, so the skill charges without a defeat's freeze.
-    std::filesystem::create_directories(dir / "save");
-    std::ofstream(dir / "save" / "auto.json") << R"({"sLevel":{"wave":0,"level":3,"difficulty":0}})";
+    WriteEarlySaveTo(dir / "save"); // the hero still wins there, so the skill charges without a defeat's freeze
     Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/skill_bar.txt' --grant gems=5000 --report");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto skill = Save()["sSummonData"][3]["info"][0];

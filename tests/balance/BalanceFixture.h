@@ -27,8 +27,10 @@ protected:
     static void OwnItems(int items) {
         GameData::summonData.assign(4, SummonData{});
         for (SummonData& kind : GameData::summonData) kind.info.resize(items);
+        DataCalculation::OwnedChanged();
     }
     static void SetItemLevel(EnumData::SummonType type, int index, int level) {
         GameData::summonData[Idx(type)].info[index].level = level;
+        DataCalculation::OwnedChanged();
     }
 };

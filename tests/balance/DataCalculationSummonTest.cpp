@@ -128,6 +128,7 @@ TEST_F(DataCalculationSummonTest, OwnedBonusSumsTheOwnedAuthoredItems) {
     EXPECT_EQ(DataCalculation::CalculationATKOwned(), 0);
     GameData::summonData.resize(1);
     GameData::summonData[0].info.resize(1); // a short save
+    DataCalculation::OwnedChanged();        // as applying a save does
     EXPECT_DOUBLE_EQ(DataCalculation::CalculationOwnedForType(SummonType::armour), 7.49);
 }
 

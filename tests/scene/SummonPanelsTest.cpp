@@ -5,10 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "MainSceneFixture.h"
 #include "balance/DataCalculation.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "engine/Audio.h"
+#include "engine/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -109,3 +113,40 @@ TEST_F(SummonPanelsTest, EquippedGearIsWornAgainAfterARestart) {
 }
 
 } // namespace
+
+// Pressed buttons of both screens and their pop-ups click; a paid summon rings as a purchase.
+TEST_F(SummonPanelsTest, ButtonsOfBothScreensClick) {
+    Boot();
+    engine::SilentAudio audio;
+    engine::Services::SetAudio(&audio);
+    struct Restore {
+        ~Restore() { engine::Services::SetAudio(nullptr); }
+    } restore;
+    EventManager::AddGems(100, false);
+    OpenTab("SummonTab");
+    struct Press {
+        Button* button;
+        const char* cue;
+    };
+    // Found while their pop-ups are closed (an open pop-up lies on the backdrop's layer).
+    const Press presses[] = {
+        {Get<Button>(kRow + "Gear/Summon1"), "buyAtCoins"},
+        {Get<Button>("Canvas/Popups/RevealPanel/Close"), "otherButtons"},
+        {Get<Button>(kRow + "Pets/Odds"), "otherButtons"},
+        {Get<Button>("Canvas/Popups/OddsPanel/Next"), "otherButtons"},
+        {Get<Button>("Canvas/Popups/OddsPanel/Close"), "otherButtons"},
+        {Get<Button>(kGear + "PetsTab"), "otherButtons"},
+        {Get<Button>(kGear + "EnhanceAll"), "otherButtons"},
+    };
+    for (size_t i = 0; i < std::size(presses); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 5) OpenTab("EquipmentTab");
+        Step(0.6);
+        Button* b = presses[i].button;
+        ASSERT_NE(b, nullptr);
+        b->interactable = true;
+        audio.played.clear();
+        ASSERT_EQ(Tap(*b), b);
+        EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), presses[i].cue), 1);
+    }
+}

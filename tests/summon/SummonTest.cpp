@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "engine/ui/Button.h"
 #include "summon/SummonItem.h"
+#include "summon/SummonStats.h"
 
 namespace {
 
@@ -249,6 +250,19 @@ TEST_F(SummonTest, TheExtraSummonGoesToTheSummonerOfTheLastRevealedKind) {
     for (auto& ad : m.adSummoners()) ad->ExtraSummonClick();
     EXPECT_EQ(KindCount(SummonType::pets) - pets, 10);
     EXPECT_EQ(m.adSummoners()[1]->Record().adCount, 2);
+}
+
+TEST_F(SummonTest, TheReportCountsPaidAndAdvertisementSummonsApart) {
+    SummonManager& m = Start();
+    GameData::currency.gems = 1000;
+    m.SummonersOf(1)[1]->RandomSummon(10); // ten pets for 450
+    m.adSummoners()[1]->ReloadAd();
+    m.adSummoners()[1]->WatchAD();
+    for (auto& ad : m.adSummoners()) ad->ExtraSummonClick();
+    const std::string report = SummonStats::ReportText();
+    EXPECT_NE(report.find("summons: paid 1 (10 copies, 450 gems), advertisement 1 (5 copies), extra 1 (10 copies)"),
+              std::string::npos)
+        << report;
 }
 
 } // namespace

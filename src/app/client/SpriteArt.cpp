@@ -1602,13 +1602,14 @@ void Eyes(Canvas& c, float cx, float cy, float gap, float r, F4 iris) {
     }
 }
 
-void Pet(Canvas& c, int n) {
+// Every pet's creature and body colour, by catalogue index.
+struct PetLook {
+    Creature kind;
+    uint8_t r, g, b;
+};
+const PetLook& PetLookOf(int n) {
     using P = Creature;
-    struct Look {
-        P kind;
-        uint8_t r, g, b;
-    };
-    static constexpr Look kLooks[43] = {
+    static constexpr PetLook kLooks[43] = {
         {P::Frog, 96, 190, 80},      {P::Mouse, 120, 96, 80},  {P::Mouse, 170, 170, 184},  {P::Crab, 228, 96, 64},
         {P::Bug, 120, 120, 90},      {P::Imp, 176, 120, 64},   {P::Slime, 220, 190, 150},  {P::Wisp, 255, 210, 110},
         {P::Tortoise, 110, 150, 80}, {P::Hood, 130, 90, 60},   {P::Knight, 170, 180, 196}, {P::Skull, 236, 230, 210},
@@ -1620,7 +1621,12 @@ void Pet(Canvas& c, int n) {
         {P::Dragon, 50, 140, 200},   {P::Hood, 180, 60, 60},   {P::Golem, 200, 140, 60},   {P::Skull, 170, 240, 200},
         {P::Jinn, 200, 150, 250},    {P::Bug, 90, 210, 150},   {P::Hound, 240, 240, 255},  {P::Imp, 120, 60, 200},
         {P::Owl, 255, 120, 40},      {P::Wisp, 170, 150, 255}, {P::Golem, 110, 150, 70}};
-    const Look& look = kLooks[n];
+    return kLooks[std::clamp(n, 0, 42)];
+}
+
+void Pet(Canvas& c, int n) {
+    using P = Creature;
+    const PetLook& look = PetLookOf(n);
     const int grade = Grade(n, 43);
     const F4 body = C(look.r, look.g, look.b);
     const F4 dark = Shade(body, 0.65f);
@@ -1876,6 +1882,57 @@ void Pet(Canvas& c, int n) {
     if (grade >= 3)
         c.Poly(c.Star(w * 0.84f, h * 0.14f, s * (0.06f + 0.015f * static_cast<float>(grade)), s * 0.03f, 4),
                Solid(C(255, 255, 230, 230)));
+}
+
+// A pet's projectile in the pet's own colour, shaped by its creature; it flies to the right.
+void PetShot(Canvas& c, int n) {
+    using P = Creature;
+    const PetLook& look = PetLookOf(n);
+    const F4 body = C(look.r, look.g, look.b), glow = Lighten(body, 0.55f);
+    const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
+    switch (look.kind) {
+    case P::Frog:
+    case P::Slime: // a droplet
+        c.Poly({{cx + w * 0.45f, cy}, {cx, cy - h * 0.38f}, {cx, cy + h * 0.38f}}, Solid(Shade(body, 0.8f)));
+        c.Circle(cx - w * 0.05f, cy, s * 0.36f,
+                 RGrad(glow, Shade(body, 0.75f), cx - s * 0.15f, cy - s * 0.12f, s * 0.4f));
+        c.Circle(cx - w * 0.14f, cy - h * 0.12f, s * 0.09f, Solid(C(255, 255, 255, 210)));
+        break;
+    case P::Dragon:
+    case P::Wisp: // a fireball with its tail behind
+        c.Capsule(w * 0.08f, cy, cx, cy, s * 0.2f, Solid(Alpha(body, 0.55f)));
+        c.Circle(cx + w * 0.1f, cy, s * 0.34f, RGrad(C(255, 250, 210), body, cx + w * 0.1f, cy, s * 0.36f));
+        break;
+    case P::Golem:
+    case P::Crab:
+    case P::Tortoise: { // a pebble, outlined
+        static constexpr float kCorners[6][2] = {{-0.4f, -0.1f}, {-0.15f, -0.4f}, {0.3f, -0.3f},
+                                                 {0.42f, 0.1f},  {0.1f, 0.4f},    {-0.3f, 0.3f}};
+        for (const float k : {1.0f, 0.8f}) {
+            std::vector<engine::Vec2> v;
+            for (const auto& p : kCorners) v.push_back({cx + w * p[0] * k, cy + h * p[1] * k});
+            c.Poly(v,
+                   k == 1.0f ? Solid(kInk) : RGrad(glow, Shade(body, 0.6f), cx - s * 0.1f, cy - s * 0.1f, s * 0.45f));
+        }
+        break;
+    }
+    case P::Bug:
+    case P::Mouse: // a dart
+        c.Capsule(w * 0.06f, cy, w * 0.7f, cy, std::max(1.0f, h * 0.16f), Solid(Shade(body, 0.85f)));
+        c.Poly({{w * 0.98f, cy}, {w * 0.66f, cy - h * 0.34f}, {w * 0.66f, cy + h * 0.34f}}, Solid(glow));
+        break;
+    case P::Hood:
+    case P::Skull:
+    case P::Imp: // a hex orb
+        c.Circle(cx, cy, s * 0.44f, Solid(Alpha(body, 0.45f)));
+        c.Circle(cx, cy, s * 0.3f, Solid(C(40, 20, 60)));
+        c.Ring(cx, cy, s * 0.3f, std::max(1.0f, s * 0.08f), Solid(glow));
+        break;
+    default: // a spinning star
+        c.Poly(c.Star(cx, cy, s * 0.48f, s * 0.2f, 5), Solid(kInk));
+        c.Poly(c.Star(cx, cy, s * 0.4f, s * 0.16f, 5), RGrad(C(255, 255, 240), glow, cx, cy, s * 0.4f));
+        break;
+    }
 }
 
 void SkillEmblem(Canvas& c, int n) {
@@ -2499,6 +2556,8 @@ void DrawId(Canvas& c, std::string_view id) {
         Row(c, false);
     else if (Starts(id, "button"))
         Button(c, ButtonColor(id));
+    else if (Starts(id, "petshot"))
+        PetShot(c, n);
     else if (GearArt(c, id))
         ;
     else if (BonusArt(c, id))
