@@ -15,10 +15,13 @@
 #include "core/SpriteBase.h"
 #include "dungeons/DungeonStats.h"
 #include "engine/Loop.h"
+#include "notifications/LocalNotificationService.h"
+#include "placements/FreeItemButton.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonStats.h"
+#include "timed/IdleReward.h"
 
 namespace scene {
 
@@ -42,6 +45,9 @@ void ResetGameStatics() {
     MasteryManager::levelsBought = 0;
     SummonBase::Reset();
     SummonStats::Reset();
+    IdleReward::ResetStats();
+    FreeItemButton::taken = 0;
+    LocalNotificationService::Reset();
 }
 
 } // namespace scene

@@ -21,6 +21,10 @@
 #include "scene/DevPanel.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
+#include "scene/IdleAutoplayer.h"
+#include "scene/IdlePanels.h"
+#include "scene/ShopPanels.h"
+#include "notifications/PushNotificationManager.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
@@ -89,6 +93,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MineRefs mine;
         MultiCloser* powerTab = nullptr;
         SummonRefs summon;
+        IdleRefs idle;
+        ShopRefs shop;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -153,6 +159,16 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
     });
+    steps.push_back([shared](Object& root) {
+        Object* managers = root.Find("Managers");
+        auto* init = managers->Find("InitializeManager")->GetComponent<InitializeManager>();
+        shared->idle = BuildIdle(*shared->screen.canvas, *shared->screen.screen, *managers, *init, shared->ads,
+                                 shared->clock);
+        const PanelRefs& shop = shared->screen.panels[5];
+        shared->shop = BuildShop(shop, shop.badge->Find("Dot")->GetComponent<NotificationItem>(), *managers, *init,
+                                 shared->ads, shared->clock);
+        managers->CreateChild("PushNotificationManager")->AddComponent<PushNotificationManager>();
+    });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
             auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
@@ -174,6 +190,10 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             player->_summon._refs = shared->summon;
+            auto* idle = root.Find("Managers")->CreateChild("IdleAutoplayer")->AddComponent<IdleAutoplayer>();
+            idle->_idle = shared->idle;
+            idle->_shop = shared->shop;
+            idle->_shopTab = shared->screen.panels[5].tab;
         });
     }
     if (dev.panel) {
