@@ -19,6 +19,7 @@ void LocalNotificationService::Reset() {
 }
 
 void MemoryNotificationService::RegisterChannel(const NotificationChannel& channel) {
+    calls.push_back("channel " + channel.id);
     for (NotificationChannel& c : channels)
         if (c.id == channel.id) {
             c = channel;
@@ -28,11 +29,13 @@ void MemoryNotificationService::RegisterChannel(const NotificationChannel& chann
 }
 
 void MemoryNotificationService::Send(const std::string& channelId, const LocalNotification& notification) {
+    calls.push_back("send " + channelId);
     sent.push_back({channelId, notification});
     pending.push_back({channelId, notification});
 }
 
 void MemoryNotificationService::CancelAll() {
+    calls.push_back("cancel");
     ++cancels;
     pending.clear();
 }

@@ -21,4 +21,5 @@ public:
     std::vector<Sent> sent;                    // every send, in order
     std::vector<Sent> pending;                 // sent since the last cancel
     int cancels = 0;
+    std::vector<std::string> calls; // "channel <id>", "send <id>", "cancel", in order
 };
