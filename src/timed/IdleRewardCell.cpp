@@ -7,7 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void IdleRewardCell::Awake() {
+void IdleRewardCell::Awake() { Bind(); }
+
+void IdleRewardCell::Bind() {
+    // A tile is filled while its panel may be closed, before it ever wakes.
+    if (_bound) return;
+    _bound = true;
     auto find = [this]<class W>(const char* name, W*& out) {
         if (engine::Object* o = object()->Find(name)) out = o->GetComponent<W>();
     };
@@ -19,17 +24,20 @@ void IdleRewardCell::Awake() {
 }
 
 void IdleRewardCell::SetData(const std::string& icon, const std::string& back, int32_t amount) {
+    Bind();
     if (_icon) _icon->sprite = icon;
     if (_back) _back->sprite = back;
     SetCount(amount);
 }
 
 void IdleRewardCell::SetCount(int32_t amount) {
+    Bind();
     count = amount;
     if (_countText) _countText->text = "x" + std::to_string(amount);
 }
 
 void IdleRewardCell::Fly() {
+    Bind();
     if (_flying) return;
     _flying = true;
     _progress = 0;

@@ -26,6 +26,12 @@ public:
 
     int32_t count = 0;
 
+    IdleRewardCell() = default;
+    // A copy finds the parts of its own tree.
+    IdleRewardCell(const IdleRewardCell& o)
+        : Cloneable(o), _moveSpeed(o._moveSpeed), _moveSpread(o._moveSpread), _minScale(o._minScale),
+          _target(o._target), _flyLayer(o._flyLayer) {}
+
     void Awake() override;
     void Update() override;
 
@@ -38,6 +44,8 @@ public:
     engine::ui::Image* icon() const { return _icon; }
 
 private:
+    void Bind();
+    bool _bound = false;
     engine::ui::Image* _back = nullptr;
     engine::ui::Image* _icon = nullptr;
     engine::ui::Text* _countText = nullptr;

@@ -60,6 +60,17 @@ TEST_F(IdlePanelsTest, ComingBackAfterHoursTheEntryOpensThePoolAndCollectsIt) {
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleCollect/Label"), "COLLECT");
     // Three hours of the first package: gems, armour, weapons and pets have come.
     EXPECT_EQ(Tiles(std::string(kPanel) + "IdleItems"), 4);
+    // Laid out in a row inside the list, each with its count.
+    const engine::Rect list = Get<engine::ui::Widget>(std::string(kPanel) + "IdleItems")->screenRect();
+    std::vector<engine::ui::Widget*> parts;
+    Find(std::string(kPanel) + "IdleItems")->GetComponentsInChildren<engine::ui::Widget>(parts);
+    for (engine::ui::Widget* w : parts) {
+        const engine::Rect r = w->screenRect();
+        EXPECT_TRUE(r.x >= list.x && r.y >= list.y && r.x + r.w <= list.x + list.w + 0.5f &&
+                    r.y + r.h <= list.y + list.h + 0.5f)
+            << w->object()->name() << " at " << r.x << "," << r.y;
+    }
+    EXPECT_EQ(TextOf(std::string(kPanel) + "IdleItems/IdleCellTemplate/Count"), "x3");
     const double coins = GameData::currency.coins;
     const int gems = GameData::currency.gems;
     ASSERT_EQ(Tap(*Btn(std::string(kPanel) + "IdleCollect")), Btn(std::string(kPanel) + "IdleCollect"));

@@ -152,9 +152,10 @@ private:
         cfg.grants = _options.grants;
         cfg.audio = &audio;
         cfg.urlOpener = &opener;
-        // The idle reminder reaches the desktop; screenshot runs keep theirs in memory.
+        // The idle reminder reaches the desktop; screenshot and scripted runs (checks, mostly)
+        // keep theirs in memory.
         std::optional<DesktopNotificationService> reminders;
-        if (!shot) cfg.notifications = &reminders.emplace(cfg.saveDir);
+        if (!shot && _options.script.empty()) cfg.notifications = &reminders.emplace(cfg.saveDir);
         scene::GameHost host(cfg);
         try {
             host.Start();
