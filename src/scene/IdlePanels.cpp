@@ -58,7 +58,7 @@ Text* Line(Object& parent, const char* name, Rect r, const char* text, int size,
 
 // The bonus sub-panel over the panel's middle: six hours of coins and half of each entry.
 void BuildBonus(IdleRefs& refs, IdleReward& idle, Object& panel) {
-    const Rect r{kPanel.x + 20, kPanel.y + 150, kPanel.w - 40, 420};
+    const Rect r{kPanel.x + 20, kPanel.y + 100, kPanel.w - 40, 480};
     Object* sub = Layout::AddObject(panel, "IdleBonusPanel", r);
     sub->SetActive(false);
     Layout::AddImage(*sub, "Back", r, "popup_back")->raycastTarget = true;

@@ -55,21 +55,22 @@ ShopRefs BuildShop(const PanelRefs& shop, NotificationItem* tabBadge, Object& ma
     refs.manager->_clock = clock;
     refs.manager->_adService = ads;
 
+    // The three gifts fill the panel under one line of title.
     Layout lay(shop.contentRect);
-    Layout::AddText(*shop.content, "FreeTitle", lay.TakeTop(30, 6), "Free gifts", 24, Align::left, kGold)->bold = true;
-    Layout::AddText(*shop.content, "FreeHint", lay.TakeTop(24, 10), "One free take a day, three more by watching", 18,
-                    Align::left, kPale);
+    Layout::AddText(*shop.content, "FreeTitle", lay.TakeTop(26, 4), "Free gifts: one a day, three more by watching", 18,
+                    Align::left, kGold)
+        ->bold = true;
     for (size_t i = 0; i < std::size(kGifts); ++i) {
         const GiftDef& def = kGifts[i];
-        const Rect r = lay.TakeTop(86, 10);
+        const Rect r = lay.TakeTop(54, 8);
         Object* row = Layout::AddObject(*shop.content, "Gift" + std::to_string(i), r);
         Layout::AddImage(*row, "Back", r, "row_back");
-        Layout rl(Layout(r).Inset(12, 10, 12, 10));
-        Layout::AddImage(*row, "Icon", rl.TakeLeft(64, 12), "icon_gift");
-        const Rect info = rl.TakeLeft(150, 8);
-        Layout::AddText(*row, "Name", {info.x, info.y, info.w, 30}, def.name, 20, Align::left, kPale);
-        Layout::AddImage(*row, "GemIcon", {info.x, info.y + 34, 28, 28}, "gem");
-        Layout::AddText(*row, "Amount", {info.x + 32, info.y + 32, info.w - 32, 32}, "x" + std::to_string(def.gems), 22,
+        Layout rl(Layout(r).Inset(10, 4, 10, 4));
+        Layout::AddImage(*row, "Icon", rl.TakeLeft(44, 10), "icon_gift");
+        const Rect info = rl.TakeLeft(170, 8);
+        Layout::AddText(*row, "Name", {info.x, info.y, info.w, 22}, def.name, 18, Align::left, kPale);
+        Layout::AddImage(*row, "GemIcon", {info.x, info.y + 24, 22, 22}, "gem");
+        Layout::AddText(*row, "Amount", {info.x + 26, info.y + 23, info.w - 26, 24}, "x" + std::to_string(def.gems), 20,
                         Align::left, kGold)
             ->bold = true;
         auto* gift = row->AddComponent<FreeItemButton>();
