@@ -29,6 +29,7 @@ protected:
     }
     // A save of a game left `hours` before the test's start.
     std::string LeftHoursAgo(double hours) {
+        prefs = engine::MemoryPrefs{};
         Boot();
         host->Quit();
         auto save = nlohmann::json::parse(prefs.values["auto"]);
@@ -82,6 +83,21 @@ TEST_F(IdlePanelsTest, ComingBackAfterHoursTheEntryOpensThePoolAndCollectsIt) {
     Step(1.5);
     EXPECT_EQ(Tiles(std::string(kPanel) + "IdleItems"), 0) << "the tiles flew off";
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleCollect/Label"), "04:59");
+}
+
+TEST_F(IdlePanelsTest, ALongAbsenceOpensThePanelAtStartOnceTheQuestLineIsFarEnough) {
+    for (const int quest : {11, 12}) {
+        SCOPED_TRACE(quest);
+        auto save = nlohmann::json::parse(LeftHoursAgo(1));
+        save["sQuestData"]["qNumber"] = quest;
+        Boot(save.dump());
+        EXPECT_EQ(Find("Canvas/Backdrop/IdlePanel") != nullptr, quest >= 12);
+        if (quest >= 12) {
+            EXPECT_EQ(TextOf(std::string(kPanel) + "Duration"), "Collect for 60 minutes");
+        }
+        host.reset();
+        scene::ResetGameStatics();
+    }
 }
 
 TEST_F(IdlePanelsTest, TheBonusOpensItsSubPanelPaysAndCoolsDownForAnHour) {
