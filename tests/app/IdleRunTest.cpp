@@ -9,12 +9,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
-#ifdef WAVEFORGE_HAS_CLIENT
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <array>
-#endif
+#include "WindowShot.h"
 
 namespace {
 
@@ -108,36 +103,14 @@ TEST_F(IdleRunTest, TheFreeGiftsComeBackEachNewDay) {
 // collect button at the panel's foot.
 TEST_F(IdleRunTest, TheIdlePanelIsDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press IdleButton\n2 screenshot idle.png\n";
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-                            "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-                            WAVEFORGE_BINARY +
-                            "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"
-                            " >out.txt 2>err.txt";
-    ASSERT_EQ(RunCommand(cmd).exitCode, 0) << Read("err.txt");
-    SDL_Surface* raw = IMG_Load((dir / "idle.png").c_str());
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_NE(shot, nullptr);
-    auto at = [shot](float x, float y) {
-        const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
-        const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
-        const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
-    // Some pixel of each stretch has the colour (a single point may fall on an outline).
-    auto any = [&](float x0, float y0, float x1, float y1, auto&& is) {
-        for (float x = x0; x < x1; x += 1)
-            for (float y = y0; y < y1; y += 1)
-                if (is(at(x, y))) return true;
-        return false;
-    };
+    WindowShot shot;
+    std::string error;
+    ASSERT_TRUE(shot.Take(dir.path(), "shot.txt", "idle.png", "2026-12-22T10:00:00", error))
+        << error << Read("err.txt");
     // The entry lies under the backdrop while the panel is open: a darkened pink.
-    EXPECT_TRUE(any(26, 36, 50, 52, [](auto c) { return c[0] > c[1] + 30 && c[2] > c[1] + 10; })) << "pink";
-    EXPECT_TRUE(any(170, 226, 210, 256, [](auto c) { return c[0] > 200 && c[1] > 150 && c[2] < 100; })) << "gold";
-    EXPECT_TRUE(any(60, 740, 100, 760, [](auto c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; })) << "green";
-    SDL_FreeSurface(shot);
+    EXPECT_TRUE(shot.Any(26, 36, 50, 52, [](auto c) { return c[0] > c[1] + 30 && c[2] > c[1] + 10; })) << "pink";
+    EXPECT_TRUE(shot.Any(170, 226, 210, 256, [](auto c) { return c[0] > 200 && c[1] > 150 && c[2] < 100; })) << "gold";
+    EXPECT_TRUE(shot.Any(60, 740, 100, 760, [](auto c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; })) << "green";
 }
 #endif
 
