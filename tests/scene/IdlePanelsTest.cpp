@@ -118,12 +118,18 @@ TEST_F(IdlePanelsTest, TheBonusOpensItsSubPanelPaysAndCoolsDownForAnHour) {
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleBonus/Label"), "59:59");
 }
 
-TEST_F(IdlePanelsTest, ThePoolGrowsWithThePanelClosed) {
+TEST_F(IdlePanelsTest, ThePoolGrowsWithThePanelClosedAndThroughAFocusLoss) {
     Boot();
     const int32_t before = GameData::idleRwData.lastTime;
     Step(10);
     EXPECT_EQ(GameData::idleRwData.lastTime, before + 10);
     EXPECT_FALSE(Find("Canvas/Modals/IdlePanel")->activeSelf());
+    // Out of focus the game plays on: each second counts once, none twice.
+    host->Focus(false);
+    Step(20);
+    host->Focus(true);
+    Step(5);
+    EXPECT_EQ(GameData::idleRwData.lastTime, before + 35);
 }
 
 TEST_F(IdlePanelsTest, EveryWidgetOfThePanelLiesOnTheCanvas) {
