@@ -128,6 +128,9 @@ IdleRefs BuildIdle(Object& canvas, MainScreen& screen, Object& managers, Initial
     refs.accrued = Layout::Add<engine::ui::ScrollList>(*panel, "IdleItems",
                                                        {area.x + (area.w - listW) / 2, area.y + 4, listW, area.h - 8});
     refs.handler->_accruedArea = refs.accrued->object();
+    refs.handler->_emptyNote =
+        Line(*panel, "NothingYet", Layout(area).Place({area.w, 30}, Layout::kCenter), "Items come with time", 20, kPale)
+            ->object();
     refs.handler->_cellWidth = kCellW;
     refs.handler->_cellHeight = kCellH;
     refs.handler->_cellGap = kGap;

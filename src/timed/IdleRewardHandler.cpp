@@ -120,6 +120,7 @@ void IdleRewardHandler::SetReward() {
         }
     }
     SizeArea(_accruedArea, rewards.size());
+    if (_emptyNote) _emptyNote->SetActive(rewards.empty());
 }
 
 void IdleRewardHandler::FillObtainBonusContent() {
@@ -165,5 +166,5 @@ void IdleRewardHandler::GetReward(bool isMult) {
     for (auto& [key, rw] : rewards)
         if (rw.cell) rw.cell->object()->Destroy();
     rewards.clear();
-    if (isMult) SetReward();
+    SetReward();
 }

@@ -35,6 +35,7 @@ public:
     engine::Object* _cellTemplate = nullptr;
     engine::Object* _accruedArea = nullptr;
     engine::Object* _bonusArea = nullptr;
+    engine::Object* _emptyNote = nullptr; // shown while nothing has accrued
     float _cellWidth = 96, _cellHeight = 112, _cellGap = 10;
     // Filled from "IdleRewards" by Init unless authoring has set them.
     std::vector<IdlePackageItem> _packages;

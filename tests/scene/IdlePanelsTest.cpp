@@ -61,6 +61,7 @@ TEST_F(IdlePanelsTest, ComingBackAfterHoursTheEntryOpensThePoolAndCollectsIt) {
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleCollect/Label"), "COLLECT");
     // Three hours of the first package: gems, armour, weapons and pets have come.
     EXPECT_EQ(Tiles(std::string(kPanel) + "IdleItems"), 4);
+    EXPECT_FALSE(Find(std::string(kPanel) + "NothingYet")->activeSelf());
     // Laid out in a row inside the list, each with its count.
     const engine::Rect list = Get<engine::ui::Widget>(std::string(kPanel) + "IdleItems")->screenRect();
     std::vector<engine::ui::Widget*> parts;
@@ -82,6 +83,7 @@ TEST_F(IdlePanelsTest, ComingBackAfterHoursTheEntryOpensThePoolAndCollectsIt) {
     EXPECT_FALSE(Btn(std::string(kPanel) + "IdleCollect")->interactable);
     Step(1.5);
     EXPECT_EQ(Tiles(std::string(kPanel) + "IdleItems"), 0) << "the tiles flew off";
+    EXPECT_TRUE(Find(std::string(kPanel) + "NothingYet")->activeSelf());
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleCollect/Label"), "04:59");
 }
 
