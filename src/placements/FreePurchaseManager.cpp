@@ -19,6 +19,12 @@ void FreePurchaseManager::Init() {
     for (FreeItemButton* item : _items)
         if (item->_dataIndex >= 0) need = std::max(need, static_cast<size_t>(item->_dataIndex) + 1);
     if (GameData::freePurchase.size() < need) GameData::freePurchase.resize(need);
+    // A damaged entry waits at most its gift's cooldown and holds at most the day's takes.
+    for (FreeItemButton* item : _items)
+        if (FreePurchase* d = item->data()) {
+            d->adCount = std::clamp(d->adCount, 0, FreeItemButton::kAdsPerDay);
+            d->reload = std::clamp(d->reload, 0, std::max(0, item->_reload));
+        }
     for (FreeItemButton* item : _items) item->Init(_adService, item->_dataIndex);
 }
 

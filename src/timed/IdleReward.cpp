@@ -17,6 +17,12 @@
 #include "timed/IdleRewardHandler.h"
 #include "ui/NotificationItem.h"
 
+namespace {
+// Minutes and seconds; a full hour keeps its hour, or the bonus timer would read 00:00
+// for the first second of its wait.
+std::string Timer(int32_t seconds) { return seconds >= 3600 ? MyString::GetHMS(seconds) : MyString::GetMS(seconds); }
+} // namespace
+
 IdleReward::~IdleReward() { engine::Scheduler::Cancel(_closeTask); }
 
 void IdleReward::Initialize() {
@@ -26,6 +32,9 @@ void IdleReward::Initialize() {
     IdleRwData& d = GameData::idleRwData;
     d.lastTime = std::clamp(d.lastTime, 0, kMaxPool);
     d.lastLevel = std::max(0, d.lastLevel);
+    // No cooldown is ever set longer than its length: a longer one would lock a claim for years.
+    d.timeToGet = std::min(d.timeToGet, kCollectCooldown);
+    d.timeToObtain = std::min(d.timeToObtain, kBonusCooldown);
     if (_clock) {
         _clock->setTimeOffline += [this](int32_t seconds) { AddOfflineTime(seconds); };
         _clock->everySecondEvent += [this] { AddOfflineTime(1); };
@@ -60,8 +69,8 @@ void IdleReward::SetTimer() {
     if (_collectButton) _collectButton->interactable = canCollect();
     if (_bonusButton) _bonusButton->interactable = canObtain();
     if (_watchButton) _watchButton->interactable = canObtain();
-    if (_collectTimer) _collectTimer->text = d.timeToGet <= 0 ? "COLLECT" : MyString::GetMS(d.timeToGet);
-    if (_bonusTimer) _bonusTimer->text = d.timeToObtain <= 0 ? "OBTAIN BONUS" : MyString::GetMS(d.timeToObtain);
+    if (_collectTimer) _collectTimer->text = d.timeToGet <= 0 ? "COLLECT" : Timer(d.timeToGet);
+    if (_bonusTimer) _bonusTimer->text = d.timeToObtain <= 0 ? "OBTAIN BONUS" : Timer(d.timeToObtain);
     if (_notification) _notification->SetNotification(canObtain());
 }
 

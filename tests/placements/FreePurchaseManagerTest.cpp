@@ -108,7 +108,7 @@ TEST_F(FreePurchaseManagerTest, EachGiftActsOnItsOwnPlacementOnly) {
 }
 
 TEST_F(FreePurchaseManagerTest, SavedEntriesAreKeptLengthenedAndReadWithinTheDaysAllowance) {
-    GameData::freePurchase = {{true, 99, 0}};
+    GameData::freePurchase = {{true, 99, 2000000000}};
     Make();
     FreeItemButton& a = AddGift(0, 10, "Free_A", 600);
     FreeItemButton& b = AddGift(2, 10, "Free_C", 600);
@@ -116,6 +116,9 @@ TEST_F(FreePurchaseManagerTest, SavedEntriesAreKeptLengthenedAndReadWithinTheDay
     ASSERT_EQ(GameData::freePurchase.size(), 3u);
     EXPECT_TRUE(GameData::freePurchase[0].isBuy);
     EXPECT_FALSE(a._freeButton->object()->activeSelf());
+    EXPECT_EQ(GameData::freePurchase[0].adCount, 3);
+    EXPECT_EQ(a._adText->text, "10:00") << "the cooldown is its gift's at most";
+    Tick(600);
     EXPECT_EQ(a._adText->text, "3/3");
     // A new game's entries wait for the first day change.
     EXPECT_EQ(b._adText->text, "0/3");

@@ -49,6 +49,7 @@ TEST_F(IdleRewardTest, TimeAwayFillsThePoolUpToTheCapAndRunsBothCooldownsDown) {
         {"cooldowns long run down", 0, kMin + 5, kMin + 5, 100, 100, kMin, kMin},
         {"a damaged pool counts from the cap", 999999, 0, 0, 10, 43200, -10, -10},
         {"a negative pool counts from 0", -500, 0, 0, 10, 10, -10, -10},
+        {"a damaged cooldown waits its length at most", 0, kMax, kMax, 10, 10, 290, 3590},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,15 +65,16 @@ TEST_F(IdleRewardTest, TimeAwayFillsThePoolUpToTheCapAndRunsBothCooldownsDown) {
 }
 
 TEST_F(IdleRewardTest, EverySecondOfPlayAddsASecondAndTheTextsFollow) {
-    GameData::idleRwData = {0, 0, 3, 3601};
+    GameData::idleRwData = {0, 0, 3, 3600};
     StartIdle(OnePackage());
     EXPECT_EQ(idle->_collectTimer->text, "00:03");
-    EXPECT_EQ(idle->_bonusTimer->text, MyString::GetMS(3601));
+    EXPECT_EQ(idle->_bonusTimer->text, "01:00:00");
     EXPECT_FALSE(idle->_notification->isOn());
     Tick(3);
     EXPECT_EQ(GameData::idleRwData.lastTime, 3);
     EXPECT_EQ(idle->_collectTimer->text, "COLLECT");
-    Tick(3598);
+    EXPECT_EQ(idle->_bonusTimer->text, "59:57");
+    Tick(3597);
     EXPECT_EQ(idle->_bonusTimer->text, "OBTAIN BONUS");
     EXPECT_TRUE(idle->_bonusButton->interactable);
     EXPECT_TRUE(idle->_notification->isOn());
