@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "battle/BattlePrefabs.h"
+#include "battle/LootSpawner.h"
 #include "core/InitializeManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,7 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Rect;
+using engine::Vec2;
 using engine::ui::Align;
 using engine::ui::Button;
 using engine::ui::Text;
@@ -49,6 +52,18 @@ Object* CellTemplate(Object& panel) {
     Layout::AddText(*cell, "Count", {0, kCellW - 2, kCellW, 22}, "x0", 20, Align::center, kGold)->bold = true;
     cell->AddComponent<IdleRewardCell>();
     return cell;
+}
+
+// A handful of coins that burst from `at` and fly on to the coin counter.
+LootSpawner* CoinBurst(Object& parent, const char* name, Vec2 at, int coins) {
+    Object* obj = parent.CreateChild(name);
+    obj->SetPosition(at);
+    auto* burst = obj->AddComponent<LootSpawner>();
+    burst->_minPoint = {-70, -50};
+    burst->_maxPoint = {70, 30};
+    burst->_delay = 0.03f;
+    for (int i = 0; i < coins; ++i) BattlePrefabs::Coin(obj);
+    return burst;
 }
 
 Text* Line(Object& parent, const char* name, Rect r, const char* text, int size, Color color = kPale,
@@ -88,7 +103,7 @@ void BuildBonus(IdleRefs& refs, IdleReward& idle, Object& panel) {
 } // namespace
 
 IdleRefs BuildIdle(Object& canvas, MainScreen& screen, Object& managers, InitializeManager& init, RewardAdService* ads,
-                   DateTimeManager* clock) {
+                   DateTimeManager* clock, engine::Vec2 coinCounter) {
     IdleRefs refs;
     Object* obj = managers.CreateChild("IdleReward");
     obj->SetActive(false);
@@ -120,6 +135,7 @@ IdleRefs BuildIdle(Object& canvas, MainScreen& screen, Object& managers, Initial
     const Rect pool = lay.TakeTop(48, 4);
     Layout::AddImage(*panel, "CoinIcon", {pool.x + pool.w / 2 - 100, pool.y + 4, 40, 40}, "coin");
     idle._poolText = Line(*panel, "Pool", {pool.x + pool.w / 2 - 52, pool.y, 200, 48}, "0", 34, kGold, Align::left);
+    const Vec2 coinAnchor{pool.x + pool.w / 2 - 80, pool.y + 24};
     idle._rateText = Line(*panel, "Rate", lay.TakeTop(24, 10), "0/min", 20);
     Line(*panel, "ItemsLabel", lay.TakeTop(24, 6), "Items found while away", 20, kPale);
     const Rect area = lay.TakeTop(2 * kCellH + kGap + 8, 16);
@@ -150,6 +166,12 @@ IdleRefs BuildIdle(Object& canvas, MainScreen& screen, Object& managers, Initial
                                    "button_close", "X", 24);
 
     BuildBonus(refs, idle, *panel);
+    // Over the panel's other parts, drawn after them.
+    idle._coinBurst = CoinBurst(*panel, "CoinBurst", coinAnchor, 10);
+    if (Object* bonusCoins = refs.bonusPanel->Find("CoinIcon"))
+        if (auto* w = bonusCoins->GetComponent<engine::ui::Widget>())
+            idle._bonusCoinBurst = CoinBurst(*panel, "BonusCoinBurst", w->screenRect().center(), 16);
+    idle._coinTarget = coinCounter;
     Object* cell = CellTemplate(*panel);
     cell->GetComponent<IdleRewardCell>()->_flyLayer = panel;
     refs.handler->_cellTemplate = cell;

@@ -2,6 +2,8 @@
 // modal panel with the pool, its tiles and the two claims, and the bonus sub-panel.
 #pragma once
 
+#include "engine/Vec2.h"
+
 namespace engine {
 class Object;
 namespace ui {
@@ -36,9 +38,10 @@ struct IdleRefs {
 
 // The entry goes on `canvas` beside the battle's buttons, the panel under its "Modals", the
 // managers on `managers` (an object that stays active, so the pool grows with the panel
-// closed); `init` runs the reward's start-up before the clock reports the time away.
+// closed); `init` runs the reward's start-up before the clock reports the time away. Claimed
+// coins burst toward `coinCounter`.
 // Throws engine::AssetError when the packages are broken.
 IdleRefs BuildIdle(engine::Object& canvas, MainScreen& screen, engine::Object& managers, InitializeManager& init,
-                   RewardAdService* ads, DateTimeManager* clock);
+                   RewardAdService* ads, DateTimeManager* clock, engine::Vec2 coinCounter);
 
 } // namespace scene

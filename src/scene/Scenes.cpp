@@ -163,7 +163,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         Object* managers = root.Find("Managers");
         auto* init = managers->Find("InitializeManager")->GetComponent<InitializeManager>();
         shared->idle = BuildIdle(*shared->screen.canvas, *shared->screen.screen, *managers, *init, shared->ads,
-                                 shared->clock);
+                                 shared->clock, shared->screen.coinCounter);
         const PanelRefs& shop = shared->screen.panels[5];
         shared->shop = BuildShop(shop, shop.badge->Find("Dot")->GetComponent<NotificationItem>(), *managers, *init,
                                  shared->ads, shared->clock);

@@ -5,6 +5,7 @@
 
 #include "analytics/GameAnalitic.h"
 #include "balance/DataCalculation.h"
+#include "battle/LootSpawner.h"
 #include "core/DateTimeManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
@@ -98,6 +99,7 @@ void IdleReward::GetReward() {
     else
         GameData::idleRwData.lastTime = 0;
     GameData::idleRwData.timeToGet = kCollectCooldown;
+    if (_coinBurst) _coinBurst->Spawn(_coinTarget);
     SetTimer();
 }
 
@@ -114,6 +116,7 @@ void IdleReward::CompleteAd(const std::string& AdId) {
     coinsCollected += coins;
     if (_handler) _handler->GetReward(true);
     GameData::idleRwData.timeToObtain = kBonusCooldown;
+    if (_bonusCoinBurst) _bonusCoinBurst->Spawn(_coinTarget);
     // The sub-panel stays a moment so the player sees what the bonus paid.
     engine::Scheduler::Cancel(_closeTask);
     _closeTask = engine::Scheduler::After(0.7, engine::TimeKind::real, [this] {

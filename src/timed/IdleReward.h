@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Scheduler.h"
+#include "engine/Vec2.h"
 
 namespace engine {
 class Object;
@@ -19,6 +20,7 @@ class Text;
 } // namespace engine
 class DateTimeManager;
 class IdleRewardHandler;
+class LootSpawner;
 class NotificationItem;
 class RewardAdService;
 
@@ -47,7 +49,11 @@ public:
     engine::ui::Button* _watchButton = nullptr; // in the sub-panel
     engine::Object* _bonusPanel = nullptr;
     NotificationItem* _notification = nullptr; // the entry button's badge
-    std::function<void()> openPanel;           // shows the panel (scene wiring)
+    // Coins bursting from the panel toward the coin counter on each claim (presentation).
+    LootSpawner* _coinBurst = nullptr;
+    LootSpawner* _bonusCoinBurst = nullptr;
+    engine::Vec2 _coinTarget;
+    std::function<void()> openPanel; // shows the panel (scene wiring)
 
     // Figures of this process for the run report.
     static inline long collects = 0;
