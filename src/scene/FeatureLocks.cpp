@@ -108,7 +108,10 @@ void LockButton(std::deque<SoftLockManager::LockData>& list, const LevelLock& l,
     if (!button || !button->parent()) return;
     SoftLockManager::LockData& d = Add(list, l);
     const std::string name = button->name() + "Lock";
-    d.hideObjects.push_back(Plate(*button->parent(), name, RectOf(*button), fontSize)->object());
+    Object* plate = Plate(*button->parent(), name, RectOf(*button), fontSize)->object();
+    // Drawn where the button is drawn, under whatever opens over it.
+    plate->SetSiblingIndex(button->GetSiblingIndex() + 1);
+    d.hideObjects.push_back(plate);
     d.unhideObjects.push_back(button);
     button->SetActive(false); // until the lock finds it open
 }

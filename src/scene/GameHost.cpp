@@ -17,6 +17,7 @@
 #include "engine/Services.h"
 #include "engine/ShiftedClock.h"
 #include "engine/WallClock.h"
+#include "notifications/LocalNotificationService.h"
 #include "scene/BattleScene.h"
 #include "scene/GameStatics.h"
 #include "scene/Scenes.h"
@@ -31,6 +32,7 @@ GameHost::GameHost(HostConfig config) : _config(std::move(config)) {}
 GameHost::~GameHost() {
     if (!_quit) Quit();
     engine::Loop::ResetEngine();
+    LocalNotificationService::Install(nullptr);
 }
 
 void GameHost::Start() {
@@ -66,6 +68,7 @@ void GameHost::Start() {
     engine::Services::SetAnalytics(_config.analytics ? _config.analytics : _analytics.get());
     if (_config.audio) engine::Services::SetAudio(_config.audio);
     if (_config.urlOpener) engine::Services::SetUrlOpener(_config.urlOpener);
+    if (_config.notifications) LocalNotificationService::Install(_config.notifications);
     engine::Random::InitState(_config.seed);
 
     // Authored data is checked before anything runs: a broken file stops the start with a

@@ -20,6 +20,7 @@ class IAssets;
 class IAnalyticsSink;
 class Object;
 } // namespace engine
+class LocalNotificationService;
 
 namespace scene {
 
@@ -40,6 +41,7 @@ struct HostConfig {
     engine::IPrefs* prefs = nullptr;          // null: files in saveDir
     engine::IAnalyticsSink* analytics = nullptr; // null: saveDir/analytics.jsonl
     engine::IUrlOpener* urlOpener = nullptr;  // null: opens nothing
+    LocalNotificationService* notifications = nullptr; // null: kept in memory
 };
 
 class GameHost {

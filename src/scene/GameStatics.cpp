@@ -15,6 +15,8 @@
 #include "core/SpriteBase.h"
 #include "dungeons/DungeonStats.h"
 #include "engine/Loop.h"
+#include "notifications/LocalNotificationService.h"
+#include "placements/FreeItemButton.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
 #include "skills/SkillObjects.h"
@@ -22,6 +24,7 @@
 #include "summon/SummonBase.h"
 #include "summon/SummonStats.h"
 #include "timed/BonusStats.h"
+#include "timed/IdleReward.h"
 
 namespace scene {
 
@@ -48,6 +51,9 @@ void ResetGameStatics() {
     BonusStats::Reset();
     SkillObjects::Reset();
     SkillStats::Reset();
+    IdleReward::ResetStats();
+    FreeItemButton::taken = 0;
+    LocalNotificationService::Reset();
 }
 
 } // namespace scene

@@ -54,6 +54,9 @@ RouletteRefs BuildRoulette(Object& canvas, Object& modals, MainScreen& screen, O
     refs.openButton = Layout::AddButton(canvas, "RouletteButton", buttonRect, "button_tab");
     Layout::AddImage(*refs.openButton->object(), "Icon", Layout(buttonRect).Inset(6).rect(), "icon_roulette");
     NotificationItem* buttonBadge = Badge(*refs.openButton->object(), "Badge", {52, 8, 22, 22});
+    // Drawn with the battle's buttons, under the panels and pop-ups that open over them.
+    if (Object* settings = canvas.Find("SettingsButton"))
+        refs.openButton->object()->SetSiblingIndex(settings->GetSiblingIndex() + 1);
 
     Object* panel = Layout::AddObject(modals, "RoulettePanel", kPanel);
     panel->SetActive(false);

@@ -25,6 +25,10 @@
 #include "scene/DevPanel.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
+#include "scene/IdleAutoplayer.h"
+#include "scene/IdlePanels.h"
+#include "scene/ShopPanels.h"
+#include "notifications/PushNotificationManager.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
@@ -100,6 +104,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         RouletteRefs roulette;
         BonusBoxRefs boxes;
         SkillBarRefs skills;
+        IdleRefs idle;
+        ShopRefs shop;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -182,6 +188,16 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         BuildFeatureLocks(managers, {&shared->screen, &shared->dungeons, &shared->mine, &shared->research,
                                      &shared->growth, &shared->roulette});
     });
+    steps.push_back([shared](Object& root) {
+        Object* managers = root.Find("Managers");
+        auto* init = managers->Find("InitializeManager")->GetComponent<InitializeManager>();
+        shared->idle = BuildIdle(*shared->screen.canvas, *shared->screen.screen, *managers, *init, shared->ads,
+                                 shared->clock, shared->screen.coinCounter);
+        const PanelRefs& shop = shared->screen.panels[5];
+        shared->shop = BuildShop(shop, shop.badge->Find("Dot")->GetComponent<NotificationItem>(), *managers, *init,
+                                 shared->ads, shared->clock);
+        managers->CreateChild("PushNotificationManager")->AddComponent<PushNotificationManager>();
+    });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
             auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
@@ -206,6 +222,10 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             player->_summon._refs = shared->summon;
             player->_skills._refs = shared->skills;
             player->_skills._enemies = shared->battle.enemyBase;
+            auto* idle = root.Find("Managers")->CreateChild("IdleAutoplayer")->AddComponent<IdleAutoplayer>();
+            idle->_idle = shared->idle;
+            idle->_shop = shared->shop;
+            idle->_shopTab = shared->screen.panels[5].tab;
         });
     }
     if (dev.panel) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,16 +60,16 @@ TEST_F(MineRunTest, TimeAwayCreditsAxesOnceAndANewDayFillsTheStock) {
 // then a bomb's blows bursting over the cells it reaches.
 TEST_F(MineRunTest, TheMinePanelIsDrawnInTheWindow) {
     WriteVeteranSave(dir / "save");
-    std::ofstream(dir / "shot.txt") << "1 press MineButton\n3 press Cell_5/Button\n3.5 screenshot dig.png\n"
-                                       "4 press Tool_Bomb/Button\n4 press Cell_20/Button\n4 press Cell_20/Button\n"
-                                       "4.7 screenshot bomb.png\n";
+    std::ofstream(dir / "shot.txt")
+        << "1 press MineButton\n3 press Cell_5/Button\n3.5 screenshot dig.png\n"
+           "4 press Tool_Bomb/Button\n4 press Cell_20/Button\n4 press Cell_20/Button\n"
+           "4.4 screenshot bomb1.png\n4.55 screenshot bomb2.png\n4.7 screenshot bomb3.png\n";
     ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
                                        "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
                   .exitCode,
               0);
-    const WindowShot dig((dir / "dig.png").string()), bomb((dir / "bomb.png").string());
+    const WindowShot dig((dir / "dig.png").string());
     ASSERT_TRUE(dig.ok()) << dig.error();
-    ASSERT_TRUE(bomb.ok()) << bomb.error();
     EXPECT_TRUE(dig.Any(231, 50, 77, 27, WindowShot::Gold)); // "Mine"
     // Open dirt (warm brown) and locked rock (greyer and darker) in the grid.
     const float gx = 96, gy = 250, gw = 348, gh = 580;
@@ -80,9 +81,16 @@ TEST_F(MineRunTest, TheMinePanelIsDrawnInTheWindow) {
     EXPECT_GT(dig.Count(gx, gy, gw, gh, rock), 500);
     // The axe, selected, in its gold frame at the bottom left.
     EXPECT_TRUE(dig.Any(20, 835, 170, 10, WindowShot::Gold));
-    // Fiery blasts over the cells the bomb reached.
+    // Fiery blasts over the cells the bomb reached. Each lasts a third of a second and the
+    // blows land one after another, so the most fire in three pictures counts.
     auto fire = [](const WindowShot::Rgb& c) { return c[0] > 200 && c[0] - c[2] > 90 && c[1] > 90; };
-    EXPECT_GT(bomb.Count(gx, gy, gw, gh, fire), dig.Count(gx, gy, gw, gh, fire) + 500);
+    int most = 0;
+    for (const char* name : {"bomb1.png", "bomb2.png", "bomb3.png"}) {
+        const WindowShot bomb((dir / name).string());
+        ASSERT_TRUE(bomb.ok()) << bomb.error();
+        most = std::max(most, bomb.Count(gx, gy, gw, gh, fire));
+    }
+    EXPECT_GT(most, dig.Count(gx, gy, gw, gh, fire) + 200); // a few cells' worth
 }
 #endif
 

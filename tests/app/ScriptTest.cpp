@@ -289,8 +289,9 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
     ASSERT_EQ(plain.status, 0) << plain.err;
     std::filesystem::remove_all(dir / "save");
     WriteVeteranSave(dir / "save");
+    // Under this seed the draw holds exactly two Stone Hatchets: one enhance, then no more.
     Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
-                      "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report");
+                      "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report --seed 2");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto weapon = Save()["sSummonData"][1]["info"][2];
     EXPECT_EQ(weapon["level"], 2);

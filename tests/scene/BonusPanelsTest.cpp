@@ -196,3 +196,24 @@ TEST_F(BonusPanelsTest, ANewPlayerSeesTheTabsOpenLevelByLevel) {
 }
 
 } // namespace
+
+namespace {
+
+// The wheel's button and the plates of locked buttons are drawn with the battle's buttons:
+// a panel or pop-up opened over them covers them.
+TEST_F(BonusPanelsTest, TheWheelButtonAndTheLockPlatesLieUnderTheModals) {
+    openFeatures = false;
+    Boot();
+    engine::Object* canvas = Find("Canvas");
+    const int modals = Find("Canvas/Modals")->GetSiblingIndex();
+    EXPECT_LT(Find("Canvas/RouletteButton")->GetSiblingIndex(), modals);
+    int plates = 0;
+    for (const auto& c : canvas->children())
+        if (c->name().size() > 4 && c->name().ends_with("Lock")) {
+            ++plates;
+            EXPECT_LT(c->GetSiblingIndex(), modals) << c->name();
+        }
+    EXPECT_GT(plates, 0);
+}
+
+} // namespace

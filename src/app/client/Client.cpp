@@ -20,6 +20,7 @@
 #include "app/client/SpriteArt.h"
 #include "app/client/TextCache.h"
 #include "app/client/XdgUrlOpener.h"
+#include "notifications/DesktopNotificationService.h"
 #include "app/common/Script.h"
 #include "core/SpriteBase.h"
 #include "engine/Assets.h"
@@ -151,6 +152,10 @@ private:
         cfg.grants = _options.grants;
         cfg.audio = &audio;
         cfg.urlOpener = &opener;
+        // The idle reminder reaches the desktop; screenshot and scripted runs (checks, mostly)
+        // keep theirs in memory.
+        std::optional<DesktopNotificationService> reminders;
+        if (!shot && _options.script.empty()) cfg.notifications = &reminders.emplace(cfg.saveDir);
         scene::GameHost host(cfg);
         try {
             host.Start();

@@ -822,6 +822,37 @@ void Icon(Canvas& c, std::string_view name) {
         c.Circle(w * 0.36f, h * 0.72f, s * 0.14f, Solid(C(240, 240, 255)));
         c.Capsule(w * 0.48f, h * 0.72f, w * 0.48f, h * 0.18f, s * 0.07f, Solid(C(240, 240, 255)));
         c.Capsule(w * 0.48f, h * 0.2f, w * 0.74f, h * 0.32f, s * 0.1f, Solid(C(240, 240, 255)));
+    } else if (name == "idle") {
+        // The idle reward: a piggy bank with a coin dropping in.
+        const F4 pink = C(250, 150, 180), dark = C(200, 90, 130);
+        c.Ellipse(cx, h * 0.6f, s * 0.38f, s * 0.28f, Solid(kInk), ol);
+        c.Ellipse(cx, h * 0.6f, s * 0.38f, s * 0.28f,
+                  RGrad(Lighten(pink, 0.3f), pink, cx - s * 0.1f, h * 0.5f, s * 0.4f));
+        c.Ellipse(w * 0.86f, h * 0.62f, s * 0.08f, s * 0.1f, Solid(dark));
+        c.Poly({{w * 0.3f, h * 0.4f}, {w * 0.36f, h * 0.26f}, {w * 0.44f, h * 0.38f}}, Solid(dark));
+        c.Rect(w * 0.3f, h * 0.8f, w * 0.1f, h * 0.12f, Solid(dark));
+        c.Rect(w * 0.6f, h * 0.8f, w * 0.1f, h * 0.12f, Solid(dark));
+        c.Circle(w * 0.7f, h * 0.52f, s * 0.04f, Solid(kInk));
+        c.Capsule(w * 0.42f, h * 0.36f, w * 0.58f, h * 0.36f, s * 0.03f, Solid(dark));
+        c.Circle(cx, h * 0.18f, s * 0.13f, Solid(kInk), ol);
+        c.Circle(cx, h * 0.18f, s * 0.13f, Solid(kGold));
+    } else if (name == "gift") {
+        // A free gift: a wrapped box with a ribbon and a bow.
+        const F4 wrap = C(90, 170, 240), ribbon = C(240, 70, 90);
+        c.RoundRect(w * 0.16f, h * 0.36f, w * 0.68f, h * 0.54f, s * 0.05f, Solid(kInk), ol);
+        c.RoundRect(w * 0.16f, h * 0.36f, w * 0.68f, h * 0.54f, s * 0.05f,
+                    VGrad(Lighten(wrap, 0.3f), wrap, h * 0.36f, h * 0.9f));
+        c.Rect(w * 0.12f, h * 0.3f, w * 0.76f, h * 0.14f, Solid(Shade(wrap, 0.8f)));
+        c.Rect(w * 0.44f, h * 0.3f, w * 0.12f, h * 0.6f, Solid(ribbon));
+        c.Ellipse(w * 0.38f, h * 0.22f, s * 0.13f, s * 0.08f, Solid(ribbon));
+        c.Ellipse(w * 0.62f, h * 0.22f, s * 0.13f, s * 0.08f, Solid(ribbon));
+        c.Circle(cx, h * 0.25f, s * 0.06f, Solid(Shade(ribbon, 0.8f)));
+    } else if (name == "video") {
+        // A rewarded placement: a play mark on a small screen.
+        c.RoundRect(w * 0.1f, h * 0.2f, w * 0.8f, h * 0.6f, s * 0.1f, Solid(kInk), ol);
+        c.RoundRect(w * 0.1f, h * 0.2f, w * 0.8f, h * 0.6f, s * 0.1f,
+                    VGrad(C(250, 250, 255), C(200, 206, 226), h * 0.2f, h * 0.8f));
+        c.Poly({{w * 0.4f, h * 0.34f}, {w * 0.66f, cy}, {w * 0.4f, h * 0.66f}}, Solid(C(230, 60, 60)));
     } else {
         c.standIn = true;
         c.Poly({{cx, h * 0.12f}, {w * 0.86f, cy}, {cx, h * 0.88f}, {w * 0.14f, cy}},

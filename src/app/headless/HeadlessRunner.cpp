@@ -24,6 +24,8 @@
 #include "engine/ui/Pointer.h"
 #include "research/ResearchManager.h"
 #include "timed/BonusStats.h"
+#include "placements/FreeItemButton.h"
+#include "timed/IdleReward.h"
 #include "scene/Autoplayer.h"
 #include "scene/MinePanels.h"
 #include "scene/GameHost.h"
@@ -66,6 +68,8 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(ResearchManager::ReportText().c_str(), stdout);
     std::fputs(scene::MineReportText(root).c_str(), stdout);
     std::fputs(BonusStats::ReportText().c_str(), stdout);
+    std::fputs(IdleReward::ReportText().c_str(), stdout);
+    std::printf("free gifts: %ld taken\n", FreeItemButton::taken);
     if (researcher)
         std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);

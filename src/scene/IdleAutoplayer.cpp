@@ -1,0 +1,55 @@
+// The idle and free-gift autoplay policy.
+#include "scene/IdleAutoplayer.h"
+
+#include "core/GameData.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "placements/FreeItemButton.h"
+#include "timed/IdleReward.h"
+#include "ui/BlackBack.h"
+#include "ui/MultiCloser.h"
+
+bool IdleAutoplayer::Press(engine::ui::Button* b) {
+    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
+    ++presses;
+    return b->Click();
+}
+
+void IdleAutoplayer::Update() {
+    _wait -= engine::Time::unscaledDeltaTime;
+    if (_wait > 0) return;
+    _wait = _thinkEvery;
+    Think();
+}
+
+void IdleAutoplayer::Think() {
+    TakeIdle();
+    TakeGifts();
+}
+
+void IdleAutoplayer::TakeIdle() {
+    IdleReward* idle = _idle.idle;
+    if (!idle || (!idle->canCollect() && !idle->canObtain())) return;
+    if (!Press(_idle.entry)) return;
+    Press(_idle.collect);
+    if (Press(_idle.bonus)) Press(_idle.watch);
+    Press(_idle.bonusClose);
+    Press(_idle.close);
+}
+
+void IdleAutoplayer::TakeGifts() {
+    bool any = false;
+    for (FreeItemButton* g : _shop.gifts) {
+        const FreePurchase* d = g->data();
+        any = any || (d && (!d->isBuy || (d->adCount > 0 && d->reload <= 0)));
+    }
+    if (!any || !_shopTab) return;
+    // The shop is a tab like the others: open it, take what is ready, close it again.
+    _shopTab->Open();
+    for (FreeItemButton* g : _shop.gifts) {
+        Press(g->_freeButton);
+        Press(g->_adButton);
+    }
+    _shopTab->Close();
+}

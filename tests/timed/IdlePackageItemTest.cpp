@@ -1,0 +1,91 @@
+// The authored idle packages load, sorted by level, and broken ones are refused with the
+// package and field named.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/Assets.h"
+#include "summon/SummonBase.h"
+#include "timed/IdlePackageItem.h"
+
+namespace {
+
+// The repository's data, with "IdleRewards" replaced by a test's own text.
+class PackagesOnly final : public engine::IAssets {
+public:
+    PackagesOnly(const engine::IAssets& real, std::string text) : _real(real) {
+        _own.Add("IdleRewards", "packages.json", std::move(text));
+    }
+    std::vector<engine::AssetText> Folder(std::string_view name) const override {
+        return name == "IdleRewards" ? _own.Folder(name) : _real.Folder(name);
+    }
+    bool HasFolder(std::string_view name) const override {
+        return name == "IdleRewards" ? _own.HasFolder(name) : _real.HasFolder(name);
+    }
+
+private:
+    const engine::IAssets& _real;
+    engine::MemoryAssets _own;
+};
+
+class IdlePackageItemTest : public GameFixture {};
+
+TEST_F(IdlePackageItemTest, TheAuthoredPackagesLoadSortedAndReachEveryKindOfPayment) {
+    const auto packages = LoadIdlePackages();
+    ASSERT_GE(packages.size(), 2u);
+    bool currency = false, item = false;
+    for (size_t i = 0; i < packages.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LE(packages[i - 1].level(), packages[i].level());
+        }
+        EXPECT_FALSE(packages[i].packageData().empty());
+        for (const auto& e : packages[i].packageData()) {
+            currency = currency || e.isOther;
+            item = item || !e.isOther;
+            EXPECT_GT(e.perSeconds, 0);
+            // Every entry pays something within the twelve hours.
+            EXPECT_LE(e.perSeconds, 43200);
+            EXPECT_GE(e.maxCount, 2);
+        }
+    }
+    EXPECT_EQ(packages.front().level(), 0);
+    EXPECT_TRUE(currency);
+    EXPECT_TRUE(item);
+}
+
+TEST_F(IdlePackageItemTest, BrokenPackagesAreRefusedNamingTheField) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"[]", "at least one package"},
+        {R"([{"_index": 0, "level": -1, "packageData": []}])", "package 0.level"},
+        {R"([{"_index": 0, "level": 0, "packageData": [{"isOther": false, "type": 0, "index": 999, "maxCount": 1, "perSeconds": 60}]}])",
+         "packageData[0].type, index"},
+        {R"([{"_index": 0, "level": 0, "packageData": [{"isOther": false, "type": 9, "index": 0, "maxCount": 1, "perSeconds": 60}]}])",
+         "packageData[0].type, index"},
+        {R"([{"_index": 0, "level": 0, "packageData": [{"isOther": false, "type": 0, "index": 0, "maxCount": -1, "perSeconds": 60}]}])",
+         "packageData[0].maxCount"},
+        {R"([{"_index": 0, "level": 0, "packageData": [{"isOther": false, "type": 0, "index": 0, "maxCount": 1, "perSeconds": -5}]}])",
+         "packageData[0].perSeconds"},
+        {R"([{"_index": 0, "level": 0, "packageData": [{"isOther": true, "reward": {"_rwType": 2, "_hero": 1}, "maxCount": 1, "perSeconds": 60}]}])",
+         "packageData[0].reward._rwType"},
+        {R"([{"_index": 0, "level": 0, "packageData": [{"isOther": true, "reward": {"_rwType": 0, "_cType": 40}, "maxCount": 1, "perSeconds": 60}]}])",
+         "packageData[0].reward._cType"},
+        {R"([{"_index": 1, "level": 0, "packageData": []}])", "_index"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PackagesOnly assetsWith(assets, c.text);
+        engine::Services::SetAssets(&assetsWith);
+        try {
+            LoadIdlePackages();
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        engine::Services::SetAssets(&assets);
+    }
+}
+
+} // namespace
