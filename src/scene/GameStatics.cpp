@@ -15,6 +15,9 @@
 #include "core/SpriteBase.h"
 #include "dungeons/DungeonStats.h"
 #include "engine/Loop.h"
+#include "heroes/EnhanceHero.h"
+#include "heroes/HeroSkillActivator.h"
+#include "heroes/HeroesBase.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
 #include "summon/SummonBase.h"
@@ -42,6 +45,9 @@ void ResetGameStatics() {
     MasteryManager::levelsBought = 0;
     SummonBase::Reset();
     SummonStats::Reset();
+    HeroesBase::Reset();
+    EnhanceHero::levelsGained = EnhanceHero::perksReached = 0;
+    HeroSkillActivator::fired = 0;
 }
 
 } // namespace scene
