@@ -117,6 +117,7 @@ void HeroManager::SetData(const HeroItem* hero) {
         _equipButton->interactable = !isActive;
         _equipButton->object()->SetActive(open);
     }
+    if (_equipLabel) _equipLabel->text = isActive ? "ACTIVE" : "EQUIP";
     RefreshObtain();
     RefreshItems();
     if (_enhance) _enhance->SetHero(hero);
@@ -126,6 +127,7 @@ void HeroManager::RefreshObtain() {
     if (!_curHero) return;
     const HeroData* d = HeroesBase::Saved(_curHero->_index);
     const bool open = d && d->isOpen;
+    if (_levelRow) _levelRow->SetActive(open);
     if (_obtainButton) {
         _obtainButton->object()->SetActive(!open);
         _obtainButton->interactable = !open && CanObtain(*_curHero);
@@ -148,6 +150,7 @@ void HeroManager::Equip() {
     for (HeroData& h : GameData::heroes()) h.isEquip = false;
     HeroesBase::Saved(hero->_index)->isEquip = true;
     if (_equipButton) _equipButton->interactable = false;
+    if (_equipLabel) _equipLabel->text = "ACTIVE";
     if (_activeText) _activeText->text = "Active: " + hero->_name;
     if (_info) _info->SetHero(hero);
     if (_activator) _activator->SetNewSkill(hero, _skillPosition);

@@ -40,8 +40,10 @@ public:
     RewardAdService* _ads = nullptr;
     std::vector<HeroIUIItem*> _items;
     engine::ui::Button* _equipButton = nullptr;
+    engine::ui::Text* _equipLabel = nullptr; // "EQUIP", or "ACTIVE" on the active hero
     engine::ui::Button* _obtainButton = nullptr;
     engine::ui::Text* _obtainText = nullptr;
+    engine::Object* _levelRow = nullptr; // hidden for a locked hero, where the obtain text shows
     engine::ui::Text* _nameText = nullptr;
     engine::ui::Text* _descriptionText = nullptr;
     engine::ui::Text* _activeText = nullptr; // the active hero's name
@@ -59,7 +61,9 @@ public:
 
     const HeroItem* _curHero = nullptr;
 
-    void Start() override { Init(); }
+    // Woken once its references are set: before the first frame, so that the battle hero
+    // starts with the perks and the look of the saved active hero.
+    void Awake() override { Init(); }
     void OnDestroy() override;
     // Binds the buttons, rebuilds the perks and puts the saved active hero into battle.
     void Init();

@@ -21,6 +21,7 @@
 #include "scene/DevPanel.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
+#include "scene/HeroPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
@@ -89,6 +90,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MineRefs mine;
         MultiCloser* powerTab = nullptr;
         SummonRefs summon;
+        HeroRefs heroes;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -152,6 +154,11 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
+    });
+    steps.push_back([shared](Object& root) {
+        shared->heroes =
+            BuildHeroes(shared->screen.panels[2], *shared->screen.screen, *shared->screen.canvas->Find("Modals"),
+                        shared->battle, *root.Find("Managers"), shared->ads);
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
