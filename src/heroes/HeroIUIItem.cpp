@@ -20,6 +20,10 @@ void HeroIUIItem::Init() {
     _subs.Add(EventManager::OpenHero, [this](int index) {
         if (_hero && index == _hero->_index && _lock) _lock->SetActive(false);
     });
+    // Every level bought spends a power gem: the level shown follows.
+    _subs.Add(EventManager::CurrencyChange, [this](EnumData::CurrencyType type, bool) {
+        if (type == EnumData::CurrencyType::powerGem) Refresh(_manager ? _manager->_curHero : nullptr);
+    });
     Refresh(nullptr);
 }
 

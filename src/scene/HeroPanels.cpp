@@ -227,9 +227,10 @@ void BuildBattleSide(HeroRefs& refs, const BattleRefs& battle) {
     companion->SetActive(false);
     player->_companion = refs.companion;
 
-    // One template per hero projectile, beside the hero's default one.
+    // One template per hero projectile; the hero's default one serves for its own id.
     Object* shots = world->Find("Projectiles");
-    std::set<std::string> made;
+    std::set<std::string> made{look.bullet};
+    m._shots[look.bullet] = player->_bullet;
     for (const auto& [index, hero] : HeroesBase::forIndex()) {
         if (!made.insert(hero->_shot).second) continue;
         const ProjectileData* data = BattlePrefabs::FindProjectile(hero->_shot);

@@ -8,8 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRun.h"
 #ifdef WAVEFORGE_HAS_CLIENT
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,26 +16,7 @@
 
 namespace {
 
-class ResearchRunTest : public ::testing::Test {
-protected:
-    // One headless run in the temporary directory at `now`; answers the exit status.
-    int Run(const std::string& now, const std::string& args) {
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now " + now + " " + args + " >out.txt 2>err.txt";
-        return RunCommand(cmd).exitCode;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
-    static std::string Example(const std::string& name) {
-        return std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/" + name + "'";
-    }
-    TempDir dir;
-};
+class ResearchRunTest : public HeadlessRun {};
 
 TEST_F(ResearchRunTest, AResearchIsStartedSkippedAndCollectedThroughItsButtons) {
     ASSERT_EQ(Run("2026-12-22T10:00:00", "--grant fireFly=15 " + Example("research_start.txt")), 0) << Read("err.txt");

@@ -4,6 +4,7 @@
 #include "HeroFixture.h"
 #include "balance/DataCalculation.h"
 #include "battle/BattlePrefabs.h"
+#include "battle/Player.h"
 #include "core/SafeMath.h"
 #include "engine/AssetCatalog.h"
 
@@ -212,6 +213,10 @@ TEST_F(HeroesTest, CritDamagePerksRaiseTheCriticalPowerByTheirValueInPoints) {
     EXPECT_NEAR(DataCalculation::PowerUpValue(ItemType::crpw) - before, 25, 1e-4);
     EXPECT_NEAR(DataCalculation::PowerUpValue(ItemType::crpw, 3) - beforeAtLevel3, 25, 1e-4)
         << "the market's preview of the next level counts it too";
+    // The battle hero's critical hits, at a sure critical chance.
+    GameData::pwData().pwItemsLvl[static_cast<size_t>(ItemType::crch)] = 999;
+    auto* hero = Scene().CreateChild("Hero")->AddComponent<Player>();
+    EXPECT_NEAR(hero->Damage() / DataCalculation::PlayerDamage(), (before + 100) / 100 + 0.25, 1e-5);
     perk._description = "Critical damage";
     EXPECT_EQ(perk.Describe(25), "Critical damage 25%");
 }

@@ -1,0 +1,83 @@
+// Black-box runs of the real binary through the Heroes tab: levelling, recruiting and
+// choosing a hero, the choice kept by the next start, and the tab drawn in the window.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <fstream>
+#include <string>
+
+#include "HeadlessRun.h"
+#ifdef WAVEFORGE_HAS_CLIENT
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+namespace {
+
+class HeroRunTest : public HeadlessRun {};
+
+TEST_F(HeroRunTest, AHeroIsLevelledRecruitedAndChosenThroughTheTab) {
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--grant powerGem=30 --grant gems=300 " + Example("heroes.txt")), 0)
+        << Read("err.txt");
+    nlohmann::json s = Save();
+    ASSERT_EQ(s["sHeroes"].size(), 7u);
+    EXPECT_EQ(s["sHeroes"][0]["level"], 1);
+    EXPECT_EQ(s["sHeroes"][0]["isEquip"], false);
+    EXPECT_EQ(s["sHeroes"][2]["isOpen"], true);
+    EXPECT_EQ(s["sHeroes"][2]["isEquip"], true);
+    EXPECT_EQ(s["sCurrency"]["powerGem"], 27);
+    EXPECT_EQ(s["sCurrency"]["gems"], 0);
+    EXPECT_EQ(s["sMastery"]["skillPoint"], 1);
+
+    // The next start puts the chosen hero back into battle.
+    std::ofstream(dir / "again.txt") << "0 key 3\n0 expect HeroName text Wren\n"
+                                        "0 expect ActiveHero text \"Active: Wren\"\n";
+    ASSERT_EQ(Run("2026-12-22T11:00:00", "--script again.txt --dump-tree tree.json"), 0) << Read("err.txt");
+    EXPECT_NE(Read("tree.json").find("\"hero_2\""), std::string::npos) << "the battle hero wears hero 2's figure";
+}
+
+#ifdef WAVEFORGE_HAS_CLIENT
+// The tab in the window: the chosen hero's figure in its preview and on the battlefield,
+// both in its teal tunic.
+TEST_F(HeroRunTest, TheChosenHeroIsDrawnInTheTabAndInBattle) {
+    std::ofstream(dir / "shot.txt") << "1 key 3\n1 press Hero_6\n1 press HeroEquip\n2 screenshot heroes.png\n";
+    const std::string cmd = "cd '" + dir.path().string() +
+                            "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+                            "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
+                            WAVEFORGE_BINARY +
+                            "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"
+                            " >out.txt 2>err.txt";
+    // Lyra is recruited by level; a save that has her already stands in for the climb.
+    ASSERT_EQ(Run("2026-12-22T09:00:00", "--seconds 1"), 0) << Read("err.txt");
+    nlohmann::json save = Save();
+    save["sHeroes"][6]["isOpen"] = true;
+    std::ofstream(dir / "save/auto.json") << save.dump();
+    ASSERT_EQ(RunCommand(cmd).exitCode, 0) << Read("err.txt");
+    SDL_Surface* raw = IMG_Load((dir / "heroes.png").c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(shot, nullptr);
+    auto at = [shot](float x, float y) {
+        const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
+        const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
+        const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // Some pixel of the area is the tunic's teal (the figure sways as it idles).
+    auto teal = [&](float x0, float y0, float x1, float y1) {
+        for (float x = x0; x < x1; x += 1)
+            for (float y = y0; y < y1; y += 1) {
+                const auto c = at(x, y);
+                if (c[0] < 110 && c[1] > 150 && c[2] > 130 && c[1] - c[0] > 80) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(teal(30, 730, 70, 760)) << "the preview";
+    EXPECT_TRUE(teal(90, 370, 130, 410)) << "the battle hero";
+    SDL_FreeSurface(shot);
+}
+#endif
+
+} // namespace
