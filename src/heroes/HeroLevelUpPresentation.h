@@ -9,6 +9,7 @@
 namespace engine {
 class Object;
 namespace ui {
+class Button;
 class Image;
 class Text;
 } // namespace ui
@@ -20,10 +21,11 @@ public:
     engine::Object* _panel = nullptr;
     engine::ui::Image* _figure = nullptr;
     engine::ui::Image* _icon = nullptr;
-    engine::ui::Text* _title = nullptr; // "<name> LV <level>"
-    engine::ui::Text* _kind = nullptr;  // "NEW PERK" or "HERO SKILL"
-    engine::ui::Text* _text = nullptr;  // the perk's text or the skill's description
-    std::function<void()> open, close;  // a modal's open and close; unset: the panel's flag
+    engine::ui::Text* _title = nullptr;      // "<name> LV <level>"
+    engine::ui::Text* _kind = nullptr;       // "NEW PERK" or "HERO SKILL"
+    engine::ui::Text* _text = nullptr;       // the perk's text or the skill's description
+    engine::ui::Button* _okButton = nullptr; // closes it
+    std::function<void()> open, close;       // a modal's open and close; unset: the panel's flag
 
     // `index` is the perk slot when `isSkill` is false.
     void SetData(const HeroItem& hero, int index, bool isSkill);

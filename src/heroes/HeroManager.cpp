@@ -178,3 +178,23 @@ void HeroManager::Obtain() {
     if (o.type == "gems") EventManager::AddGems(-o.value, false);
     EventManager::AddHero(hero->_index);
 }
+
+std::string HeroManager::ReportText() {
+    const auto& heroes = HeroesBase::forIndex();
+    const auto& slots = HeroesBase::Screen()._lvsForUp;
+    int open = 0;
+    long perks = 0;
+    std::string levels, activeName;
+    for (const auto& [index, hero] : heroes) {
+        const HeroData* d = HeroesBase::Saved(index);
+        if (!d || !d->isOpen) continue;
+        ++open;
+        if (d->isEquip) activeName = hero->_name;
+        for (size_t i = 0; i < hero->_perks.size() && i < slots.size(); ++i) perks += slots[i] <= d->level ? 1 : 0;
+        levels += (levels.empty() ? "" : ", ") + hero->_name + " " + std::to_string(d->level);
+    }
+    return "heroes: " + std::to_string(open) + " of " + std::to_string(heroes.size()) + " unlocked, active " +
+           activeName + "; levels " + levels + "\nhero perks: " + std::to_string(perks) + " reached, " +
+           std::to_string(EnhanceHero::perksReached) + " this run; " + std::to_string(EnhanceHero::levelsGained) +
+           " hero levels gained this run, " + std::to_string(HeroSkillActivator::fired) + " hero skill uses\n";
+}

@@ -77,6 +77,9 @@ public:
     HeroLook LookOf(const HeroItem& hero);
     void RefreshItems();
     void RefreshObtain();
+    // The run report's hero lines: heroes unlocked, their levels, perks reached, levels
+    // bought and hero skill uses this run.
+    static std::string ReportText();
 
 private:
     std::shared_ptr<const engine::SkeletonData> SkeletonOf(const std::string& name,

@@ -198,6 +198,7 @@ void BuildLevelUp(HeroRefs& refs, MainScreen& screen, Object& modals) {
     p._text->wrap = true;
     refs.levelUpClose =
         Layout::AddButton(*panel, "HeroLevelUpOk", lay.Place({160, 44}, Layout::kBottom), "button_green", "OK", 22);
+    p._okButton = refs.levelUpClose;
     BlackBack* bb = screen.AddModal(*panel, panel->Find("Back")->GetComponent<Image>(), 0.5f);
     p.open = [bb] { bb->Open(); };
     p.close = [bb] { bb->Close(); };

@@ -21,6 +21,7 @@
 #include "scene/DevPanel.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
+#include "scene/HeroAutoplayer.h"
 #include "scene/HeroPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
@@ -181,6 +182,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             player->_summon._refs = shared->summon;
+            AddHeroAutoplayer(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
         });
     }
     if (dev.panel) {

@@ -37,6 +37,19 @@ TEST_F(HeroRunTest, AHeroIsLevelledRecruitedAndChosenThroughTheTab) {
     EXPECT_NE(Read("tree.json").find("\"hero_2\""), std::string::npos) << "the battle hero wears hero 2's figure";
 }
 
+TEST_F(HeroRunTest, AnAutoplayRunLevelsTheActiveHeroRecruitsByLevelAndReportsIt) {
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--autoplay --seconds 1800 --report --grant powerGem=60"), 0)
+        << Read("err.txt");
+    const nlohmann::json s = Save();
+    EXPECT_EQ(s["sCurrency"]["powerGem"], 0);
+    EXPECT_GE(s["sHeroes"][0]["level"], 5) << "60 gems of 5 experience";
+    EXPECT_EQ(s["sHeroes"][1]["isOpen"], true) << "the level-5 hero is recruited on the way";
+    const std::string out = Read("out.txt");
+    EXPECT_NE(out.find("heroes: "), std::string::npos) << out;
+    EXPECT_NE(out.find("hero perks: 1 reached, 1 this run"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay heroes: "), std::string::npos) << out;
+}
+
 #ifdef WAVEFORGE_HAS_CLIENT
 // The tab in the window: the chosen hero's figure in its preview and on the battlefield,
 // both in its teal tunic.

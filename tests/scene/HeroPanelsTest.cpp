@@ -17,7 +17,10 @@
 #include "engine/ui/Text.h"
 #include "heroes/HeroLevelUpPresentation.h"
 #include "heroes/HeroSkillActivator.h"
+#include "heroes/HeroManager.h"
 #include "scene/GameStatics.h"
+#include "scene/HeroAutoplayer.h"
+#include "ui/MultiCloser.h"
 
 namespace {
 
@@ -153,6 +156,28 @@ TEST_F(HeroPanelsTest, ALockedHeroShowsHowItIsObtainedAndIsBoughtForGems) {
     EXPECT_EQ(TextOf(kTab + "ObtainInfo"), "Watch a video to recruit");
     Tap(*Btn("HeroObtain"));
     EXPECT_TRUE(GameData::heroes()[3].isOpen);
+}
+
+TEST_F(HeroPanelsTest, TheBuiltInPlayerRecruitsChoosesTheStrongestHeroAndSpendsItsGemsOnIt) {
+    Boot();
+    // Ember comes with the fifth level and, at level 5 already, brings her hero skill.
+    GameData::level.level = 5;
+    GameData::heroes()[1].level = 5;
+    EventManager::AddCurrency(EnumData::CurrencyType::powerGem, 10, false);
+    auto* tab = Get<MultiCloser>("Canvas/BottomBar/HeroesTab");
+    ASSERT_NE(tab, nullptr);
+    HeroAutoplayer* player = scene::AddHeroAutoplayer(*Find("Managers"), Get<HeroManager>("Managers/HeroManager"), tab);
+    Step(0.1);
+    EXPECT_TRUE(GameData::heroes()[1].isOpen);
+    EXPECT_TRUE(GameData::heroes()[1].isEquip) << "her skill makes her the strongest";
+    EXPECT_EQ(GameData::currency.powerGem, 0);
+    EXPECT_GT(GameData::heroes()[1].progress + GameData::heroes()[1].level, 5);
+    EXPECT_EQ(GameData::heroes()[0].level, 0) << "the gems went to the active hero";
+    EXPECT_TRUE(GameData::heroes()[3].isOpen) << "the video hero is free too";
+    EXPECT_EQ(player->recruited, 2);
+    EXPECT_EQ(player->heroChanges, 1);
+    EXPECT_FALSE(GameData::heroes()[2].isOpen) << "a hero for gems is left to the player";
+    EXPECT_FALSE(Find("Canvas/Modals/HeroLevelUpPanel")->activeSelf());
 }
 
 } // namespace

@@ -21,11 +21,13 @@
 #include "engine/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Pointer.h"
+#include "heroes/HeroManager.h"
 #include "research/ResearchManager.h"
 #include "scene/Autoplayer.h"
 #include "scene/MinePanels.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
+#include "scene/HeroAutoplayer.h"
 #include "scene/ResearchAutoplayer.h"
 
 namespace app {
@@ -62,6 +64,10 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(SummonStats::ReportText().c_str(), stdout);
     std::fputs(ResearchManager::ReportText().c_str(), stdout);
     std::fputs(scene::MineReportText(root).c_str(), stdout);
+    std::fputs(HeroManager::ReportText().c_str(), stdout);
+    if (const auto* h = root ? root->GetComponentInChildren<HeroAutoplayer>(true) : nullptr)
+        std::printf("autoplay heroes: %ld recruited, %ld power gems spent, %ld hero changes, %ld presses\n",
+                    h->recruited, h->gemsSpent, h->heroChanges, h->presses);
     if (researcher)
         std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);
