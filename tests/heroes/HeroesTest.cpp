@@ -5,6 +5,8 @@
 #include "balance/DataCalculation.h"
 #include "battle/BattlePrefabs.h"
 #include "battle/Player.h"
+#include "engine/Animation.h"
+#include "heroes/HeroCompanion.h"
 #include "core/SafeMath.h"
 #include "engine/AssetCatalog.h"
 
@@ -359,6 +361,33 @@ TEST_F(HeroesTest, ALockedHeroIsObtainedByItsAuthoredAction) {
     EXPECT_EQ(GameData::currency.gems, 0);
     manager->Obtain();
     EXPECT_EQ(GameData::currency.gems, 0) << "an unlocked hero is not bought again";
+}
+
+TEST_F(HeroesTest, TheCompanionSwingsAndFallsAndThenIdlesAgain) {
+    engine::Object* obj = Scene().CreateChild("Companion");
+    obj->SetActive(false);
+    auto* anim = obj->AddComponent<engine::SkeletonAnimation>();
+    auto* companion = obj->AddComponent<HeroCompanion>();
+    companion->_animation = anim;
+    auto skeleton = BattlePrefabs::Skeleton("wisp", {{"idle", 1}, {"dash", 0.5f}, {"attack", 0.6f}, {"death", 1}});
+    companion->SetCompanion(skeleton);
+    EXPECT_TRUE(obj->activeSelf());
+    EXPECT_EQ(anim->currentTrack(), "idle");
+    companion->Attack();
+    EXPECT_EQ(anim->currentTrack(), "attack");
+    Step(0.7);
+    EXPECT_EQ(anim->currentTrack(), "idle");
+    // The fall plays through the death freeze, then the companion keeps scaled time again.
+    companion->Death();
+    engine::Time::timeScale = 0;
+    Step(1.1);
+    EXPECT_EQ(anim->currentTrack(), "idle");
+    EXPECT_FALSE(anim->unscaledTime);
+    engine::Time::timeScale = 1;
+    companion->SetCompanion(nullptr);
+    EXPECT_FALSE(obj->activeSelf()) << "a hero without a companion hides it";
+    companion->Attack(); // a hidden companion ignores its hero skill
+    EXPECT_NE(anim->currentTrack(), "attack");
 }
 
 } // namespace
