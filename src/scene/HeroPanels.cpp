@@ -240,11 +240,14 @@ void BuildBattleSide(HeroRefs& refs, const BattleRefs& battle) {
         m._shots[hero->_shot] = BattlePrefabs::Projectile(*data, shots ? shots : world);
     }
 
+    // Hero skills act in the world like the skill bar's: over the enemies, under the damage
+    // numbers, their muzzles and strikes authored in battle-view pixels.
     Object* skills = world->CreateChild("HeroSkill");
+    if (Object* texts = world->Find("Texts")) skills->SetSiblingIndex(texts->GetSiblingIndex());
     refs.activator = skills->AddComponent<HeroSkillActivator>();
     refs.activator->_enemies = battle.enemyBase;
     m._activator = refs.activator;
-    m._skillPosition = player->GetPosition();
+    m._skillPosition = skills->position();
 }
 
 } // namespace
