@@ -35,6 +35,8 @@ void HeroInfo::SetHero(const HeroItem* hero) {
 }
 
 void HeroInfo::Refresh() {
+    // Hidden texts wait: the view refreshes as it shows.
+    if (!object() || !object()->activeInHierarchy()) return;
     auto set = [](engine::ui::Text* t, const char* label, double v, const char* suffix = "") {
         if (t) t->text = std::string(label) + " " + MyString::Suffixation(v) + suffix;
     };

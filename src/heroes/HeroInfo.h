@@ -1,6 +1,7 @@
 // The hero screen's stats view: damage, health, recovery, attack speed, crit chance and crit
-// power of the battle hero, kept current through power-ups and gear changes. A switch
-// toggles between it and the perk view.
+// power of the battle hero, kept current through power-ups and gear changes while it can be
+// seen, and brought up to date whenever it shows. A switch toggles between it and the perk
+// view. It sits on the stats view itself.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -29,6 +30,7 @@ public:
     engine::ui::Text* _switchLabel = nullptr;
 
     void Init();
+    void OnEnable() override { Refresh(); }
     void OnDestroy() override;
     void SetHero(const HeroItem* hero);
     void Refresh();

@@ -169,6 +169,8 @@ void BuildPerksAndStats(HeroRefs& refs, Object& content, Rect row) {
     m._skillNameText = Layout::AddText(*perkView, "SkillName", skillText.TakeTop(18), "", 14, Align::left, kGold);
     e._skillLevelText = Layout::AddText(*perkView, "SkillLevel", skillText.rect(), "", 14, Align::left, kPale);
 
+    refs.info = statsView->AddComponent<HeroInfo>();
+    refs.manager->_info = refs.info;
     HeroInfo& info = *refs.info;
     const auto cells = Layout(lay.rect()).Grid(3, 6, 19, 4, 2);
     Text** texts[] = {&info._damage, &info._health, &info._recovery, &info._speed, &info._critChance, &info._critPower};
@@ -260,11 +262,9 @@ HeroRefs BuildHeroes(const PanelRefs& tab, MainScreen& screen, Object& modals, c
     obj->SetActive(false);
     refs.manager = obj->AddComponent<HeroManager>();
     refs.enhance = obj->AddComponent<EnhanceHero>();
-    refs.info = obj->AddComponent<HeroInfo>();
     refs.levelUp = obj->AddComponent<HeroLevelUpPresentation>();
     HeroManager& m = *refs.manager;
     m._enhance = refs.enhance;
-    m._info = refs.info;
     m._ads = ads;
     refs.enhance->_levelUp = refs.levelUp;
     refs.enhance->_startExpPerCrystal = HeroesBase::Screen()._startExpPerCrystal;
