@@ -20,6 +20,8 @@
 #include "heroes/HeroesBase.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
+#include "skills/SkillObjects.h"
+#include "skills/SkillStats.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonStats.h"
 
@@ -48,6 +50,8 @@ void ResetGameStatics() {
     HeroesBase::Reset();
     EnhanceHero::levelsGained = EnhanceHero::perksReached = 0;
     HeroSkillActivator::fired = 0;
+    SkillObjects::Reset();
+    SkillStats::Reset();
 }
 
 } // namespace scene

@@ -27,6 +27,7 @@
 #include "scene/BattleScene.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "skills/SkillObjects.h"
 #include "ui/BlackBack.h"
 #include "ui/NotificationItem.h"
 #include "ui/TooltipActivator.h"
@@ -248,6 +249,12 @@ void BuildBattleSide(HeroRefs& refs, const BattleRefs& battle) {
     if (Object* texts = world->Find("Texts")) skills->SetSiblingIndex(texts->GetSiblingIndex());
     refs.activator = skills->AddComponent<HeroSkillActivator>();
     refs.activator->_enemies = battle.enemyBase;
+    refs.activator->_createSkill = [](Object& parent, const std::string& name) {
+        return SkillObjects::Create(parent, name);
+    };
+    for (const auto& [index, hero] : HeroesBase::forIndex())
+        if (!hero->_skill.empty() && !SkillObjects::Knows(hero->_skill))
+            throw engine::AssetError("Heroes: " + hero->_name + ": _skill: no skill object \"" + hero->_skill + "\"");
     m._activator = refs.activator;
     m._skillPosition = skills->position();
 }

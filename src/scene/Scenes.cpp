@@ -30,6 +30,7 @@
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
+#include "scene/SkillPanels.h"
 #include "scene/SummonPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
@@ -92,6 +93,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MultiCloser* powerTab = nullptr;
         SummonRefs summon;
         HeroRefs heroes;
+        SkillBarRefs skills;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -155,6 +157,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
         shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
+        shared->skills = BuildSkillBar(shared->battle, *shared->summon.manager);
     });
     steps.push_back([shared](Object& root) {
         shared->heroes =
@@ -183,6 +186,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             player->_summon._refs = shared->summon;
             AddHeroAutoplayer(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
+            player->_skills._refs = shared->skills;
+            player->_skills._enemies = shared->battle.enemyBase;
         });
     }
     if (dev.panel) {

@@ -9,6 +9,7 @@
 #include "heroes/HeroCompanion.h"
 #include "core/SafeMath.h"
 #include "engine/AssetCatalog.h"
+#include "skills/SkillObjects.h"
 
 #include <set>
 
@@ -76,7 +77,7 @@ TEST_F(HeroesTest, TheAuthoredCatalogueLoadsWithEveryPerkTypeAndAnObtainActionFo
             EXPECT_NE(hero->_obtain.type, "none");
             EXPECT_FALSE(hero->_obtain.text.empty());
         }
-        EXPECT_FALSE(hero->_skill.empty());
+        EXPECT_TRUE(SkillObjects::Knows(hero->_skill)) << hero->_skill;
         EXPECT_NE(BattlePrefabs::FindProjectile(hero->_shot), nullptr) << hero->_shot;
     }
     EXPECT_EQ(types.size(), 5u);

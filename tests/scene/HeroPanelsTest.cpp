@@ -19,6 +19,8 @@
 #include "heroes/HeroSkillActivator.h"
 #include "heroes/HeroManager.h"
 #include "scene/GameStatics.h"
+#include "skills/SkillStats.h"
+#include "engine/Animation.h"
 #include "scene/HeroAutoplayer.h"
 #include "ui/MultiCloser.h"
 
@@ -156,6 +158,36 @@ TEST_F(HeroPanelsTest, ALockedHeroShowsHowItIsObtainedAndIsBoughtForGems) {
     EXPECT_EQ(TextOf(kTab + "ObtainInfo"), "Watch a video to recruit");
     Tap(*Btn("HeroObtain"));
     EXPECT_TRUE(GameData::heroes()[3].isOpen);
+}
+
+TEST_F(HeroPanelsTest, TheActiveHerosSkillFiresInBattleFromItsLevelWithItsCompanionSwinging) {
+    Boot();
+    Step(3);
+    EXPECT_EQ(HeroSkillActivator::fired, 0) << "Rook is below his skill level";
+    // Lyra at her skill level: her wind spirit swings as her skill fires every 5 s.
+    GameData::heroes()[6] = HeroData{true, false, 0, 20, 0};
+    OpenTab();
+    Tap(*Btn("Hero_6"));
+    Tap(*Btn("HeroEquip"));
+    auto* companion = Get<engine::SkeletonAnimation>("Canvas/BattleView/World/Companion");
+    ASSERT_NE(companion, nullptr);
+    bool swung = false;
+    for (int i = 0; i < 6 * 60 && !swung; ++i) {
+        Step(1.0 / 60);
+        swung = companion->currentTrack() == "attack";
+    }
+    EXPECT_TRUE(swung);
+    EXPECT_EQ(HeroSkillActivator::fired, 1);
+    EXPECT_EQ(SkillStats::byClass().at("SimonaSkill").uses, 1);
+    Step(5);
+    EXPECT_EQ(HeroSkillActivator::fired, 2);
+    EXPECT_GT(SkillStats::byClass().at("SimonaSkill").hits, 0) << "its shots went out at the wave";
+    // Choosing another hero drops her skill object.
+    Tap(*Btn("Hero_0"));
+    Tap(*Btn("HeroEquip"));
+    Step(0.1);
+    EXPECT_EQ(Find("Canvas/BattleView/World/HeroSkill/hero_spirit_volley"), nullptr);
+    EXPECT_NE(Find("Canvas/BattleView/World/HeroSkill/hero_night_archer"), nullptr);
 }
 
 TEST_F(HeroPanelsTest, TheBuiltInPlayerRecruitsChoosesTheStrongestHeroAndSpendsItsGemsOnIt) {
