@@ -82,6 +82,22 @@ void MakeBusy() {
     GameData::pwData().pwItemsLvl[static_cast<size_t>(powerup::ItemType::tps)] = 1000;
 }
 
+// Skill objects of these names, each on a button in automatic use that charges in a second.
+void AddSkillButtons(BattleWorld& w, std::initializer_list<const char*> names) {
+    engine::Object* skills = w.refs.world->CreateChild("Skills");
+    engine::Object* bar = w.refs.world->parent()->CreateChild("SkillBar");
+    for (const char* name : names) {
+        ISkill* skill = SkillObjects::Create(*skills, name);
+        skill->SetDamage(&SkillManager::Damage);
+        auto* button = bar->CreateChild(name)->AddComponent<SkillButton>();
+        button->_eBase = w.refs.enemyBase;
+        button->_hero = w.refs.player;
+        button->_isAuto = true;
+        button->Init();
+        button->SetData(skill->GetObject(), 1.0f, "icon", "back");
+    }
+}
+
 void BM_BusyBattleFrame(benchmark::State& state) {
     BattleWorld w;
     MakeBusy();
@@ -110,19 +126,7 @@ BENCHMARK(BM_BusyBattleFrame);
 void BM_BusyBattleFrameWithSkills(benchmark::State& state) {
     BattleWorld w;
     MakeBusy();
-    engine::Object* skills = w.refs.world->CreateChild("Skills");
-    engine::Object* bar = w.refs.world->parent()->CreateChild("SkillBar");
-    for (const char* name : {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker", "hero_spirit_volley"}) {
-        ISkill* skill = SkillObjects::Create(*skills, name);
-        skill->SetDamage(&SkillManager::Damage);
-        engine::Object* b = bar->CreateChild(name);
-        auto* button = b->AddComponent<SkillButton>();
-        button->_eBase = w.refs.enemyBase;
-        button->_hero = w.refs.player;
-        button->_isAuto = true;
-        button->Init();
-        button->SetData(skill->GetObject(), 1.0f, "icon", "back");
-    }
+    AddSkillButtons(w, {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker", "hero_spirit_volley"});
     w.Run(12);
     const long usesBefore = SkillStats::TotalUses();
     const long hitsBefore = SkillStats::TotalHits();
@@ -144,18 +148,7 @@ BENCHMARK(BM_BusyBattleFrameWithSkills);
 void BM_BusyBattleFrameWithHeroSkill(benchmark::State& state) {
     BattleWorld w;
     MakeBusy();
-    engine::Object* skills = w.refs.world->CreateChild("Skills");
-    engine::Object* bar = w.refs.world->parent()->CreateChild("SkillBar");
-    for (const char* name : {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker"}) {
-        ISkill* skill = SkillObjects::Create(*skills, name);
-        skill->SetDamage(&SkillManager::Damage);
-        auto* button = bar->CreateChild(name)->AddComponent<SkillButton>();
-        button->_eBase = w.refs.enemyBase;
-        button->_hero = w.refs.player;
-        button->_isAuto = true;
-        button->Init();
-        button->SetData(skill->GetObject(), 1.0f, "icon", "back");
-    }
+    AddSkillButtons(w, {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker"});
     HeroItem lyra = *HeroesBase::Hero(6);
     lyra._skillSpd = 1;
     GameData::heroes()[6] = HeroData{true, true, 0, lyra._openSkillLevel, 0};

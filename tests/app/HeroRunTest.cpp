@@ -8,10 +8,6 @@
 #include <string>
 
 #include "HeadlessRun.h"
-#ifdef WAVEFORGE_HAS_CLIENT
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
 
 namespace {
 
@@ -55,29 +51,15 @@ TEST_F(HeroRunTest, AnAutoplayRunLevelsTheActiveHeroRecruitsByLevelAndReportsIt)
 // both in its teal tunic.
 TEST_F(HeroRunTest, TheChosenHeroIsDrawnInTheTabAndInBattle) {
     std::ofstream(dir / "shot.txt") << "1 key 3\n1 press Hero_6\n1 press HeroEquip\n2 screenshot heroes.png\n";
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-                            "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-                            WAVEFORGE_BINARY +
-                            "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"
-                            " >out.txt 2>err.txt";
     // Lyra is recruited by level; a save that has her already stands in for the climb.
     ASSERT_EQ(Run("2026-12-22T09:00:00", "--seconds 1"), 0) << Read("err.txt");
     nlohmann::json save = Save();
     save["sHeroes"][6]["isOpen"] = true;
     std::ofstream(dir / "save/auto.json") << save.dump();
-    ASSERT_EQ(RunCommand(cmd).exitCode, 0) << Read("err.txt");
-    SDL_Surface* raw = IMG_Load((dir / "heroes.png").c_str());
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_NE(shot, nullptr);
-    auto at = [shot](float x, float y) {
-        const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
-        const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
-        const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
+    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt"), 0) << Read("err.txt");
+    const Picture shot = Load("heroes.png");
+    ASSERT_TRUE(shot) << IMG_GetError();
+    auto at = [&shot](float x, float y) { return shot.At(x, y); };
     // Some pixel of the area is the tunic's teal (the figure sways as it idles).
     auto teal = [&](float x0, float y0, float x1, float y1) {
         for (float x = x0; x < x1; x += 1)
@@ -89,7 +71,6 @@ TEST_F(HeroRunTest, TheChosenHeroIsDrawnInTheTabAndInBattle) {
     };
     EXPECT_TRUE(teal(30, 730, 70, 760)) << "the preview";
     EXPECT_TRUE(teal(90, 370, 130, 410)) << "the battle hero";
-    SDL_FreeSurface(shot);
 }
 #endif
 
