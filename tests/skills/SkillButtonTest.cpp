@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "battle/IBullet.h"
+#include "battle/ICompanion.h"
 #include "battle/Player.h"
 #include "core/EventManager.h"
 #include "engine/Random.h"
@@ -299,6 +301,39 @@ TEST_F(SkillButtonTest, TheDrakeIdlesThroughAWalkAndBreathesAgainAfterIt) {
     // The end plays after the last breath, and the drake leaves.
     Step(1.5);
     EXPECT_FALSE(drake.lookShown());
+}
+
+TEST_F(SkillButtonTest, TheCompanionHerosSkillMakesTheCompanionSwingAndShootsFromTwoMuzzles) {
+    struct Companion final : ICompanion {
+        int swings = 0;
+        void Dash() override {}
+        void Attack() override { ++swings; }
+        void Death() override {}
+        void SetCompanion(std::shared_ptr<const engine::SkeletonData>) override {}
+    } companion;
+    Player* hero = Scene().CreateChild("Hero")->AddComponent<Player>();
+    hero->SetEnabled(false); // it stands there; only its companion matters
+    hero->_companion = &companion;
+    SkillBase& skill = Make(
+        R"({"_name":"spirit","_class":"SimonaSkill","_hitCount":3,"_betweenHit":0.3,"_bullet":"stone",
+            "_firstShotPos":{"x":60,"y":340},"_secondShotPos":{"x":60,"y":390}})");
+    skill.SetBase(base);
+    skill.Attack();
+    EXPECT_EQ(companion.swings, 1);
+    // The shots leave from the first muzzle, the second, the first.
+    std::vector<float> ys;
+    for (int i = 0; i < 120 && ys.size() < 3; ++i) {
+        Step(kFrame);
+        for (IBullet* b : skill.bullets())
+            // A shot just fired is still next to its muzzle.
+            if (b->isShot() && b->BulletObject()->position().x < 100 && ys.size() < static_cast<size_t>(evaluations))
+                ys.push_back(b->BulletObject()->position().y);
+    }
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_LT(std::abs(ys[0] - 340), 15);
+    EXPECT_LT(std::abs(ys[1] - 390), 15);
+    EXPECT_LT(std::abs(ys[2] - 340), 15);
+    EXPECT_EQ(Completions(), 1);
 }
 
 } // namespace
