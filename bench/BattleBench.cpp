@@ -13,6 +13,8 @@
 #include "battle/Player.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "heroes/HeroSkillActivator.h"
+#include "heroes/HeroesBase.h"
 #include "engine/Analytics.h"
 #include "engine/Assets.h"
 #include "engine/Loop.h"
@@ -86,6 +88,22 @@ void MakeBusy() {
     GameData::pwData().pwItemsLvl[static_cast<size_t>(powerup::ItemType::tps)] = 1000;
 }
 
+// Skill objects of these names, each on a button in automatic use that charges in a second.
+void AddSkillButtons(BattleWorld& w, std::initializer_list<const char*> names) {
+    engine::Object* skills = w.refs.world->CreateChild("Skills");
+    engine::Object* bar = w.refs.world->parent()->CreateChild("SkillBar");
+    for (const char* name : names) {
+        ISkill* skill = SkillObjects::Create(*skills, name);
+        skill->SetDamage(&SkillManager::Damage);
+        auto* button = bar->CreateChild(name)->AddComponent<SkillButton>();
+        button->_eBase = w.refs.enemyBase;
+        button->_hero = w.refs.player;
+        button->_isAuto = true;
+        button->Init();
+        button->SetData(skill->GetObject(), 1.0f, "icon", "back");
+    }
+}
+
 void BM_BusyBattleFrame(benchmark::State& state) {
     BattleWorld w;
     MakeBusy();
@@ -114,19 +132,7 @@ BENCHMARK(BM_BusyBattleFrame);
 void BM_BusyBattleFrameWithSkills(benchmark::State& state) {
     BattleWorld w;
     MakeBusy();
-    engine::Object* skills = w.refs.world->CreateChild("Skills");
-    engine::Object* bar = w.refs.world->parent()->CreateChild("SkillBar");
-    for (const char* name : {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker", "hero_spirit_volley"}) {
-        ISkill* skill = SkillObjects::Create(*skills, name);
-        skill->SetDamage(&SkillManager::Damage);
-        engine::Object* b = bar->CreateChild(name);
-        auto* button = b->AddComponent<SkillButton>();
-        button->_eBase = w.refs.enemyBase;
-        button->_hero = w.refs.player;
-        button->_isAuto = true;
-        button->Init();
-        button->SetData(skill->GetObject(), 1.0f, "icon", "back");
-    }
+    AddSkillButtons(w, {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker", "hero_spirit_volley"});
     w.Run(12);
     const long usesBefore = SkillStats::TotalUses();
     const long hitsBefore = SkillStats::TotalHits();
@@ -179,6 +185,37 @@ void BM_BusyBattleFrameWithPets(benchmark::State& state) {
     state.counters["pet_shots_in_flight"] = petShots / looks;
 }
 BENCHMARK(BM_BusyBattleFrameWithPets);
+
+// The busy frame with the four catalogue skills on their buttons and the active hero's skill
+// on its own timer, the way the hero screen drives it: Lyra's spirit volley with her
+// companion swinging, once a second.
+void BM_BusyBattleFrameWithHeroSkill(benchmark::State& state) {
+    BattleWorld w;
+    MakeBusy();
+    AddSkillButtons(w, {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker"});
+    HeroItem lyra = *HeroesBase::Hero(6);
+    lyra._skillSpd = 1;
+    GameData::heroes()[6] = HeroData{true, true, 0, lyra._openSkillLevel, 0};
+    auto* activator = w.refs.world->CreateChild("HeroSkill")->AddComponent<HeroSkillActivator>();
+    activator->_enemies = w.refs.enemyBase;
+    activator->_createSkill = [](engine::Object& parent, const std::string& name) {
+        return SkillObjects::Create(parent, name);
+    };
+    activator->SetNewSkill(&lyra, {});
+    w.Run(12);
+    const long usesBefore = SkillStats::TotalUses();
+    const long heroBefore = HeroSkillActivator::fired;
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Loop::Frame(kFrame);
+        ++frames;
+    }
+    const double seconds = static_cast<double>(frames > 0 ? frames : 1) / 60;
+    state.counters["enemies"] = w.Shown();
+    state.counters["skill_uses_per_s"] = static_cast<double>(SkillStats::TotalUses() - usesBefore) / seconds;
+    state.counters["hero_skill_uses_per_s"] = static_cast<double>(HeroSkillActivator::fired - heroBefore) / seconds;
+}
+BENCHMARK(BM_BusyBattleFrameWithHeroSkill);
 
 // An hour of the battle alone from a fresh start: game seconds per wall second.
 void BM_BattleHour(benchmark::State& state) {

@@ -228,7 +228,9 @@ double DataCalculation::PowerUpValue(ItemType type, int level) {
     case ItemType::crch:
         return lv * 0.1f + 0.1f;
     case ItemType::crpw:
-        return CollectionEffect(CollectionBoostType::critDmg) + level + 120;
+        // Hero perks add their critical damage in percentage points.
+        return CollectionEffect(CollectionBoostType::critDmg) + level + 120 +
+               static_cast<double>(GameData::boostCritDmg) * 100;
     case ItemType::spd:
         return lv * 0.01f + 1.0f;
     case ItemType::dbs:

@@ -17,6 +17,9 @@
 #include "engine/Loop.h"
 #include "notifications/LocalNotificationService.h"
 #include "placements/FreeItemButton.h"
+#include "heroes/EnhanceHero.h"
+#include "heroes/HeroSkillActivator.h"
+#include "heroes/HeroesBase.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
 #include "skills/SkillObjects.h"
@@ -49,6 +52,9 @@ void ResetGameStatics() {
     SummonBase::Reset();
     SummonStats::Reset();
     BonusStats::Reset();
+    HeroesBase::Reset();
+    EnhanceHero::levelsGained = EnhanceHero::perksReached = 0;
+    HeroSkillActivator::fired = 0;
     SkillObjects::Reset();
     SkillStats::Reset();
     IdleReward::ResetStats();

@@ -29,6 +29,8 @@
 #include "scene/IdlePanels.h"
 #include "scene/ShopPanels.h"
 #include "notifications/PushNotificationManager.h"
+#include "scene/HeroAutoplayer.h"
+#include "scene/HeroPanels.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
@@ -103,6 +105,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         SummonRefs summon;
         RouletteRefs roulette;
         BonusBoxRefs boxes;
+        HeroRefs heroes;
         SkillBarRefs skills;
         IdleRefs idle;
         ShopRefs shop;
@@ -198,6 +201,11 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
                                  shared->ads, shared->clock);
         managers->CreateChild("PushNotificationManager")->AddComponent<PushNotificationManager>();
     });
+    steps.push_back([shared](Object& root) {
+        shared->heroes =
+            BuildHeroes(shared->screen.panels[2], *shared->screen.screen, *shared->screen.canvas->Find("Modals"),
+                        shared->battle, *root.Find("Managers"), shared->ads);
+    });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
             auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
@@ -220,6 +228,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             AddBonusAutoplayer(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
             player->_summon._refs = shared->summon;
+            AddHeroAutoplayer(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
             player->_skills._refs = shared->skills;
             player->_skills._enemies = shared->battle.enemyBase;
             auto* idle = root.Find("Managers")->CreateChild("IdleAutoplayer")->AddComponent<IdleAutoplayer>();

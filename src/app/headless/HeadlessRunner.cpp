@@ -22,6 +22,7 @@
 #include "engine/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Pointer.h"
+#include "heroes/HeroManager.h"
 #include "research/ResearchManager.h"
 #include "timed/BonusStats.h"
 #include "placements/FreeItemButton.h"
@@ -30,6 +31,7 @@
 #include "scene/MinePanels.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
+#include "scene/HeroAutoplayer.h"
 #include "scene/ResearchAutoplayer.h"
 
 namespace app {
@@ -70,6 +72,10 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(BonusStats::ReportText().c_str(), stdout);
     std::fputs(IdleReward::ReportText().c_str(), stdout);
     std::printf("free gifts: %ld taken\n", FreeItemButton::taken);
+    std::fputs(HeroManager::ReportText().c_str(), stdout);
+    if (const auto* h = root ? root->GetComponentInChildren<HeroAutoplayer>(true) : nullptr)
+        std::printf("autoplay heroes: %ld recruited, %ld power gems spent, %ld hero changes, %ld presses\n",
+                    h->recruited, h->gemsSpent, h->heroChanges, h->presses);
     if (researcher)
         std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);
