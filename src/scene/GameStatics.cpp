@@ -15,6 +15,7 @@
 #include "core/SpriteBase.h"
 #include "dungeons/DungeonStats.h"
 #include "engine/Loop.h"
+#include "relics/RelicBase.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
 #include "summon/SummonBase.h"
@@ -42,6 +43,7 @@ void ResetGameStatics() {
     MasteryManager::levelsBought = 0;
     SummonBase::Reset();
     SummonStats::Reset();
+    RelicBase::Reset();
 }
 
 } // namespace scene
