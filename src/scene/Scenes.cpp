@@ -25,6 +25,7 @@
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
 #include "scene/ResearchAutoplayer.h"
+#include "scene/RelicPanels.h"
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
@@ -89,6 +90,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MineRefs mine;
         MultiCloser* powerTab = nullptr;
         SummonRefs summon;
+        RelicRefs relics;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -150,8 +152,17 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         // The mine is made before the clock reports the time away, so its axes hear it.
         MineManager* mine = shared->mine.mine;
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
-        shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
+        // The relics button takes a band at the foot of the summon tab.
+        PanelRefs summonTab = shared->screen.panels[3];
+        summonTab.contentRect.h -= kRelicEntryHeight;
+        shared->summon = BuildSummon(*root.Find("Managers"), summonTab, shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
+        const Rect& c = summonTab.contentRect;
+        shared->relics =
+            BuildRelics(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *summonTab.content,
+                        Rect{c.x, c.y + c.h + 6, c.w, kRelicEntryHeight - 6},
+                        summonTab.badge ? summonTab.badge->Find("Dot")->GetComponent<NotificationItem>() : nullptr,
+                        *managers, *managers->Find("InitializeManager")->GetComponent<InitializeManager>());
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
