@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -80,14 +81,16 @@ void RelicDataCalculation::LoadTables() { GetTables(); }
 
 void RelicDataCalculation::ResetTables() { _tables.reset(); }
 
+// Prices are whole shovels: "4.06D" parses a hair below 4.06e12, and a spend truncated
+// toward zero would charge one shovel less than the price shown.
 double RelicDataCalculation::RelicPrice(int relicCount) {
     const int i = std::clamp(relicCount, 0, kSearchPrices - 1);
-    return CalculationHelper::GetValueByAlphabetLetter(kRelicPrice[static_cast<size_t>(i)]);
+    return std::round(CalculationHelper::GetValueByAlphabetLetter(kRelicPrice[static_cast<size_t>(i)]));
 }
 
 double RelicDataCalculation::EnhancePrice(int relicRare, int relicLevel) {
     if (relicRare < 0 || relicRare >= kRarities) return 0;
-    return At(GetTables().enhance[static_cast<size_t>(relicRare)], relicLevel);
+    return std::round(At(GetTables().enhance[static_cast<size_t>(relicRare)], relicLevel));
 }
 
 double RelicDataCalculation::OwnedATK(int relicLevel, int relicRare) {
