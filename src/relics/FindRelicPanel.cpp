@@ -23,6 +23,8 @@ void FindRelicPanel::Init() {
         for (RelicCell* cell : _cells) cell->SetNotification(type);
     };
     _relicBase->InitRelicData();
+    for (RelicCell* cell : _cells)
+        if (const RelicTypeItem* t = _relicBase->TypeItem(cell->type())) cell->SetType(*t);
     if (_searchButton) _searchButton->onClick += [this] { SearchRelic(); };
     _relicCount = 0;
     const auto& col = GameData::relicData->collection;

@@ -9,6 +9,11 @@
 #include "relics/RelicEffect.h"
 #include "ui/NotificationItem.h"
 
+void RelicCell::SetType(const RelicTypeItem& type) {
+    if (_typeIcon) _typeIcon->sprite = type.icon();
+    if (_typeText) _typeText->text = type.tName();
+}
+
 void RelicCell::SetRady() {
     _isRady = true;
     if (_lock) _lock->SetActive(false);

@@ -17,6 +17,7 @@ class Text;
 } // namespace engine
 class NotificationItem;
 class RelicItem;
+struct RelicTypeItem;
 
 class RelicCell final : public engine::Behaviour {
 public:
@@ -26,6 +27,7 @@ public:
     engine::ui::Image* _typeIcon = nullptr; // the type, shown while locked and beside the relic
     engine::ui::Image* _placeholder = nullptr;
     engine::ui::Text* _levelText = nullptr;
+    engine::ui::Text* _typeText = nullptr; // the type's name under the slot
     engine::Object* _lock = nullptr;
     NotificationItem* _readyNotification = nullptr;   // unlocked with an empty slot
     NotificationItem* _enhanceNotification = nullptr; // the equipped relic's enhance is affordable
@@ -40,6 +42,8 @@ public:
     bool isRady() const { return _isRady; }
     RelicItem* relic() const { return _relic; }
 
+    // The type's own icon and name, once the catalogue is known.
+    void SetType(const RelicTypeItem& type);
     void SetRady();
     void SetData(RelicItem* relic);
     void OnClick();

@@ -61,7 +61,7 @@ Object* Frame(Object& modals, const char* name, const char* title, Button*& clos
 
 // A shovel icon and a figure beside it.
 Text* Shovels(Object& parent, const std::string& name, Rect r, int size = 22) {
-    Layout::AddImage(parent, name + "Icon", {r.x, r.y + (r.h - 28) / 2, 28, 28}, "shovel");
+    Layout::AddImage(parent, name + "Icon", {r.x, r.y + (r.h - 28) / 2, 28, 28}, "icon_shovel");
     return Layout::AddText(parent, name, Layout(r).Inset(34, 0, 0, 0).rect(), "0", size, Align::left, kGold);
 }
 
@@ -78,7 +78,7 @@ void BuildSearch(RelicRefs& refs, Object& panel) {
     f._hpText = Layout::AddText(panel, "RelicOwnedHp", owned[1], "+0%", 22, Align::right, kGreen);
 
     // The seven type cells: four above, three below.
-    const auto grid = Layout(lay.TakeTop(2 * 130 + 16, 20)).Grid(4, kTypes, 130, 12, 16);
+    const auto grid = Layout(lay.TakeTop(2 * 160 + 20, 20)).Grid(4, kTypes, 160, 12, 20);
     for (int t = 0; t < kTypes; ++t) {
         Rect c = grid[static_cast<size_t>(t)];
         if (t >= 4) c.x += (c.w + 12) / 2; // the lower row sits centred
@@ -93,9 +93,10 @@ void BuildSearch(RelicRefs& refs, Object& panel) {
         cell->_placeholder->object()->SetActive(false);
         cell->_icon = Layout::AddImage(o, "Icon", Layout(art).Inset(8).rect(), "");
         cell->_icon->object()->SetActive(false);
-        cell->_typeIcon = Layout::AddImage(o, "TypeIcon", {art.x + 2, art.y + 2, 28, 28}, "");
+        cell->_typeIcon = Layout::AddImage(o, "TypeIcon", {art.x + 2, art.y + 2, 28, 28}, "relic_type_book");
         cell->_lock = Layout::AddImage(o, "Lock", Layout(art).Place({36, 36}, Layout::kCenter), "lock")->object();
-        cell->_levelText = Layout::AddText(o, "Level", {c.x, c.y + c.h - 30, c.w, 26}, "", 18, Align::center, kGold);
+        cell->_levelText = Layout::AddText(o, "Level", {c.x, art.y + art.h + 4, c.w, 24}, "", 18, Align::center, kGold);
+        cell->_typeText = Layout::AddText(o, "TypeName", {c.x, c.y + c.h - 30, c.w, 24}, "", 18, Align::center, kPale);
         cell->_readyNotification = Badge(o, "Ready", c);
         cell->_enhanceNotification = Badge(o, "Enhance", {c.x, c.y + 26, c.w, c.h});
         b->onClick += [cell] { cell->OnClick(); };
