@@ -1,6 +1,8 @@
 // The relic screens, laid out the way an editor would.
 #include "scene/RelicPanels.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/InitializeManager.h"
@@ -18,6 +20,8 @@
 #include "relics/ShowRelicAnimation.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
+#include "scene/RelicAutoplayer.h"
+#include "core/GameData.h"
 #include "ui/BlackBack.h"
 #include "ui/NotificationItem.h"
 
@@ -309,6 +313,36 @@ RelicRefs BuildRelics(MainScreen& screen, Object& modals, Object& entryParent, R
     chose->Init();
     init.Initialize += [find] { find->Init(); };
     return refs;
+}
+
+void AddRelicAutoplayer(Object& managers, const RelicRefs& refs, MultiCloser* tab) {
+    auto* player = managers.CreateChild("RelicAutoplayer")->AddComponent<RelicAutoplayer>();
+    player->_refs = refs;
+    player->_tab = tab;
+}
+
+std::string RelicReportText(const Object* root) {
+    RelicBase* base = root ? root->GetComponentInChildren<RelicBase>(true) : nullptr;
+    if (!base || !GameData::relicData) return {};
+    int found[3] = {0, 0, 0}, equipped = 0;
+    std::string levels;
+    for (const RelicItem& r : base->_relicsBase) {
+        const RelicInfo& info = RelicBase::Info(r.index());
+        if (!info.isOpen) continue;
+        ++found[std::clamp(r.rare(), 0, 2)];
+        equipped += info.isEqip ? 1 : 0;
+        levels += (levels.empty() ? "" : " ") + std::to_string(RelicBase::SavedLevel(r.index()) + 1);
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "relics: found %d common, %d rare, %d epic; %d equipped; game speed x%.3g\n",
+                  found[0], found[1], found[2], equipped, std::clamp(GameData::gameSpeed, 1.0f, 2.0f));
+    std::string text = line;
+    if (!levels.empty()) text += "relic levels: " + levels + "\n";
+    if (const auto* player = root->GetComponentInChildren<RelicAutoplayer>(true))
+        text += "autoplay relics: " + std::to_string(player->searches) + " searches, " +
+                std::to_string(player->enhances) + " enhances, " + std::to_string(player->equips) + " equips, " +
+                std::to_string(player->presses) + " presses\n";
+    return text;
 }
 
 } // namespace scene

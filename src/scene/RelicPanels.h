@@ -2,6 +2,7 @@
 // a found relic, the relic panel of one type, the collection view, and the entry button.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Vec2.h"
@@ -16,6 +17,7 @@ class BlackBack;
 class ChoseRelicPanel;
 class FindRelicPanel;
 class InitializeManager;
+class MultiCloser;
 class NotificationItem;
 class RelicBase;
 class RelicCell;
@@ -60,5 +62,10 @@ struct RelicRefs {
 // panel closed. The search screen fills itself when `init` raises its start-up event.
 RelicRefs BuildRelics(MainScreen& screen, engine::Object& modals, engine::Object& entryParent, engine::Rect entry,
                       NotificationItem* tabBadge, engine::Object& managers, InitializeManager& init);
+
+// The built-in player's relics on `managers`, opening `tab` to reach the entry button.
+void AddRelicAutoplayer(engine::Object& managers, const RelicRefs& refs, MultiCloser* tab);
+// The relics found by rarity, their levels and the game speed the relics set, for the report.
+std::string RelicReportText(const engine::Object* root);
 
 } // namespace scene

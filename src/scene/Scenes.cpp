@@ -184,6 +184,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
+            AddRelicAutoplayer(*root.Find("Managers"), shared->relics, shared->summon.summonTab);
             player->_summon._refs = shared->summon;
         });
     }

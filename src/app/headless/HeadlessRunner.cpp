@@ -24,6 +24,7 @@
 #include "research/ResearchManager.h"
 #include "scene/Autoplayer.h"
 #include "scene/MinePanels.h"
+#include "scene/RelicPanels.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
 #include "scene/ResearchAutoplayer.h"
@@ -62,6 +63,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(SummonStats::ReportText().c_str(), stdout);
     std::fputs(ResearchManager::ReportText().c_str(), stdout);
     std::fputs(scene::MineReportText(root).c_str(), stdout);
+    std::fputs(scene::RelicReportText(root).c_str(), stdout);
     if (researcher)
         std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);
