@@ -27,11 +27,11 @@ void ChoseRelicPanel::Init() {
     }
     if (_enhanceButton) _enhanceButton->onClick += [this] { Enhance(); };
     if (_equipButton) _equipButton->onClick += [this] { Equip(); };
-    EventManager::CurrencyChange += [this](EnumData::CurrencyType type, bool) {
+    _subs.Add(EventManager::CurrencyChange, [this](EnumData::CurrencyType type, bool) {
         if (type != EnumData::CurrencyType::shovel) return;
         for (RelicUIItem* slot : _relicUI) slot->SetNotification(type);
         if (shown()) SetEnhancePrice();
-    };
+    });
 }
 
 RelicItem* ChoseRelicPanel::shown() const { return _relicBase ? _relicBase->relicForIndex(_choseIndex) : nullptr; }

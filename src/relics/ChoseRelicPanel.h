@@ -7,6 +7,7 @@
 
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 class Object;
@@ -54,4 +55,7 @@ public:
     void Equip();
     void NexItem(bool isNext);
     RelicItem* shown() const;
+
+private:
+    engine::Subscription _subs;
 };

@@ -17,11 +17,11 @@
 using RDC = RelicDataCalculation;
 
 void FindRelicPanel::Init() {
-    EventManager::CurrencyChange += [this](EnumData::CurrencyType type, bool) {
+    _subs.Add(EventManager::CurrencyChange, [this](EnumData::CurrencyType type, bool) {
         if (type != EnumData::CurrencyType::shovel) return;
         SetUI();
         for (RelicCell* cell : _cells) cell->SetNotification(type);
-    };
+    });
     _relicBase->InitRelicData();
     for (RelicCell* cell : _cells)
         if (const RelicTypeItem* t = _relicBase->TypeItem(cell->type())) cell->SetType(*t);
@@ -35,7 +35,7 @@ void FindRelicPanel::Init() {
         OpenRelicsCell(relic->type());
         if (col[i].isEqip) SetNewRelic(static_cast<int>(i));
     }
-    EventManager::ChangeRelic += [this](int index) { SetNewRelic(index); };
+    _subs.Add(EventManager::ChangeRelic, [this](int index) { SetNewRelic(index); });
     SetUI();
     GetOwned();
 }

@@ -6,6 +6,7 @@
 
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 namespace ui {
@@ -44,4 +45,7 @@ public:
     void SetUI();
     void GetOwned();
     bool allFound();
+
+private:
+    engine::Subscription _subs;
 };

@@ -148,11 +148,14 @@ const RelicTypeItem* RelicBase::TypeItem(RelicType type) const {
 
 void RelicBase::Update() { UpdateRelicEvent.Raise(); }
 
-// The summon items outlive the scene; they must not keep pointers to effects that go with it.
+// The summon items outlive the scene: they must not keep pointers to effects that go with
+// it, and the boosts the equipped effects lent are taken back for the next scene to lend.
 void RelicBase::OnDestroy() {
-    if (!_loaded || !SummonBase::loaded()) return;
-    for (SummonType kind : {SummonType::pets, SummonType::skills})
-        for (SummonItem& item : SummonBase::items(kind)) item.SetRelics({});
+    for (RelicItem& r : _relicsBase)
+        if (RelicEffect* e = r.effect()) e->Drop();
+    if (_loaded && SummonBase::loaded())
+        for (SummonType kind : {SummonType::pets, SummonType::skills})
+            for (SummonItem& item : SummonBase::items(kind)) item.SetRelics({});
     _loaded = false;
 }
 

@@ -34,6 +34,11 @@ public:
     bool IsEquped() const override { return _isEquped; }
     void SetIsEquped(bool value) override { _isEquped = value; }
 
+    // Switched off as the scene goes: what it lent the game state is taken back, and a
+    // skill it fired, which goes with the scene, is only forgotten.
+    virtual void Drop() {
+        if (_isEquped) Remove();
+    }
     // An equipped pet (saved as equipped) has the class among its classes.
     static bool PetClassEquipped(EnumData::PetClass petClass);
     // A number rounded half-to-even to 2 decimals, in its shortest form ("1.99", "1.5", "3").
@@ -62,6 +67,10 @@ public:
     ISkill* _skill = nullptr;
 
     ~RelicAttacker() override;
+    void Drop() override {
+        _skill = nullptr;
+        RelicEffect::Drop();
+    }
     void Equip() override;
     void Remove() override;
     virtual double Damage() const = 0;

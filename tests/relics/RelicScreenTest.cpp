@@ -11,12 +11,14 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "relics/FindRelicPanel.h"
 #include "relics/RelicBase.h"
 #include "relics/RelicCell.h"
 #include "relics/RelicDataCalculation.h"
+#include "scene/Scenes.h"
 #include "summon/IRelic.h"
 
 namespace {
@@ -256,6 +258,29 @@ TEST_F(RelicScreenTest, ADamagedSaveIsClampedOnUseAndKeepsWhatItHolds) {
     EXPECT_EQ(TextOf("RelicTypePanel", "RelicShownLevel"), "LV200");
     EXPECT_EQ(TextOf("RelicTypePanel", "RelicEnhance/RelicEnhancePrice"), "MAX");
     EXPECT_FALSE(Btn("RelicTypePanel", "RelicEnhance")->interactable);
+}
+
+// A restart control reloads the main scene: the new relics lend their boosts once, and the
+// old panels, gone with their scene, hear no more shovel changes.
+TEST_F(RelicScreenTest, AReloadedSceneLendsTheEquippedBoostsOnceAndTheOldPanelsHearNothing) {
+    std::string col = "[";
+    for (int i = 0; i < 28; ++i)
+        col += std::string(i ? "," : "") + "{\"isOpen\":" + (i == 11 ? "true" : "false") +
+               ",\"level\":0,\"isEqip\":" + (i == 11 ? "true" : "false") + "}";
+    Boot(SaveWith("0", "{\"searchLevel\":1,\"collection\":" + col + "]}"));
+    const double lent = 1 + RDC::HPRecoveryCalculation(0);
+    EXPECT_NEAR(GameData::boostRecoveryHealth, lent, 1e-9);
+    const size_t listeners = EventManager::CurrencyChange.Count();
+    engine::SceneManager::LoadScene(scene::kMainScene);
+    for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
+    ASSERT_TRUE(host->mainSceneReady());
+    Step(1);
+    EXPECT_NEAR(GameData::boostRecoveryHealth, lent, 1e-9) << "lent once, not once per scene";
+    EXPECT_EQ(EventManager::CurrencyChange.Count(), listeners);
+    EXPECT_TRUE(Base().relicForIndex(11)->relic()->IsEquped());
+    EventManager::AddCurrency(EnumData::CurrencyType::shovel, 50, false);
+    OpenScreen();
+    EXPECT_EQ(TextOf("RelicPanel", "RelicShovels"), "50");
 }
 
 } // namespace
