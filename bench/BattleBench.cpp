@@ -1,6 +1,6 @@
 // The battle's cost: one 60 Hz frame of a busy standard battle (a full wave of nine
-// enemies, ten projectiles in flight, floating damage numbers), and how fast a headless run
-// simulates an hour of play.
+// enemies, ten projectiles in flight, floating damage numbers), the same with four skills
+// and a hero skill firing, and how fast a headless run simulates an hour of play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +22,11 @@
 #include "scene/BattleScene.h"
 #include "scene/GameStatics.h"
 #include "scene/GameHost.h"
+#include "skills/ISkill.h"
+#include "skills/SkillButton.h"
+#include "skills/SkillManager.h"
+#include "skills/SkillObjects.h"
+#include "skills/SkillStats.h"
 #include "ui/FlyText.h"
 #include "ui/TextGenerator.h"
 
@@ -64,16 +69,20 @@ struct BattleWorld {
     }
 };
 
-void BM_BusyBattleFrame(benchmark::State& state) {
-    BattleWorld w;
-    // Level 12 brings waves of nine. The hero's shots do no harm and the enemies' always
-    // miss, so the wave stays on the field; a hero attacking every frame with triple shots
-    // keeps the pool of ten in the air and the damage numbers flying.
+// Level 12 brings waves of nine. The hero's shots do no harm and the enemies' always miss,
+// so the wave stays on the field; a hero attacking every frame with triple shots keeps the
+// pool of ten in the air and the damage numbers flying.
+void MakeBusy() {
     GameData::level.level = 12;
     GameData::boostDamage = -100;
     GameData::boostEvasion = 100;
     GameData::boostTimes = 80;
     GameData::pwData().pwItemsLvl[static_cast<size_t>(powerup::ItemType::tps)] = 1000;
+}
+
+void BM_BusyBattleFrame(benchmark::State& state) {
+    BattleWorld w;
+    MakeBusy();
     w.Run(12);
     double shots = 0, texts = 0, enemies = 0;
     long frames = 0;
@@ -92,6 +101,40 @@ void BM_BusyBattleFrame(benchmark::State& state) {
     state.counters["texts_flying"] = texts / looks;
 }
 BENCHMARK(BM_BusyBattleFrame);
+
+// The busy frame with four catalogue skills (a burst of stones, bolts, shuriken and quakes)
+// and a hero skill, each on a button in automatic use that charges in a second, so that
+// some skill is always at work.
+void BM_BusyBattleFrameWithSkills(benchmark::State& state) {
+    BattleWorld w;
+    MakeBusy();
+    engine::Object* skills = w.refs.world->CreateChild("Skills");
+    engine::Object* bar = w.refs.world->parent()->CreateChild("SkillBar");
+    for (const char* name : {"pebble_storm", "chain_lightning", "whirlwind", "earthshaker", "hero_spirit_volley"}) {
+        ISkill* skill = SkillObjects::Create(*skills, name);
+        skill->SetDamage(&SkillManager::Damage);
+        engine::Object* b = bar->CreateChild(name);
+        auto* button = b->AddComponent<SkillButton>();
+        button->_eBase = w.refs.enemyBase;
+        button->_hero = w.refs.player;
+        button->_isAuto = true;
+        button->Init();
+        button->SetData(skill->GetObject(), 1.0f, "icon", "back");
+    }
+    w.Run(12);
+    const long usesBefore = SkillStats::TotalUses();
+    const long hitsBefore = SkillStats::TotalHits();
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Loop::Frame(kFrame);
+        ++frames;
+    }
+    const double seconds = static_cast<double>(frames > 0 ? frames : 1) / 60;
+    state.counters["enemies"] = w.Shown();
+    state.counters["skill_uses_per_s"] = static_cast<double>(SkillStats::TotalUses() - usesBefore) / seconds;
+    state.counters["skill_hits_per_s"] = static_cast<double>(SkillStats::TotalHits() - hitsBefore) / seconds;
+}
+BENCHMARK(BM_BusyBattleFrameWithSkills);
 
 // An hour of the battle alone from a fresh start: game seconds per wall second.
 void BM_BattleHour(benchmark::State& state) {

@@ -11,6 +11,11 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 
+// A copy has listeners of its own.
+KunaiShot::KunaiShot(const KunaiShot& o)
+    : engine::Cloneable<KunaiShot>(o), IBullet(o), speed(o.speed), _delay(o._delay),
+      _shackeAmplitude(o._shackeAmplitude) {}
+
 void KunaiShot::Bind() {
     engine::Object* o = object();
     if (!o || _boundTo == o) return;
@@ -75,6 +80,7 @@ void KunaiShot::Arrive() {
     _target.reset();
     _stage = 0;
     _isShot = false;
+    hitEvent.Raise();
 }
 
 IBullet* KunaiShot::Clone(engine::Object* parent) {

@@ -1,9 +1,11 @@
 // A seeking blade: it appears tilted at the shooter, waits its delay, then darts straight at
 // the boss (or the last enemy on the field); with nobody there it looks again every 0.1 s.
+// Whoever threw it hears every arrival, so a throw of several knows when the last has struck.
 #pragma once
 
 #include "battle/IBullet.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 
 class Enemy;
 class ParticleEffect;
@@ -22,6 +24,11 @@ public:
     ProcAnimation* _procAnim = nullptr;
     engine::SkeletonAnimation* _animation = nullptr; // "start", "idle", "attack"
     ParticleEffect* _explosion = nullptr;
+    // Raised when the dart ends, whether its target still lived or not.
+    engine::Event<> hitEvent;
+
+    KunaiShot() = default;
+    KunaiShot(const KunaiShot& o);
 
     void Bind();
     void Shot(double, engine::Vec2, engine::Vec2, ITarget*) override {}

@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "relics/RelicDataCalculation.h"
 #include "relics/RelicEffect.h"
+#include "skills/SkillObjects.h"
 #include "summon/SummonBase.h"
 
 namespace {
@@ -63,7 +64,8 @@ void RelicBase::MakeEffects() {
         std::shared_ptr<RelicEffect> effect = MakeRelicEffect(r._relic._class);
         if (!effect) throw engine::AssetError(where + "_relic._class: no effect \"" + r._relic._class + "\"");
         if (auto* a = dynamic_cast<RelicAttacker*>(effect.get())) {
-            if (r._relic._skill.empty()) throw engine::AssetError(where + "_relic._skill: empty");
+            if (!SkillObjects::Knows(r._relic._skill))
+                throw engine::AssetError(where + "_relic._skill: no skill object \"" + r._relic._skill + "\"");
             a->_skillName = r._relic._skill;
             if (r._relic._item >= 0) {
                 a->_item = SummonBase::Item(SummonType::skills, r._relic._item);

@@ -122,6 +122,7 @@ void Autoplayer::Think() {
     for (engine::ui::Button* b : _blessingFreeButtons)
         if (Press(b)) break; // one free blessing, the rest renew on their own
     _summon.Think(_thinkEvery, [this](engine::ui::Button* b) { return Press(b); });
+    _skills.Think([this](engine::ui::Button* b) { return Press(b); });
 
     // The market must be on screen to press its buttons: open its tab like a person would.
     if (_powerTab && !_rows.empty() && _rows.front()->_buyBtn &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "scene/SkillAutoplay.h"
 #include "scene/SummonAutoplay.h"
 
 #include "dungeons/DungeonAsset.h"
@@ -37,6 +38,7 @@ public:
     engine::ui::Button* _dungeonRewardClose = nullptr;
     MultiCloser* _dungeonTab = nullptr;
     SummonAutoplay _summon;    // summons and gear, when the scene has them
+    SkillAutoplay _skills;     // the skill bar, when the scene has one
     float _thinkEvery = 0.5f;  // real seconds between looks at the screen
     float _dungeonsEvery = 10; // real seconds between looks at the dungeons
     int _buysPerLook = 20;

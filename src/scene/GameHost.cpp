@@ -20,6 +20,7 @@
 #include "scene/BattleScene.h"
 #include "scene/GameStatics.h"
 #include "scene/Scenes.h"
+#include "skills/SkillObjects.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonCollectionManager.h"
 
@@ -75,6 +76,7 @@ void GameHost::Start() {
     SummonBase::Load();
     SummonCollectionManager::Load();
     CheckBattleData();
+    SkillObjects::BindCatalogue();
 
     RegisterScenes(_config.autoplay, std::move(dev));
     engine::SceneManager::LoadScene(kLoadingScene);

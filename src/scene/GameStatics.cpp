@@ -18,6 +18,8 @@
 #include "relics/RelicBase.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
+#include "skills/SkillObjects.h"
+#include "skills/SkillStats.h"
 #include "summon/SummonBase.h"
 #include "summon/SummonStats.h"
 
@@ -44,6 +46,8 @@ void ResetGameStatics() {
     SummonBase::Reset();
     SummonStats::Reset();
     RelicBase::Reset();
+    SkillObjects::Reset();
+    SkillStats::Reset();
 }
 
 } // namespace scene

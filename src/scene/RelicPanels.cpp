@@ -16,11 +16,13 @@
 #include "relics/RelicBase.h"
 #include "relics/RelicCell.h"
 #include "relics/RelicCollection.h"
+#include "relics/RelicEffect.h"
 #include "relics/RelicUIItem.h"
 #include "relics/ShowRelicAnimation.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/RelicAutoplayer.h"
+#include "skills/SkillObjects.h"
 #include "core/GameData.h"
 #include "ui/BlackBack.h"
 #include "ui/NotificationItem.h"
@@ -252,8 +254,13 @@ void BuildCollection(RelicRefs& refs, Object& panel) {
 } // namespace
 
 RelicRefs BuildRelics(MainScreen& screen, Object& modals, Object& entryParent, Rect entry, NotificationItem* tabBadge,
-                      Object& managers, InitializeManager& init) {
+                      Object& managers, InitializeManager& init, Object* skills, EnemyBase* enemies) {
     RelicRefs refs;
+    RelicAttacker::enemyBase = enemies;
+    if (skills)
+        RelicAttacker::skillFactory = [skills](const std::string& name) { return SkillObjects::Create(*skills, name); };
+    else
+        RelicAttacker::skillFactory = nullptr;
     Object* obj = managers.CreateChild("RelicBase");
     refs.base = obj->AddComponent<RelicBase>();
     refs.find = obj->AddComponent<FindRelicPanel>();

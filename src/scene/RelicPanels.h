@@ -14,6 +14,7 @@ class Button;
 }
 } // namespace engine
 class BlackBack;
+class EnemyBase;
 class ChoseRelicPanel;
 class FindRelicPanel;
 class InitializeManager;
@@ -59,9 +60,12 @@ struct RelicRefs {
 // Puts the entry button at `entry` under `entryParent`, its badge holding `tabBadge` on
 // (when given), the panels under `modals` (made modal by `screen`), and the catalogue and
 // search on `managers`, an object that stays active, so the equipped relics work with every
-// panel closed. The search screen fills itself when `init` raises its start-up event.
+// panel closed. The search screen fills itself when `init` raises its start-up event. The
+// skills relics fire are made under `skills` (the battle's skill layer) and aim at `enemies`;
+// without a skill layer those relics fire nothing.
 RelicRefs BuildRelics(MainScreen& screen, engine::Object& modals, engine::Object& entryParent, engine::Rect entry,
-                      NotificationItem* tabBadge, engine::Object& managers, InitializeManager& init);
+                      NotificationItem* tabBadge, engine::Object& managers, InitializeManager& init,
+                      engine::Object* skills = nullptr, EnemyBase* enemies = nullptr);
 
 // The built-in player's relics on `managers`, opening `tab` to reach the entry button.
 void AddRelicAutoplayer(engine::Object& managers, const RelicRefs& refs, MultiCloser* tab);

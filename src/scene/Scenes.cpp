@@ -29,6 +29,7 @@
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
+#include "scene/SkillPanels.h"
 #include "scene/SummonPanels.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
@@ -91,6 +92,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         MultiCloser* powerTab = nullptr;
         SummonRefs summon;
         RelicRefs relics;
+        SkillBarRefs skills;
     };
     auto shared = std::make_shared<Shared>();
     std::vector<engine::SceneManager::Step> steps;
@@ -157,12 +159,14 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         summonTab.contentRect.h -= kRelicEntryHeight;
         shared->summon = BuildSummon(*root.Find("Managers"), summonTab, shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
+        shared->skills = BuildSkillBar(shared->battle, *shared->summon.manager);
         const Rect& c = summonTab.contentRect;
         shared->relics =
             BuildRelics(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *summonTab.content,
                         Rect{c.x, c.y + c.h + 6, c.w, kRelicEntryHeight - 6},
                         summonTab.badge ? summonTab.badge->Find("Dot")->GetComponent<NotificationItem>() : nullptr,
-                        *managers, *managers->Find("InitializeManager")->GetComponent<InitializeManager>());
+                        *managers, *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
+                        shared->battle.world ? shared->battle.world->Find("Skills") : nullptr, shared->battle.enemyBase);
     });
     if (autoplay) {
         steps.push_back([shared](Object& root) {
@@ -186,6 +190,8 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             AddRelicAutoplayer(*root.Find("Managers"), shared->relics, shared->summon.summonTab);
             player->_summon._refs = shared->summon;
+            player->_skills._refs = shared->skills;
+            player->_skills._enemies = shared->battle.enemyBase;
         });
     }
     if (dev.panel) {

@@ -54,15 +54,19 @@ std::string Pet::GetSpeed() {
 }
 
 std::string SkillObject::GetEquipInfo() {
-    return "ATK " + MyString::Suffixation(DataCalculation::EquipEffect(SummonType::skills, _index)) + "%";
+    const double effect = DataCalculation::EquipEffect(SummonType::skills, _index);
+    // The effect tables hold percents already: a buff's share reads as the effect itself.
+    if (_style == Style::buff) return MyString::Suffixation(effect) + "%";
+    return "ATK " + MyString::Suffixation(effect) + "%";
 }
 
 std::string SkillObject::GetOwnedInfo() {
+    if (_style == Style::noOwned) return "";
     return "ATK " + MyString::Suffixation(DataCalculation::OwnedEffect(SummonType::skills, _index)) + "%";
 }
 
 std::string SkillObject::GetSpeed() {
-    if (!(_itemSpeed > 0)) return "";
+    if (_style == Style::noOwned || !(_itemSpeed > 0)) return "";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f sec", 1.0 / static_cast<double>(_itemSpeed));
     return buf;

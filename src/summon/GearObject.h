@@ -57,10 +57,13 @@ private:
     float _itemSpeed = 0;
 };
 
-// A skill item in its slot. What it does in battle belongs to the skill classes; here it
-// holds its texts.
+// A skill item in its slot. What it does in battle belongs to the skill object its
+// `_object` names; here it holds its texts, whose shape its skill's class decides.
 class SkillObject final : public ISummonObject {
 public:
+    // standard: "ATK n%" twice and the cooldown; noOwned: no owned text and no cooldown;
+    // buff: the equipped effect alone ("ATK" dropped: a buff raises no attack).
+    enum class Style { standard, noOwned, buff };
     void Equip() override {}
     void Remove() override {}
     void SetIndex(int index) override { _index = index; }
@@ -69,8 +72,11 @@ public:
     std::string GetDescription() override { return ""; }
     std::string GetSpeed() override;
     void SetSpeed(float speed) { _itemSpeed = speed; }
+    void SetStyle(Style style) { _style = style; }
+    Style style() const { return _style; }
 
 private:
     int _index = 0;
     float _itemSpeed = 0;
+    Style _style = Style::standard;
 };

@@ -22,7 +22,7 @@ using SummonType = EnumData::SummonType;
 
 constexpr std::array<const char*, SummonBase::kKinds> kFolders = {"Summon/Armour", "Summon/Weapon", "Summon/Pets",
                                                                   "Summon/Skills"};
-constexpr std::array<const char*, SummonBase::kKinds> kObjects = {"armour", "weapon", "pet", "skill"};
+constexpr std::array<const char*, SummonBase::kKinds> kObjects = {"armour", "weapon", "pet", ""};
 // Skills never come as exotic, so their catalogue stops a rarity earlier.
 constexpr std::array<int, SummonBase::kKinds> kTopRare = {6, 6, 6, 5};
 constexpr std::array<int, SummonBase::kKinds> kMaxItems = {SummonBase::kMaxGearItems, SummonBase::kMaxGearItems,
@@ -52,7 +52,10 @@ void Check(const char* folder, const SummonItem& item, SummonType kind) {
     const std::string where = std::string(folder) + ": item " + std::to_string(item._index) + ": ";
     const int k = Idx(kind);
     if (item._type != kind) throw engine::AssetError(where + "_type: expected " + std::to_string(k));
-    if (item._object != kObjects[static_cast<size_t>(k)])
+    // A skill item names its skill object; the skill layer checks the name.
+    if (kind == SummonType::skills) {
+        if (item._object.empty()) throw engine::AssetError(where + "_object: empty");
+    } else if (item._object != kObjects[static_cast<size_t>(k)])
         throw engine::AssetError(where + "_object: expected \"" + kObjects[static_cast<size_t>(k)] + "\"");
     if (item._rare < 0 || item._rare > kTopRare[static_cast<size_t>(k)])
         throw engine::AssetError(where + "_rare: outside 0.." + std::to_string(kTopRare[static_cast<size_t>(k)]));

@@ -28,7 +28,7 @@ public:
     SummonType _type = SummonType::armour;
     std::vector<EnumData::PetClass> _class;
     std::string _icon;
-    // The behaviour behind the item: "weapon", "armour", "pet" or "skill".
+    // The behaviour behind the item: "weapon", "armour" or "pet"; a skill names its skill object.
     std::string _object;
     int32_t _rare = 0;
     float _speed = 0;

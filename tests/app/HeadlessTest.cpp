@@ -44,7 +44,8 @@ protected:
     }
 
     RunResult Start(const std::string& args) {
-        const std::string cmd = std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' --headless --save-dir '" + dir + "' " + args + " 2>&1";
+        const std::string cmd =
+            std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' --headless --save-dir '" + dir + "' " + args + " 2>&1";
         const CommandResult c = RunCommand(cmd);
         return {c.exitCode, c.out};
     }
@@ -127,14 +128,15 @@ TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
     std::vector<std::string> keys;
     for (auto& [k, v] : save.items()) keys.push_back(k);
     const std::vector<std::string> expected = {
-        "sCurrency", "sLevel", "sQuestData", "sPwData", "sSummonData", "sAdSummon", "sDateValue", "sBoost", "sSettings",
-        "sBlessings", "sFirstPurchase", "sFreePurchases", "sRoulette", "sDungeData", "sFlyBox", "sBpData", "sHeroes",
-        "sCollectionData", "sEventData", "sIdleRwData", "sRelicData", "sMineData", "sResearchData", "sMastery",
-        "sTutorial", "sGEData"};
+        "sCurrency", "sLevel",        "sQuestData", "sPwData",         "sSummonData",    "sAdSummon",   "sDateValue",
+        "sBoost",    "sSettings",     "sBlessings", "sFirstPurchase",  "sFreePurchases", "sRoulette",   "sDungeData",
+        "sFlyBox",   "sBpData",       "sHeroes",    "sCollectionData", "sEventData",     "sIdleRwData", "sRelicData",
+        "sMineData", "sResearchData", "sMastery",   "sTutorial",       "sGEData"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(save["sDateValue"]["sessionCount"], 1);
     EXPECT_EQ(save["sDateValue"]["dayInGame"], 0);
-    EXPECT_EQ(fs::status(dir + "/auto.json").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir + "/auto.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(dir + "/analytics.jsonl").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -157,9 +159,7 @@ TEST_F(HeadlessTest, MinutesAreCountedOverALongerRun) {
 }
 
 TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
-    {
-        std::ofstream(dir + "/auto.json") << "{\"sCurrency\":{\"coins\":12";
-    }
+    { std::ofstream(dir + "/auto.json") << "{\"sCurrency\":{\"coins\":12"; }
     RunResult r = Start("--seconds 2 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("kept the unreadable text"), std::string::npos) << r.out;
@@ -293,8 +293,8 @@ TEST_F(HeadlessTest, WithoutHomeTheSavesGoToTheWorkingDirectoryAndItIsSaid) {
 
 TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
     // A real-time run that would last a minute, stopped after a couple of seconds.
-    std::vector<std::string> args = {WAVEFORGE_BINARY, "--headless", "--realtime", "--seconds", "60", "--save-dir", dir,
-                                     "--now", "2026-12-22T10:00:00"};
+    std::vector<std::string> args = {WAVEFORGE_BINARY, "--headless", "--realtime", "--seconds",          "60",
+                                     "--save-dir",     dir,          "--now",      "2026-12-22T10:00:00"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -358,6 +358,9 @@ TEST_F(HeadlessTest, AutoplayClimbsPastTheFirstBossesAndKeepsItsFilesValid) {
     const auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_GE(save["sLevel"]["level"].get<int>(), 10) << r.out;
     EXPECT_NE(r.out.find("level curve"), std::string::npos) << r.out;
+    // The built-in player wears the skills it draws, and they fight.
+    EXPECT_NE(r.out.find("skills fired by class: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("skills fired by class: none"), std::string::npos) << r.out;
     std::istringstream lines(Read("analytics.jsonl"));
     std::string line;
     long seq = 0;

@@ -433,3 +433,13 @@ TEST_F(ScriptRunTest, TheMineOpensFromTheBattleScreenAndABombIsSpent) {
     EXPECT_EQ(Save()["sMineData"]["bomb"], 1);
     EXPECT_EQ(Save()["sMineData"]["axeUsed"], 3);
 }
+
+TEST_F(ScriptRunTest, ASkillWornFromTheGearTabFiresFromTheSkillBarByHand) {
+    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/skill_bar.txt' --grant gems=5000 --report");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto skill = Save()["sSummonData"][3]["info"][0];
+    EXPECT_EQ(skill["isEqip"], true);
+    EXPECT_EQ(skill["cellNumber"], 0);
+    // Pressed once by hand; automatic use was off, so not before.
+    EXPECT_NE(r.out.find("skills fired by class: BulletSkill 1\n"), std::string::npos) << r.out;
+}

@@ -13,6 +13,7 @@
 #include "relics/RelicDataCalculation.h"
 #include "relics/RelicEffect.h"
 #include "skills/ISkill.h"
+#include "skills/SkillStats.h"
 #include "summon/IRelic.h"
 #include "summon/SummonBase.h"
 
@@ -44,13 +45,14 @@ public:
 
 class RelicEffectTest : public MainSceneFixture {
 protected:
-    // Every relic found, at `level`.
-    void BootFound(int level = 0) {
+    // Every relic found, at `level`; the relics fire counting skills unless `realSkills`.
+    void BootFound(int level = 0, bool realSkills = false) {
         std::string col = "[";
         for (int i = 0; i < 28; ++i)
             col += std::string(i ? "," : "") + "{\"isOpen\":true,\"level\":" + std::to_string(level) +
                    ",\"isEqip\":false}";
         Boot("{\"sRelicData\":{\"searchLevel\":28,\"collection\":" + col + "]}}");
+        if (realSkills) return;
         RelicAttacker::skillFactory = [this](const std::string& name) {
             skills.push_back(std::make_unique<CountingSkill>());
             names.push_back(name);
@@ -255,6 +257,32 @@ TEST_F(RelicEffectTest, TheRecoveryRelicLeavesNothingBehindAfterEquipAndRemoveAr
         EXPECT_NEAR(GameData::boostRecoveryHealth - start, 1 + RDC::HPRecoveryCalculation(round + 1), 1e-9);
         Equip(10);
         EXPECT_NEAR(GameData::boostRecoveryHealth, start, 1e-9);
+    }
+}
+
+// The relics fire the battle's own skill objects: each use and its hits show in the skill
+// counts of the run, and the enemies lose health.
+TEST_F(RelicEffectTest, RelicsFireRealSkillObjectsOnTheBattleField) {
+    const struct {
+        int relic;
+        const char* skillClass;
+        double seconds;
+    } cases[] = {{0, "SkillArcher", 5}, {1, "Skill", 2.5}, {15, "Skill", 2.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relic);
+        BootFound(0, true);
+        // The hero's shots do next to no harm and the enemies always miss: the wave stays on
+        // the field.
+        GameData::boostDamage = -99.9;
+        GameData::boostEvasion = 100;
+        Step(8);
+        Equip(c.relic);
+        Step(c.seconds);
+        const auto& stats = SkillStats::byClass();
+        ASSERT_TRUE(stats.count(c.skillClass)) << "the relic's skill was used";
+        EXPECT_GE(stats.at(c.skillClass).uses, 1);
+        EXPECT_GE(stats.at(c.skillClass).hits, 1);
+        EXPECT_GT(stats.at(c.skillClass).damage, 0);
     }
 }
 

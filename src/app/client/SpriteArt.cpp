@@ -2205,6 +2205,248 @@ bool DungeonIcon(Canvas& c, std::string_view name) {
 
 namespace {
 
+// --- Skills in battle: their figures, projectiles, bursts and glows, and the skill slot ---
+
+// A soft round glow of `col`.
+void Glow(Canvas& c, F4 col, float scale = 1) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2 * scale;
+    c.Ellipse(cx, cy, c.W() / 2 * scale, c.H() / 2 * scale, RGrad(Alpha(col, 0.75f), Alpha(col, 0), cx, cy, r * 1.2f));
+}
+
+// A burst: a starred flash of `edge` around a `core`, with rays.
+void Burst(Canvas& c, F4 core, F4 edge, int points) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2;
+    c.Ellipse(cx, cy, c.W() / 2, c.H() / 2, RGrad(Alpha(edge, 0.55f), Alpha(edge, 0), cx, cy, r));
+    c.Poly(c.Star(cx, cy, r * 0.92f, r * 0.42f, points, -kPi / 2), Solid(Alpha(edge, 0.85f)));
+    c.Poly(c.Star(cx, cy, r * 0.55f, r * 0.28f, points, -kPi / 2 + kPi / points), Solid(core));
+}
+
+// A stick figure in a cloak: the skill's fighters beside the hero.
+void Cloaked(Canvas& c, F4 cloak, F4 skin, F4 trim, bool bow) {
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.03f);
+    InkPoly(c, {{w * 0.5f, h * 0.2f}, {w * 0.78f, h * 0.95f}, {w * 0.22f, h * 0.95f}},
+            VGrad(Lighten(cloak, 0.2f), Shade(cloak, 0.6f), h * 0.2f, h * 0.95f), ol);
+    c.Rect(w * 0.3f, h * 0.62f, w * 0.4f, h * 0.05f, Solid(trim));
+    c.Circle(w * 0.5f, h * 0.2f, s * 0.14f, Solid(kInk), ol);
+    c.Circle(w * 0.5f, h * 0.2f, s * 0.14f, Solid(skin));
+    c.Poly({{w * 0.34f, h * 0.16f}, {w * 0.5f, h * 0.02f}, {w * 0.66f, h * 0.16f}}, Solid(Shade(cloak, 0.8f)));
+    c.Circle(w * 0.45f, h * 0.2f, s * 0.025f, Solid(trim));
+    c.Circle(w * 0.55f, h * 0.2f, s * 0.025f, Solid(trim));
+    if (bow) {
+        c.Arc(w * 0.62f, h * 0.5f, s * 0.3f, -kPi * 0.45f, kPi * 0.45f, s * 0.05f, Solid(kWood));
+        c.Capsule(w * 0.62f + s * 0.3f * std::cos(-kPi * 0.45f), h * 0.5f + s * 0.3f * std::sin(-kPi * 0.45f),
+                  w * 0.62f + s * 0.3f * std::cos(kPi * 0.45f), h * 0.5f + s * 0.3f * std::sin(kPi * 0.45f), s * 0.015f,
+                  Solid(C(240, 240, 240)));
+    } else {
+        c.Capsule(w * 0.55f, h * 0.5f, w * 0.9f, h * 0.42f, s * 0.06f, Solid(Shade(trim, 0.9f)));
+    }
+}
+
+void Dragon(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.03f);
+    const F4 scale = C(200, 50, 40), belly = C(255, 180, 90);
+    // Wings behind, body, neck and head facing right.
+    InkPoly(c, {{w * 0.35f, h * 0.4f}, {w * 0.15f, h * 0.02f}, {w * 0.55f, h * 0.3f}}, Solid(Shade(scale, 0.75f)), ol);
+    InkPoly(c, {{w * 0.45f, h * 0.42f}, {w * 0.5f, h * 0.0f}, {w * 0.7f, h * 0.34f}}, Solid(Shade(scale, 0.85f)), ol);
+    c.Ellipse(w * 0.42f, h * 0.62f, w * 0.3f, h * 0.22f, Solid(kInk), ol);
+    c.Ellipse(w * 0.42f, h * 0.62f, w * 0.3f, h * 0.22f,
+              VGrad(Lighten(scale, 0.2f), Shade(scale, 0.7f), h * 0.4f, h * 0.84f));
+    c.Ellipse(w * 0.45f, h * 0.7f, w * 0.18f, h * 0.1f, Solid(belly));
+    InkCapsule(c, w * 0.6f, h * 0.55f, w * 0.78f, h * 0.3f, s * 0.16f, Solid(scale), ol);
+    c.Ellipse(w * 0.84f, h * 0.28f, w * 0.13f, h * 0.1f, Solid(kInk), ol);
+    c.Ellipse(w * 0.84f, h * 0.28f, w * 0.13f, h * 0.1f, Solid(scale));
+    c.Circle(w * 0.86f, h * 0.24f, s * 0.03f, Solid(C(255, 240, 80)));
+    c.Poly({{w * 0.8f, h * 0.19f}, {w * 0.76f, h * 0.05f}, {w * 0.85f, h * 0.18f}}, Solid(belly));
+    InkCapsule(c, w * 0.15f, h * 0.7f, w * 0.02f, h * 0.5f, s * 0.08f, Solid(scale), ol);
+    for (float x : {0.3f, 0.52f}) InkCapsule(c, w * x, h * 0.8f, w * x, h * 0.96f, s * 0.08f, Solid(scale), ol);
+}
+
+void Guns(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.03f);
+    // Three barrels rising from a barnacled rock of the deep.
+    c.Ellipse(w * 0.4f, h * 0.85f, w * 0.38f, h * 0.14f, Solid(kInk), ol);
+    c.Ellipse(w * 0.4f, h * 0.85f, w * 0.38f, h * 0.14f, VGrad(C(70, 120, 130), C(30, 60, 70), h * 0.7f, h));
+    for (int i = 0; i < 3; ++i) {
+        const float y = h * (0.25f + 0.25f * static_cast<float>(i));
+        InkCapsule(c, w * 0.2f, y + h * 0.1f, w * 0.8f, y, s * 0.13f,
+                   HGrad(C(80, 90, 100), C(150, 160, 170), w * 0.2f, w * 0.8f), ol);
+        c.Circle(w * 0.82f, y, s * 0.05f, Solid(kInk));
+    }
+    for (float x : {0.25f, 0.45f, 0.6f}) c.Circle(w * x, h * 0.88f, s * 0.03f, Solid(C(220, 230, 210)));
+}
+
+void Bolts(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    std::vector<engine::Vec2> zig = {{w * 0.55f, 0}, {w * 0.25f, h * 0.45f}, {w * 0.5f, h * 0.45f},
+                                     {w * 0.3f, h},  {w * 0.8f, h * 0.38f},  {w * 0.52f, h * 0.38f},
+                                     {w * 0.75f, 0}};
+    c.Poly(zig, Solid(C(160, 200, 255, 140)), s * 0.12f);
+    c.Poly(zig, Solid(C(250, 250, 255)));
+}
+
+void Wave(Canvas& c, F4 water) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    c.Fill(
+        0, h * 0.3f, w, h, [&](float x, float y) { return h * 0.55f + std::sin(x / w * 3 * kPi) * h * 0.12f - y; },
+        VGrad(Lighten(water, 0.3f), Shade(water, 0.6f), h * 0.3f, h));
+    for (int i = 0; i < 3; ++i) {
+        const float x = w * (0.2f + 0.3f * static_cast<float>(i));
+        c.Arc(x, h * 0.5f, s * 0.18f, kPi * 1.0f, kPi * 1.9f, s * 0.05f, Solid(C(240, 250, 255, 220)));
+    }
+}
+
+void Quake(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    for (int i = 0; i < 7; ++i) {
+        const float x = w * (0.08f + 0.14f * static_cast<float>(i)), k = (i % 2 == 0) ? 0.6f : 0.4f;
+        c.Poly({{x - w * 0.06f, h}, {x, h * (1 - k)}, {x + w * 0.06f, h}},
+               VGrad(C(180, 140, 90), C(90, 60, 40), h * (1 - k), h));
+    }
+    c.Capsule(w * 0.05f, h * 0.92f, w * 0.95f, h * 0.96f, s * 0.06f, Solid(C(40, 26, 20)));
+}
+
+void Stars(Canvas& c, F4 col, int count) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    for (int i = 0; i < count; ++i) {
+        const float fx = 0.1f + 0.8f * std::fmod(0.37f * static_cast<float>(i) + 0.11f, 1.0f);
+        const float fy = 0.1f + 0.8f * std::fmod(0.61f * static_cast<float>(i) + 0.23f, 1.0f);
+        const float r = s * (0.05f + 0.03f * static_cast<float>(i % 3));
+        c.Capsule(w * fx - r * 2, h * fy - r * 3, w * fx, h * fy, r * 0.5f, Solid(Alpha(col, 0.35f)));
+        c.Poly(c.Star(w * fx, h * fy, r, r * 0.42f, 5), Solid(col));
+    }
+}
+
+void Ravens(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    for (int i = 0; i < 6; ++i) {
+        const float x = w * (0.1f + 0.15f * static_cast<float>(i)),
+                    y = h * (0.3f + 0.4f * std::fmod(0.53f * static_cast<float>(i), 1.0f));
+        const float r = s * 0.12f;
+        c.Poly({{x - r * 1.6f, y - r * 0.6f}, {x, y}, {x + r * 1.6f, y - r * 0.6f}, {x, y + r * 0.5f}},
+               Solid(C(30, 24, 44)));
+        c.Circle(x + r * 0.3f, y + r * 0.05f, r * 0.08f, Solid(C(255, 60, 60)));
+    }
+}
+
+void Shard(Canvas& c, F4 col, bool round) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    if (round) {
+        c.Circle(w / 2, h / 2, s * 0.45f, Solid(kInk));
+        c.Circle(w / 2, h / 2, s * 0.4f, RGrad(Lighten(col, 0.5f), Shade(col, 0.7f), w * 0.4f, h * 0.4f, s * 0.5f));
+        return;
+    }
+    c.Poly({{0, h * 0.5f}, {w * 0.25f, 0}, {w, h * 0.5f}, {w * 0.25f, h}}, Solid(Shade(col, 0.7f)));
+    c.Poly({{w * 0.1f, h * 0.5f}, {w * 0.3f, h * 0.2f}, {w * 0.9f, h * 0.5f}, {w * 0.3f, h * 0.8f}},
+           Solid(Lighten(col, 0.3f)));
+}
+
+void Spinner(Canvas& c, F4 col) {
+    const float cx = c.W() / 2, cy = c.H() / 2, r = c.M() / 2;
+    c.Poly(c.Star(cx, cy, r * 0.98f, r * 0.3f, 4, -kPi / 4), Solid(kInk));
+    c.Poly(c.Star(cx, cy, r * 0.9f, r * 0.26f, 4, -kPi / 4), VGrad(Lighten(col, 0.4f), Shade(col, 0.7f), 0, c.H()));
+    c.Circle(cx, cy, r * 0.14f, Solid(kInk));
+}
+
+void Slot(Canvas& c) {
+    const float w = c.W(), h = c.H(), s = c.M();
+    c.RoundRect(0, 0, w, h, s * 0.18f, Solid(C(16, 12, 28, 230)));
+    c.RoundRect(s * 0.04f, s * 0.04f, w - s * 0.08f, h - s * 0.08f, s * 0.15f,
+                VGrad(C(90, 80, 130, 230), C(50, 42, 78, 230), 0, h));
+    c.RoundRect(s * 0.12f, s * 0.12f, w - s * 0.24f, h - s * 0.24f, s * 0.1f, Solid(C(24, 20, 40, 200)));
+}
+
+bool SkillArt(Canvas& c, std::string_view name) {
+    if (name == "slot")
+        Slot(c);
+    else if (name == "bolt")
+        Bolts(c);
+    else if (name == "tide")
+        Wave(c, C(60, 150, 230));
+    else if (name == "quake")
+        Quake(c);
+    else if (name == "dragon")
+        Dragon(c);
+    else if (name == "starfall")
+        Stars(c, C(255, 240, 150), 9);
+    else if (name == "deep_guns")
+        Guns(c);
+    else if (name == "shadow_clone")
+        Cloaked(c, C(60, 50, 90, 220), C(150, 140, 190), C(170, 120, 255), false);
+    else if (name == "night_archer")
+        Cloaked(c, C(40, 60, 110), C(230, 210, 190), C(200, 220, 255), true);
+    else if (name == "ravens")
+        Ravens(c);
+    else if (name == "night")
+        c.Rect(0, 0, c.W(), c.H(), VGrad(C(10, 12, 40, 150), C(30, 20, 60, 90), 0, c.H()));
+    else if (name == "arrow_blast" || name == "fire_burst")
+        Burst(c, C(255, 250, 210), C(255, 140, 40), 7);
+    else if (name == "frost_burst" || name == "frost")
+        Burst(c, C(240, 255, 255), C(110, 200, 255), 6);
+    else if (name == "shadow_spark")
+        Burst(c, C(230, 210, 255), C(130, 70, 220), 5);
+    else if (name == "spirit_burst")
+        Burst(c, C(230, 255, 240), C(80, 230, 170), 8);
+    else if (name == "splash")
+        Burst(c, C(230, 250, 255), C(60, 150, 230), 9);
+    else if (name == "rubble")
+        Burst(c, C(220, 190, 140), C(120, 90, 60), 6);
+    else if (name == "muzzle_flash")
+        Burst(c, C(255, 255, 220), C(255, 190, 70), 5);
+    else if (name == "meteor") {
+        Glow(c, C(255, 120, 30));
+        Shard(c, C(150, 70, 40), true);
+    } else if (name == "arrowrain") {
+        for (int i = 0; i < 5; ++i) {
+            const float x = c.W() * (0.15f + 0.17f * static_cast<float>(i));
+            c.Capsule(x, c.H() * 0.05f, x + c.W() * 0.05f, c.H() * 0.8f, c.M() * 0.04f, Solid(kWood));
+            c.Poly({{x + c.W() * 0.02f, c.H() * 0.95f}, {x + c.W() * 0.09f, c.H() * 0.76f}, {x, c.H() * 0.78f}},
+                   Solid(kSteel));
+        }
+    } else if (name == "dragonfire") {
+        Glow(c, C(255, 90, 20));
+        Burst(c, C(255, 240, 160), C(255, 120, 30), 5);
+    } else if (name == "pebble")
+        Shard(c, C(150, 140, 130), true);
+    else if (name == "waterblade")
+        Shard(c, C(90, 180, 240), false);
+    else if (name == "whirl")
+        Spinner(c, C(200, 230, 240));
+    else if (name == "whirl_trail")
+        Trail(c);
+    else if (name == "shadow_bolt")
+        Shard(c, C(140, 90, 220), false);
+    else if (name == "cannon")
+        Shard(c, C(60, 60, 70), true);
+    else if (name == "harpoon") {
+        c.Capsule(0, c.H() / 2, c.W() * 0.8f, c.H() / 2, c.M() * 0.3f, Solid(kWood));
+        c.Poly({{c.W(), c.H() / 2}, {c.W() * 0.72f, 0}, {c.W() * 0.72f, c.H()}}, Solid(kSteel));
+    } else if (name == "spirit_orb") {
+        Glow(c, C(80, 230, 170));
+        Shard(c, C(150, 255, 210), true);
+    } else if (name == "dust")
+        Puff(c);
+    else if (name == "haste_aura")
+        Glow(c, C(120, 230, 255));
+    else if (name == "war_aura")
+        Glow(c, C(255, 90, 60));
+    else if (name == "fire_glow")
+        Glow(c, C(255, 150, 40));
+    else if (name == "wind_swirl") {
+        for (int i = 0; i < 3; ++i)
+            c.Arc(c.W() / 2, c.H() / 2, c.M() * (0.2f + 0.12f * static_cast<float>(i)),
+                  kPi * 0.2f * static_cast<float>(i), kPi * (1.2f + 0.2f * static_cast<float>(i)), c.M() * 0.04f,
+                  Solid(C(220, 240, 255, 200)));
+    } else if (name == "star_glow")
+        Glow(c, C(255, 240, 150));
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+namespace {
+
 void DrawId(Canvas& c, std::string_view id) {
     const int n = Suffix(id);
     if (id == "white" || id == "transition_back")
@@ -2302,6 +2544,8 @@ void DrawId(Canvas& c, std::string_view id) {
     else if (Starts(id, "button"))
         Button(c, ButtonColor(id));
     else if (GearArt(c, id))
+        ;
+    else if (Starts(id, "skill_") && SkillArt(c, id.substr(6)))
         ;
     else if (Starts(id, "relic_") || id == "icon_relics" || id == "lock") {
         if (!RelicArt(c, id)) Unknown(c, id);
@@ -2404,6 +2648,8 @@ SpriteArt::BarLook SpriteArt::SliderLook(std::string_view objectName, std::strin
 
 bool SpriteArt::Additive(std::string_view id) {
     return id == "hit_flash" || id == "bolt" || id.find("spark") != std::string_view::npos ||
+           (Starts(id, "skill_") &&
+            (id.find("glow") != std::string_view::npos || id.find("aura") != std::string_view::npos)) ||
            (Starts(id, "transition_") && id != "transition_back");
 }
 

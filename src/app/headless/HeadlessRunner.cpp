@@ -12,6 +12,7 @@
 #include "app/common/Script.h"
 #include "battle/BattleStats.h"
 #include "dungeons/DungeonStats.h"
+#include "skills/SkillStats.h"
 #include "summon/SummonStats.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
@@ -61,6 +62,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(BattleStats::ReportText().c_str(), stdout);
     std::fputs(DungeonStats::ReportText().c_str(), stdout);
     std::fputs(SummonStats::ReportText().c_str(), stdout);
+    std::fputs(SkillStats::ReportText().c_str(), stdout);
     std::fputs(ResearchManager::ReportText().c_str(), stdout);
     std::fputs(scene::MineReportText(root).c_str(), stdout);
     std::fputs(scene::RelicReportText(root).c_str(), stdout);
@@ -72,6 +74,8 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
                     autoplayer->presses, autoplayer->powerUpsBought,
                     MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls,
                     autoplayer->dungeonRuns);
+        std::printf("autoplay skills: %ld fired by hand, %ld switch presses\n", autoplayer->_skills.byHand,
+                    autoplayer->_skills.switchPresses);
     }
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
