@@ -238,6 +238,14 @@ TEST_F(RelicEffectTest, TheGameSpeedRelicSetsTheTimeScaleWithAnInsectPet) {
         Equip(7);
         Step(1.1);
         EXPECT_NEAR(engine::Time::timeScale, c.scale, 1e-5);
+        if (c.insect) {
+            SetPet(kInsectPet, false);
+            Step(1.1);
+            EXPECT_NEAR(engine::Time::timeScale, c.boost ? 2.0f : 1.0f, 1e-6) << "the insect pet taken off";
+            SetPet(kInsectPet, true);
+            Step(1.1);
+            EXPECT_NEAR(engine::Time::timeScale, c.scale, 1e-5) << "and put on again";
+        }
         Equip(4); // another crystal: back to normal speed
         Step(1.1);
         EXPECT_NEAR(engine::Time::timeScale, c.boost ? 2.0f : 1.0f, 1e-6);
