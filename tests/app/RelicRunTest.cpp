@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -11,10 +10,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
-#ifdef WAVEFORGE_HAS_CLIENT
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "WindowShot.h"
 
 namespace {
 
@@ -81,31 +77,20 @@ TEST_F(RelicRunTest, TheBuiltInPlayerSearchesEquipsAndEnhancesAndTheReportSaysSo
 TEST_F(RelicRunTest, TheSearchScreenIsDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press SummonTab\n1 press RelicsButton\n1 press RelicSearch\n"
                                        "2 press RelicRevealOk\n3 screenshot relics.png\n";
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-                            "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-                            WAVEFORGE_BINARY +
-                            "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --grant shovel=10 --script shot.txt"
-                            " >out.txt 2>err.txt";
-    ASSERT_EQ(RunCommand(cmd).exitCode, 0) << Read("err.txt");
-    SDL_Surface* raw = IMG_Load((dir / "relics.png").c_str());
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_NE(shot, nullptr);
-    auto at = [shot](float x, float y) {
-        const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
-        const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
-        const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
+    ASSERT_EQ(RunCommand(WindowCommand(dir.path(), "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --grant "
+                                                   "shovel=10 --script shot.txt"))
+                  .exitCode,
+              0)
+        << Read("err.txt");
+    const WindowShot shot(dir / "relics.png");
+    ASSERT_TRUE(shot.ok()) << shot.error;
     // The cells: four of 111 points from x 30 at y 192, three below at y 372 set in by half a
     // cell. A point inside each tile's left edge, clear of the lock and the placeholder.
     int green = 0, grey = 0;
     for (int t = 0; t < 7; ++t) {
         const float x = 30 + static_cast<float>(t % 4) * 123 + (t >= 4 ? 61.5f : 0) + 11.5f + 8;
         const float y = (t < 4 ? 192.0f : 372.0f) + 6 + 44;
-        const auto c = at(x, y);
+        const auto c = shot.At(x, y);
         SCOPED_TRACE(testing::Message() << "cell " << t << ": " << c[0] << "," << c[1] << "," << c[2]);
         if (c[1] > c[0] + 30 && c[1] > c[2] + 20)
             ++green;
@@ -116,7 +101,6 @@ TEST_F(RelicRunTest, TheSearchScreenIsDrawnInTheWindow) {
     }
     EXPECT_EQ(green, 1);
     EXPECT_EQ(grey, 6);
-    SDL_FreeSurface(shot);
 }
 #endif
 

@@ -10,10 +10,7 @@
 
 #include "Command.h"
 #include "TempDir.h"
-#ifdef WAVEFORGE_HAS_CLIENT
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
+#include "WindowShot.h"
 
 namespace {
 
@@ -87,25 +84,14 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
 // the selected research's name.
 TEST_F(ResearchRunTest, TheResearchPanelIsDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press ResearchButton\n1 press ResearchNode_0\n2 screenshot research.png\n";
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-                            "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-                            WAVEFORGE_BINARY +
-                            "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"
-                            " >out.txt 2>err.txt";
-    ASSERT_EQ(RunCommand(cmd).exitCode, 0) << Read("err.txt");
-    SDL_Surface* raw = IMG_Load((dir / "research.png").c_str());
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    ASSERT_NE(shot, nullptr);
-    // Canvas points to picture pixels: the picture is the portrait canvas, scaled.
-    auto at = [shot](float x, float y) {
-        const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
-        const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
-        const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
+    ASSERT_EQ(
+        RunCommand(WindowCommand(dir.path(), "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
+            .exitCode,
+        0)
+        << Read("err.txt");
+    const WindowShot shot(dir / "research.png");
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    auto at = [&shot](float x, float y) { return shot.At(x, y); };
     const auto node = at(190, 172); // the red tile behind the sword of the first node
     EXPECT_GT(node[0], 150);
     EXPECT_LT(node[1], 130);
@@ -118,7 +104,6 @@ TEST_F(ResearchRunTest, TheResearchPanelIsDrawnInTheWindow) {
             gold = c[0] > 200 && c[1] > 150 && c[2] < 150;
         }
     EXPECT_TRUE(gold);
-    SDL_FreeSurface(shot);
 }
 #endif
 
