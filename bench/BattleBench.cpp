@@ -1,7 +1,7 @@
 // The battle's cost: one 60 Hz frame of a busy standard battle (a full wave of nine
 // enemies, ten projectiles in flight, floating damage numbers), the same with four skills
-// and a hero skill firing, the same with five pets firing beside the hero, and how fast a
-// headless run simulates an hour of play.
+// and a hero skill firing, the same with five pets firing beside the hero, the same with a
+// relic of each type on, and how fast a headless run simulates an hour of play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +15,8 @@
 #include "core/GameData.h"
 #include "heroes/HeroSkillActivator.h"
 #include "heroes/HeroesBase.h"
+#include "relics/RelicBase.h"
+#include "relics/RelicEffect.h"
 #include "engine/Analytics.h"
 #include "engine/Assets.h"
 #include "engine/Loop.h"
@@ -27,6 +29,7 @@
 #include "scene/GameStatics.h"
 #include "scene/GameHost.h"
 #include "scene/PetsBattle.h"
+#include "summon/IRelic.h"
 #include "summon/Pet.h"
 #include "summon/PetsManager.h"
 #include "summon/SummonManager.h"
@@ -216,6 +219,44 @@ void BM_BusyBattleFrameWithHeroSkill(benchmark::State& state) {
     state.counters["hero_skill_uses_per_s"] = static_cast<double>(HeroSkillActivator::fired - heroBefore) / seconds;
 }
 BENCHMARK(BM_BusyBattleFrameWithHeroSkill);
+
+// The busy frame with a relic equipped in each of the seven types: four timed relics
+// (two bombs woken by a warrior pet, an archer, a quake) firing their skills, the game-speed
+// relic under an insect pet, the speed aura and the per-frame relic event.
+void BM_BusyBattleFrameWithRelics(benchmark::State& state) {
+    BattleWorld w;
+    MakeBusy();
+    engine::Object* skills = w.refs.world->CreateChild("Skills");
+    RelicAttacker::enemyBase = w.refs.enemyBase;
+    RelicAttacker::skillFactory = [skills](const std::string& name) { return SkillObjects::Create(*skills, name); };
+    auto* base = w.refs.world->parent()->CreateChild("Relics")->AddComponent<RelicBase>();
+    base->InitRelicData();
+    auto& pets = GameData::summonData[static_cast<size_t>(Idx(EnumData::SummonType::pets))].info;
+    pets[10].isEqip = true; // a warrior
+    pets[4].isEqip = true;  // an insect
+    for (int index : {0, 7, 8, 15, 16, 22, 27}) {
+        GameData::relicData->collection[static_cast<size_t>(index)] = {true, 0, true};
+        IRelic* relic = base->relicForIndex(index)->relic();
+        relic->SetLevel(0);
+        relic->Equip();
+        // The relic's damage is still worked out for every hit, but scaled to a scratch, so
+        // the wave stays on the field.
+        if (auto* a = dynamic_cast<RelicAttacker*>(relic); a && a->_skill)
+            a->_skill->SetDamage([a](SummonItem*) { return a->Damage() * 1e-12; });
+    }
+    w.Run(12);
+    const long usesBefore = SkillStats::TotalUses();
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Loop::Frame(kFrame);
+        ++frames;
+    }
+    const double seconds = static_cast<double>(frames > 0 ? frames : 1) / 60;
+    state.counters["enemies"] = w.Shown();
+    state.counters["relic_skill_uses_per_s"] = static_cast<double>(SkillStats::TotalUses() - usesBefore) / seconds;
+    state.counters["game_speed"] = GameData::gameSpeed;
+}
+BENCHMARK(BM_BusyBattleFrameWithRelics);
 
 // An hour of the battle alone from a fresh start: game seconds per wall second.
 void BM_BattleHour(benchmark::State& state) {

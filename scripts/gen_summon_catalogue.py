@@ -68,6 +68,22 @@ PET_TEXT = "A companion that fights beside the hero with shots of its own."
 SKILL_TEXT = "A skill the hero can call on in battle."
 
 
+# The relics a pet of a class lists (see scripts/gen_relics.py): warrior pets wake the bomb,
+# the elemental blast and the pet-power relics, nature pets the animal relics and pet power,
+# insect pets the insect-speed and game-speed relics.
+RELIC_LISTS = {10: [8, 22, 3, 21, 6, 23], 0: [9, 25, 13], 7: [4, 17, 26, 7, 18]}
+# Every skill lists one relic that fires on its use and one speed aura.
+SKILL_ON_USE_RELICS = [2, 19, 10, 20, 3, 21]
+SKILL_AURA_RELICS = [5, 16]
+
+
+def pet_relics(classes):
+    out = []
+    for c in classes:
+        out.extend(r for r in RELIC_LISTS.get(c, []) if r not in out)
+    return out
+
+
 def rarities(split):
     out = []
     for rare, n in enumerate(split):
@@ -76,7 +92,7 @@ def rarities(split):
 
 
 def item(kind, index, rare, name, text, obj, speed=0.0, classes=None):
-    return {
+    out = {
         "_index": index,
         "_type": kind,
         "_class": classes or [],
@@ -87,6 +103,15 @@ def item(kind, index, rare, name, text, obj, speed=0.0, classes=None):
         "_name": name,
         "_description": text,
     }
+    if kind == 2:
+        relics = pet_relics(classes or [])
+    elif kind == 3:
+        relics = [SKILL_ON_USE_RELICS[index % 6], SKILL_AURA_RELICS[index % 2]]
+    else:
+        relics = []
+    if relics:
+        out["_relics"] = relics
+    return out
 
 
 def main():

@@ -1,6 +1,8 @@
 // Granting operations of the hub.
 #include "core/EventManager.h"
 
+#include <cmath>
+
 #include "core/GameData.h"
 #include "core/SafeMath.h"
 
@@ -29,6 +31,14 @@ void EventManager::AddCurrency(CurrencyType curr, double count, bool presentatio
         SetCurrency.Raise(CurrencyType::coins, GameData::currency.coins);
         return;
     }
+    if (curr == CurrencyType::shovel) {
+        // Shovel grants drop their fraction like the integer currencies, but shovels are held
+        // as a double: relic prices run far past the 32-bit range and are charged in full.
+        const double whole = std::trunc(count);
+        GameData::currency.shovel = SafeMath::Finite(GameData::currency.shovel + whole, GameData::currency.shovel);
+        CurrencyChange.Raise(curr, presentation);
+        return;
+    }
     const int32_t n = SafeMath::ToInt(count);
     switch (curr) {
     case CurrencyType::gems:
@@ -49,10 +59,6 @@ void EventManager::AddCurrency(CurrencyType curr, double count, bool presentatio
     case CurrencyType::bpCoin:
         Add(Pass(GameData::bpData).bpCoins, n);
         BPCoinsChange.Raise(n, true);
-        return;
-    case CurrencyType::shovel:
-        GameData::currency.shovel += n;
-        CurrencyChange.Raise(curr, presentation);
         return;
     case CurrencyType::fireFly:
         Add(Mine().firefly, n);

@@ -20,6 +20,7 @@
 #include "heroes/EnhanceHero.h"
 #include "heroes/HeroSkillActivator.h"
 #include "heroes/HeroesBase.h"
+#include "relics/RelicBase.h"
 #include "research/MasteryManager.h"
 #include "research/ResearchManager.h"
 #include "skills/SkillObjects.h"
@@ -55,6 +56,7 @@ void ResetGameStatics() {
     HeroesBase::Reset();
     EnhanceHero::levelsGained = EnhanceHero::perksReached = 0;
     HeroSkillActivator::fired = 0;
+    RelicBase::Reset();
     SkillObjects::Reset();
     SkillStats::Reset();
     IdleReward::ResetStats();

@@ -35,6 +35,7 @@
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
 #include "scene/ResearchAutoplayer.h"
+#include "scene/RelicPanels.h"
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
@@ -106,6 +107,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         RouletteRefs roulette;
         BonusBoxRefs boxes;
         HeroRefs heroes;
+        RelicRefs relics;
         SkillBarRefs skills;
         IdleRefs idle;
         ShopRefs shop;
@@ -170,10 +172,20 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         // The mine is made before the clock reports the time away, so its axes hear it.
         MineManager* mine = shared->mine.mine;
         managers->Find("InitializeManager")->GetComponent<InitializeManager>()->Initialize += [mine] { mine->Init(); };
-        shared->summon = BuildSummon(*root.Find("Managers"), shared->screen.panels[3], shared->screen.panels[1],
+        // The relics button takes a band at the foot of the summon tab.
+        PanelRefs summonTab = shared->screen.panels[3];
+        summonTab.contentRect.h -= kRelicEntryHeight;
+        shared->summon = BuildSummon(*root.Find("Managers"), summonTab, shared->screen.panels[1],
                                      *shared->screen.popups, *shared->screen.screen, shared->ads, shared->clock);
         shared->skills = BuildSkillBar(shared->battle, *shared->summon.manager);
         BuildPets(shared->battle, *shared->summon.manager);
+        const Rect& c = summonTab.contentRect;
+        shared->relics = BuildRelics(
+            *shared->screen.screen, *shared->screen.canvas->Find("Modals"), *summonTab.content,
+            Rect{c.x, c.y + c.h + 6, c.w, kRelicEntryHeight - 6},
+            summonTab.badge ? summonTab.badge->Find("Dot")->GetComponent<NotificationItem>() : nullptr, *managers,
+            *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
+            shared->battle.world ? shared->battle.world->Find("Skills") : nullptr, shared->battle.enemyBase);
     });
     steps.push_back([shared](Object& root) {
         Object& managers = *root.Find("Managers");
@@ -227,6 +239,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
                 shared->research;
             AddMineAutoplayer(*root.Find("Managers"), shared->mine);
             AddBonusAutoplayer(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
+            AddRelicAutoplayer(*root.Find("Managers"), shared->relics, shared->summon.summonTab);
             player->_summon._refs = shared->summon;
             AddHeroAutoplayer(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
             player->_skills._refs = shared->skills;

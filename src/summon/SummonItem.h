@@ -8,7 +8,17 @@
 
 #include "core/EnumData.h"
 
+#include "engine/Json.h"
+
+class IRelic;
 class ISummonObject;
+
+// A relic the item lists, as the relic catalogue links it: whether its multipliers are
+// meant for skills (true) or for pets (false).
+struct RelicLink {
+    IRelic* relic = nullptr;
+    bool forSkills = false;
+};
 
 class SummonItem {
 public:
@@ -24,6 +34,8 @@ public:
     float _speed = 0;
     std::string _name;
     std::string _description;
+    // The relics that react to this pet or skill, by relic index.
+    std::vector<int32_t> _relics;
 
     template <class V> void Visit(V& v) {
         v("_index", _index);
@@ -35,6 +47,7 @@ public:
         v("_speed", _speed);
         v("_name", _name);
         v("_description", _description);
+        v("_relics", _relics, engine::json::optional);
     }
 
     int index() const { return _index; }
@@ -57,8 +70,17 @@ public:
     float speed() const { return SpeedCalculation(); }
     double DamageCalculation() const;
     float SpeedCalculation() const;
+    // Tells every listed relic that this pet was equipped (true) or removed (false), or
+    // that this skill starts a use (true) or has finished it (false).
     void ActivateRelic(bool active);
+    // Set by the relic catalogue once it has built the relics' effect objects.
+    const std::vector<RelicLink>& relics() const { return _relicLinks; }
+    void SetRelics(std::vector<RelicLink> links) { _relicLinks = std::move(links); }
 
 private:
+    // The product of the non-zero multipliers of the listed relics meant for this kind.
+    float RelicMultiplier(bool speed) const;
+
     std::shared_ptr<ISummonObject> _summonObj;
+    std::vector<RelicLink> _relicLinks;
 };

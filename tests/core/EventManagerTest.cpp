@@ -18,9 +18,12 @@ protected:
         EventManager::CoinsChange += [this](double a, bool p) { log.push_back("Coins " + Num(a) + B(p)); };
         EventManager::GemsChange += [this](int a, bool p) { log.push_back("Gems " + std::to_string(a) + B(p)); };
         EventManager::BPCoinsChange += [this](int a, bool p) { log.push_back("BP " + std::to_string(a) + B(p)); };
-        EventManager::CurrencyChange += [this](CT t, bool p) { log.push_back("Change " + std::to_string(Idx(t)) + B(p)); };
-        EventManager::SetCurrency += [this](CT t, double v) { log.push_back("Set " + std::to_string(Idx(t)) + " " + Num(v)); };
-        EventManager::ShowReward += [this](const std::string& icon, int c) { log.push_back("Show " + icon + " " + std::to_string(c)); };
+        EventManager::CurrencyChange +=
+            [this](CT t, bool p) { log.push_back("Change " + std::to_string(Idx(t)) + B(p)); };
+        EventManager::SetCurrency +=
+            [this](CT t, double v) { log.push_back("Set " + std::to_string(Idx(t)) + " " + Num(v)); };
+        EventManager::ShowReward +=
+            [this](const std::string& icon, int c) { log.push_back("Show " + icon + " " + std::to_string(c)); };
         EventManager::SummonItem += [this](EnumData::SummonType t, int i, bool p) {
             log.push_back("Item " + std::to_string(Idx(t)) + " " + std::to_string(i) + B(p));
         };
@@ -92,6 +95,16 @@ TEST_F(EventManagerTest, HugeIntegerGrantsStopAtTheRangeInsteadOfWrapping) {
     GameData::currency.gems = 2147483000;
     EventManager::AddGems(1e12, false);
     EXPECT_EQ(GameData::currency.gems, 2147483647);
+}
+
+TEST_F(EventManagerTest, ShovelsPastTheIntegerRangeAreGrantedAndSpentInFull) {
+    // The late relic searches cost billions of shovels.
+    EventManager::AddCurrency(CT::shovel, 3e13 + 0.7, false);
+    EXPECT_DOUBLE_EQ(GameData::currency.shovel, 3e13);
+    EventManager::AddCurrency(CT::shovel, -1.75e13, false);
+    EXPECT_DOUBLE_EQ(GameData::currency.shovel, 1.25e13);
+    EventManager::AddCurrency(CT::shovel, std::numeric_limits<double>::quiet_NaN(), false);
+    EXPECT_DOUBLE_EQ(GameData::currency.shovel, 1.25e13);
 }
 
 TEST_F(EventManagerTest, CoinsStopAtTheLargestDoubleAndIgnoreGrantsThatAreNoNumber) {

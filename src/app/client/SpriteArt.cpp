@@ -2177,6 +2177,131 @@ bool GearArt(Canvas& c, std::string_view id) {
     return false;
 }
 
+// ---- Relics: seven kinds of keepsake, each relic in its own colours and marks --------
+
+// A relic of a type (0 book .. 6 potion) in a hue, with `marks` small signs of its own.
+void RelicShape(Canvas& c, int type, F4 col, int marks) {
+    const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.04f);
+    const F4 dark = Shade(col, 0.6f), light = Lighten(col, 0.4f);
+    switch (type) {
+    case 0: { // a bound book with a clasp
+        c.RoundRect(w * 0.2f, h * 0.16f, w * 0.62f, h * 0.7f, s * 0.06f, Solid(kInk), ol);
+        c.RoundRect(w * 0.2f, h * 0.16f, w * 0.62f, h * 0.7f, s * 0.06f, VGrad(light, dark, h * 0.16f, h * 0.86f));
+        c.Rect(w * 0.74f, h * 0.2f, w * 0.06f, h * 0.62f, Solid(C(245, 235, 210)));
+        c.Rect(w * 0.2f, h * 0.16f, w * 0.08f, h * 0.7f, Solid(Shade(col, 0.45f)));
+        c.Circle(w * 0.52f, h * 0.5f, s * 0.11f, Solid(kGold));
+        break;
+    }
+    case 1: { // a cut crystal
+        std::vector<engine::Vec2> gem = {{w * 0.5f, h * 0.08f},
+                                         {w * 0.8f, h * 0.36f},
+                                         {w * 0.64f, h * 0.9f},
+                                         {w * 0.36f, h * 0.9f},
+                                         {w * 0.2f, h * 0.36f}};
+        InkPoly(c, gem, VGrad(light, dark, h * 0.08f, h * 0.9f), ol);
+        c.Poly({{w * 0.5f, h * 0.08f}, {w * 0.6f, h * 0.36f}, {w * 0.5f, h * 0.9f}, {w * 0.4f, h * 0.36f}},
+               Solid(Alpha(C(255, 255, 255), 0.35f)));
+        break;
+    }
+    case 2: { // a speckled egg
+        c.Ellipse(w * 0.5f, h * 0.54f, w * 0.3f, h * 0.38f, Solid(kInk), ol);
+        c.Ellipse(w * 0.5f, h * 0.54f, w * 0.3f, h * 0.38f, RGrad(light, dark, w * 0.42f, h * 0.4f, s * 0.45f));
+        for (int i = 0; i < 4; ++i)
+            c.Circle(w * (0.38f + 0.08f * static_cast<float>(i)), h * (0.62f - 0.1f * static_cast<float>(i % 2)),
+                     s * 0.035f, Solid(Shade(col, 0.45f)));
+        break;
+    }
+    case 3: { // a carrot with its leaves
+        InkPoly(c, {{w * 0.3f, h * 0.3f}, {w * 0.7f, h * 0.3f}, {w * 0.5f, h * 0.94f}},
+                VGrad(light, dark, h * 0.3f, h * 0.94f), ol);
+        for (float dx : {-0.12f, 0.0f, 0.12f})
+            InkCapsule(c, w * 0.5f, h * 0.3f, w * (0.5f + dx), h * 0.08f, s * 0.08f, Solid(C(80, 190, 70)), ol * 0.6f);
+        break;
+    }
+    case 4: { // a folding fan
+        for (int i = 0; i < 5; ++i) {
+            const float a = kPi * (1.15f + 0.175f * static_cast<float>(i));
+            InkPoly(c,
+                    {{w * 0.5f, h * 0.84f},
+                     {w * 0.5f + s * 0.46f * std::cos(a - 0.14f), h * 0.84f + s * 0.6f * std::sin(a - 0.14f)},
+                     {w * 0.5f + s * 0.46f * std::cos(a + 0.14f), h * 0.84f + s * 0.6f * std::sin(a + 0.14f)}},
+                    Solid(i % 2 ? light : col), ol * 0.6f);
+        }
+        c.Circle(w * 0.5f, h * 0.84f, s * 0.06f, Solid(kGold));
+        break;
+    }
+    case 5: { // a long feather
+        c.Ellipse(w * 0.5f, h * 0.46f, w * 0.16f, h * 0.38f, Solid(kInk), ol);
+        c.Ellipse(w * 0.5f, h * 0.46f, w * 0.16f, h * 0.38f, HGrad(light, dark, w * 0.34f, w * 0.66f));
+        c.Capsule(w * 0.5f, h * 0.12f, w * 0.5f, h * 0.94f, s * 0.035f, Solid(C(245, 235, 210)));
+        break;
+    }
+    default: { // a round flask
+        c.Circle(w * 0.5f, h * 0.62f, s * 0.3f, Solid(kInk), ol);
+        c.Rect(w * 0.42f, h * 0.14f, w * 0.16f, h * 0.24f, Solid(kInk));
+        c.Circle(w * 0.5f, h * 0.62f, s * 0.3f, Solid(C(220, 230, 240, 200)));
+        c.Circle(w * 0.5f, h * 0.68f, s * 0.24f, RGrad(light, dark, w * 0.44f, h * 0.6f, s * 0.3f));
+        c.Rect(w * 0.44f, h * 0.16f, w * 0.12f, h * 0.2f, Solid(C(220, 230, 240)));
+        c.Rect(w * 0.4f, h * 0.1f, w * 0.2f, h * 0.07f, Solid(kWood));
+        break;
+    }
+    }
+    // Its own marks: small stars along the top edge, one per mark.
+    for (int i = 0; i < marks; ++i)
+        c.Poly(c.Star(w * (0.2f + 0.2f * static_cast<float>(i)), h * 0.1f, s * 0.07f, s * 0.03f, 4), Solid(kGold));
+}
+
+// "relic_00" .. "relic_27": four relics per type, each in its own hue and with its place
+// in the type as its marks; "relic_type_book" and the like: the type in grey.
+bool RelicArt(Canvas& c, std::string_view id) {
+    static constexpr std::string_view kTypes[] = {"book", "crystal", "egg", "carrot", "fan", "feather", "potion"};
+    if (Starts(id, "relic_type_")) {
+        for (int t = 0; t < 7; ++t)
+            if (id.substr(11) == kTypes[t]) {
+                RelicShape(c, t, C(170, 170, 190), 0);
+                return true;
+            }
+        return false;
+    }
+    if (Starts(id, "relic_") && id.size() == 8 && id[6] >= '0' && id[6] <= '9' && id[7] >= '0' && id[7] <= '9') {
+        const int n = Suffix(id);
+        if (n >= 28) return false;
+        RelicShape(c, n / 4, Hue(0.09f * static_cast<float>(n) + 0.27f * static_cast<float>(n % 4), 0.7f, 0.92f),
+                   n % 4 + 1);
+        return true;
+    }
+    const float w = c.W(), h = c.H(), s = c.M();
+    if (id == "relic_cell" || id == "relic_slot" || id == "relic_back")
+        Tile(c, C(70, 62, 110));
+    else if (id == "relic_cell_locked")
+        Tile(c, C(54, 54, 64));
+    else if (id == "relic_cell_ready" || id == "relic_back_equipped")
+        Tile(c, C(90, 150, 110));
+    else if (id == "relic_cell_set")
+        Tile(c, C(150, 110, 200));
+    else if (id == "relic_slot_empty") {
+        c.Ring(w / 2, h / 2, s * 0.36f, s * 0.06f, Solid(C(255, 255, 255, 120)));
+        c.Capsule(w / 2, h * 0.36f, w / 2, h * 0.64f, s * 0.08f, Solid(C(255, 255, 255, 140)));
+        c.Capsule(w * 0.36f, h / 2, w * 0.64f, h / 2, s * 0.08f, Solid(C(255, 255, 255, 140)));
+    } else if (id == "relic_unowned")
+        c.RoundRect(0, 0, w, h, s * 0.12f, Solid(C(20, 16, 30, 170)));
+    else if (id == "relic_glow")
+        c.Circle(w / 2, h / 2, s / 2, RGrad(C(255, 230, 140, 220), C(255, 200, 80, 0), w / 2, h / 2, s / 2));
+    else if (id == "icon_relics")
+        RelicShape(c, 1, C(120, 200, 255), 0);
+    else if (id == "lock") { // a padlock over what is not found or not open yet
+        const float ol = std::max(1.0f, s * 0.05f);
+        c.Arc(w / 2, h * 0.42f, s * 0.2f, kPi, 2 * kPi, s * 0.09f, Solid(kInk));
+        c.Arc(w / 2, h * 0.42f, s * 0.2f, kPi, 2 * kPi, s * 0.05f, Solid(kSteel));
+        c.RoundRect(w * 0.22f, h * 0.42f, w * 0.56f, h * 0.44f, s * 0.08f, Solid(kInk), ol);
+        c.RoundRect(w * 0.22f, h * 0.42f, w * 0.56f, h * 0.44f, s * 0.08f,
+                    VGrad(kGold, Shade(kGold, 0.7f), h * 0.42f, h * 0.86f));
+        c.Circle(w / 2, h * 0.6f, s * 0.06f, Solid(kInk));
+    } else
+        return false;
+    return true;
+}
+
 void Key(Canvas& c, F4 col) {
     const float w = c.W(), h = c.H(), s = c.M(), ol = std::max(1.0f, s * 0.04f);
     const float bx = w * 0.32f, by = h * 0.36f;
@@ -2708,7 +2833,9 @@ void DrawId(Canvas& c, std::string_view id) {
         ;
     else if (Starts(id, "skill_") && SkillArt(c, id.substr(6)))
         ;
-    else if (Starts(id, "icon_") && DungeonIcon(c, id.substr(5)))
+    else if (Starts(id, "relic_") || id == "icon_relics" || id == "lock") {
+        if (!RelicArt(c, id)) Unknown(c, id);
+    } else if (Starts(id, "icon_") && DungeonIcon(c, id.substr(5)))
         ;
     else if (Starts(id, "icon_"))
         Icon(c, id.substr(5));

@@ -29,6 +29,7 @@
 #include "timed/IdleReward.h"
 #include "scene/Autoplayer.h"
 #include "scene/MinePanels.h"
+#include "scene/RelicPanels.h"
 #include "scene/GameHost.h"
 #include "scene/MainScreen.h"
 #include "scene/HeroAutoplayer.h"
@@ -76,6 +77,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     if (const auto* h = root ? root->GetComponentInChildren<HeroAutoplayer>(true) : nullptr)
         std::printf("autoplay heroes: %ld recruited, %ld power gems spent, %ld hero changes, %ld presses\n",
                     h->recruited, h->gemsSpent, h->heroChanges, h->presses);
+    std::fputs(scene::RelicReportText(root).c_str(), stdout);
     if (researcher)
         std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);
