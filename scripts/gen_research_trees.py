@@ -3,10 +3,11 @@
 
 The steps of a research grow geometrically in price and time so that the whole tree paces
 about a month of play; the mastery tree spends the skill points of roughly a hundred hero
-levels. Run from the repository root: scripts/gen_research_trees.py
+levels. Run from the repository root: scripts/gen_research_trees.py [data-dir]
 """
 import json
 import os
+import sys
 
 ATK, HP, AXE_SPD, AXE_LIM, FIREFLY, RES_SPD = range(6)
 
@@ -108,6 +109,8 @@ def write_mastery(root):
 
 
 if __name__ == "__main__":
-    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    write_research(here)
-    write_mastery(here)
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    for sub in ("Research", "Mastery"):
+        os.makedirs(os.path.join(root, sub), exist_ok=True)
+    write_research(root)
+    write_mastery(root)

@@ -53,19 +53,45 @@ PET_NAMES = [
     ("Star Stag", [0, 6]), ("Void Jester", [3, 1]), ("Ember Phoenix", [2, 6]),
     ("Soul Gatherer", [9, 8]), ("Ancient Treant", [0, 4]),
 ]
-SKILL_NAMES = [
-    "Pebble Storm", "Quick Step", "Spark Jolt",
-    "Arrow Rain", "Frost Nova", "Healing Tide",
-    "Chain Lightning", "Meteor Drop", "War Cry",
-    "Whirlwind", "Shadow Clones", "Earthshaker",
-    "Tidal Surge", "Inferno Ring",
-    "Starfall", "Wrath of the Deep",
+# Each skill: its name, the skill object it fires (data/SkillObjects) and its card text.
+SKILLS = [
+    ("Pebble Storm", "pebble_storm",
+     "A burst of stones flung at whoever stands closest to harm."),
+    ("Quick Step", "quick_step",
+     "The hero strikes faster for a few seconds."),
+    ("Spark Jolt", "spark_jolt",
+     "Three sparks leap down on the enemies."),
+    ("Arrow Rain", "arrow_rain",
+     "Arrows rain on the front of the field."),
+    ("Frost Nova", "frost_nova",
+     "Ice bursts under the first enemy in line and freezes those near it."),
+    ("Crashing Tide", "crashing_tide",
+     "A wave crashes over every enemy on the field."),
+    ("Chain Lightning", "chain_lightning",
+     "Bolt after bolt falls on the enemies."),
+    ("Meteor Drop", "meteor_drop",
+     "Burning rocks fall and scorch all nearby."),
+    ("War Cry", "war_cry",
+     "A war cry: the hero strikes much faster for a while."),
+    ("Whirlwind", "whirlwind",
+     "Spinning blades fan out and seek the enemies."),
+    ("Shadow Clones", "shadow_clones",
+     "Shadows of the hero step in and shoot three bursts."),
+    ("Earthshaker", "earthshaker",
+     "The ground heaves under every enemy, again and again."),
+    ("Tidal Surge", "tidal_surge",
+     "Blades of water dart at the enemies one after another."),
+    ("Inferno Ring", "inferno_ring",
+     "A fire drake breathes flame on the front of the field."),
+    ("Starfall", "starfall",
+     "Stars fall on every enemy at once."),
+    ("Wrath of the Deep", "wrath_of_the_deep",
+     "Cannons from the deep fire volley after volley."),
 ]
 
 WEAPON_TEXT = "A weapon for the hero's hand. While equipped it raises attack."
 ARMOUR_TEXT = "Armour for the hero's back. While equipped it raises health."
 PET_TEXT = "A companion that fights beside the hero with shots of its own."
-SKILL_TEXT = "A skill the hero can call on in battle."
 
 
 # The relics a pet of a class lists (see scripts/gen_relics.py): warrior pets wake the bomb,
@@ -91,12 +117,12 @@ def rarities(split):
     return out
 
 
-def item(kind, index, rare, name, text, obj, speed=0.0, classes=None):
+def item(kind, index, rare, name, text, obj, speed=0.0, classes=None, icon=None):
     out = {
         "_index": index,
         "_type": kind,
         "_class": classes or [],
-        "_icon": f"{obj}_{index:02d}",
+        "_icon": icon or f"{obj}_{index:02d}",
         "_object": obj,
         "_rare": rare,
         "_speed": speed,
@@ -126,7 +152,8 @@ def main():
                       PET_NAMES[i][1])
                  for i, r in enumerate(rarities(PET_SPLIT))],
         # Skills are used once every few seconds; rarer ones a little more often.
-        "Skills": [item(3, i, r, SKILL_NAMES[i], SKILL_TEXT, "skill", round(0.1 + 0.01 * i, 2))
+        "Skills": [item(3, i, r, SKILLS[i][0], SKILLS[i][2], SKILLS[i][1], round(0.1 + 0.01 * i, 2),
+                        icon=f"skill_{i:02d}")
                    for i, r in enumerate(rarities(SKILL_SPLIT))],
     }
     assert len(kinds["Armour"]) == 32 and len(kinds["Pets"]) == 43 and len(kinds["Skills"]) == 16
