@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "ui/NotificationItem.h"
 
 namespace scene {
 
@@ -152,6 +154,25 @@ engine::ui::Button* Layout::AddButton(engine::Object& parent, std::string name, 
     b->sprite = std::move(sprite);
     if (!label.empty()) AddText(*b->object(), "Label", r, std::move(label), fontSize);
     return b;
+}
+
+NotificationItem* Layout::AddBadge(engine::Object& parent, std::string name, engine::Rect at) {
+    engine::Object* dot = AddImage(parent, std::move(name), {at.x + at.w - 22, at.y - 6, 24, 24}, "badge")->object();
+    auto* n = dot->AddComponent<NotificationItem>();
+    dot->SetActive(false);
+    return n;
+}
+
+engine::Object* Layout::AddModalFrame(engine::Object& modals, const std::string& name, const std::string& title,
+                                      engine::Rect panel, engine::ui::Button*& close) {
+    engine::Object* o = AddObject(modals, name, panel);
+    o->SetActive(false);
+    AddImage(*o, "Back", panel, "panel_back")->raycastTarget = true;
+    engine::ui::Text* t = AddText(*o, "Title", {panel.x, panel.y + 12, panel.w, 40}, title, 30);
+    t->bold = true;
+    t->color = {255, 226, 140, 255};
+    close = AddButton(*o, name + "Close", Layout(panel).Place({44, 44}, kTopRight, {-10, 10}), "button_close", "X", 24);
+    return o;
 }
 
 } // namespace scene

@@ -17,6 +17,8 @@ class Image;
 class Widget;
 } // namespace engine::ui
 
+class NotificationItem;
+
 namespace scene {
 
 class Layout {
@@ -81,6 +83,12 @@ public:
     // A button with its label as a child text named "Label" (empty label: none).
     static engine::ui::Button* AddButton(engine::Object& parent, std::string name, engine::Rect r, std::string sprite,
                                          std::string label = {}, int fontSize = 24);
+    // A notification dot, hidden, at the top-right corner of `at`; its NotificationItem shows it.
+    static NotificationItem* AddBadge(engine::Object& parent, std::string name, engine::Rect at);
+    // A modal panel, hidden: its back, its title and a close button named `name` + "Close" at
+    // the top right.
+    static engine::Object* AddModalFrame(engine::Object& modals, const std::string& name, const std::string& title,
+                                         engine::Rect panel, engine::ui::Button*& close);
 
 private:
     engine::Rect _area;

@@ -46,25 +46,6 @@ constexpr Color kGreen{140, 230, 120, 255};
 constexpr Rect kPanel{10, 40, 520, 880};
 constexpr int kTypes = 7;
 
-NotificationItem* Badge(Object& parent, const std::string& name, Rect at) {
-    Object* dot = Layout::AddImage(parent, name, {at.x + at.w - 22, at.y - 6, 24, 24}, "badge")->object();
-    auto* n = dot->AddComponent<NotificationItem>();
-    dot->SetActive(false);
-    return n;
-}
-
-Object* Frame(Object& modals, const char* name, const char* title, Button*& close) {
-    Object* panel = Layout::AddObject(modals, name, kPanel);
-    panel->SetActive(false);
-    Layout::AddImage(*panel, "Back", kPanel, "panel_back")->raycastTarget = true;
-    Text* t = Layout::AddText(*panel, "Title", {kPanel.x, kPanel.y + 12, kPanel.w, 40}, title, 30);
-    t->bold = true;
-    t->color = kTitle;
-    close = Layout::AddButton(*panel, std::string(name) + "Close",
-                              Layout(kPanel).Place({44, 44}, Layout::kTopRight, {-10, 10}), "button_close", "X", 24);
-    return panel;
-}
-
 // A shovel icon and a figure beside it.
 Text* Shovels(Object& parent, const std::string& name, Rect r, int size = 22) {
     Layout::AddImage(parent, name + "Icon", {r.x, r.y + (r.h - 28) / 2, 28, 28}, "icon_shovel");
@@ -103,8 +84,8 @@ void BuildSearch(RelicRefs& refs, Object& panel) {
         cell->_lock = Layout::AddImage(o, "Lock", Layout(art).Place({36, 36}, Layout::kCenter), "lock")->object();
         cell->_levelText = Layout::AddText(o, "Level", {c.x, art.y + art.h + 4, c.w, 24}, "", 18, Align::center, kGold);
         cell->_typeText = Layout::AddText(o, "TypeName", {c.x, c.y + c.h - 30, c.w, 24}, "", 18, Align::center, kPale);
-        cell->_readyNotification = Badge(o, "Ready", c);
-        cell->_enhanceNotification = Badge(o, "Enhance", {c.x, c.y + 26, c.w, c.h});
+        cell->_readyNotification = Layout::AddBadge(o, "Ready", c);
+        cell->_enhanceNotification = Layout::AddBadge(o, "Enhance", {c.x, c.y + 26, c.w, c.h});
         b->onClick += [cell] { cell->OnClick(); };
         refs.cells.push_back(cell);
         f._cells.push_back(cell);
@@ -118,7 +99,7 @@ void BuildSearch(RelicRefs& refs, Object& panel) {
     f._priceText =
         Shovels(*refs.search->object(), "RelicSearchPrice", Layout(sb.rect()).Place({120, 28}, Layout::kTop), 20);
     f._searchButton = refs.search;
-    f._notification = Badge(*refs.search->object(), "Badge", buttons[0]);
+    f._notification = Layout::AddBadge(*refs.search->object(), "Badge", buttons[0]);
     refs.collectionButton =
         Layout::AddButton(panel, "RelicCollectionOpen", buttons[1], "button_blue", "COLLECTION", 20);
     Layout::AddText(panel, "RelicHint", lay.TakeBottom(48, 8),
@@ -170,7 +151,7 @@ void BuildTypePanel(RelicRefs& refs, Object& panel) {
         ui->_icon = Layout::AddImage(o, "Icon", Layout(s).Inset(10).rect(), "");
         ui->_lock = Layout::AddImage(o, "Lock", Layout(s).Place({32, 32}, Layout::kCenter), "lock")->object();
         ui->_equipped = Layout::AddImage(o, "Equipped", {s.x + 2, s.y + s.h - 26, 24, 24}, "icon_check")->object();
-        ui->_notification = Badge(o, "Badge", s);
+        ui->_notification = Layout::AddBadge(o, "Badge", s);
         c._relicUI.push_back(ui);
         refs.slots.push_back(b);
     }
@@ -274,16 +255,17 @@ RelicRefs BuildRelics(MainScreen& screen, Object& modals, Object& entryParent, R
     Layout::AddImage(*refs.entry->object(), "Icon", {entry.x + 8, entry.y + (entry.h - 32) / 2, 32, 32}, "icon_relics");
     Layout::AddText(*refs.entry->object(), "Label", Layout(entry).Inset(44, 0, 44, 0).rect(), "Relics", 22)->bold =
         true;
-    NotificationItem* entryBadge = Badge(*refs.entry->object(), "Badge", entry);
+    NotificationItem* entryBadge = Layout::AddBadge(*refs.entry->object(), "Badge", entry);
     if (tabBadge) entryBadge->_perentNotificaions.push_back(tabBadge);
 
-    Object* panel = Frame(modals, "RelicPanel", "Relics", refs.close);
+    Object* panel = Layout::AddModalFrame(modals, "RelicPanel", "Relics", kPanel, refs.close);
     BuildSearch(refs, *panel);
     refs.panel = screen.AddModal(*panel, panel->Find("Back")->GetComponent<Image>(), 0.2f);
-    Object* typePanel = Frame(modals, "RelicTypePanel", "Relic", refs.typeClose);
+    Object* typePanel = Layout::AddModalFrame(modals, "RelicTypePanel", "Relic", kPanel, refs.typeClose);
     BuildTypePanel(refs, *typePanel);
     refs.typePanel = screen.AddModal(*typePanel, typePanel->Find("Back")->GetComponent<Image>(), 0.2f);
-    Object* colPanel = Frame(modals, "RelicCollectionPanel", "Collection", refs.collectionClose);
+    Object* colPanel =
+        Layout::AddModalFrame(modals, "RelicCollectionPanel", "Collection", kPanel, refs.collectionClose);
     BuildCollection(refs, *colPanel);
     refs.collectionPanel = screen.AddModal(*colPanel, colPanel->Find("Back")->GetComponent<Image>(), 0.2f);
     BuildReveal(refs, screen, modals, managers);

@@ -41,26 +41,6 @@ constexpr float kCell = 76, kRowGap = 30, kTreeH = 470;
 constexpr const char* kLine = "line";
 constexpr const char* kLineDone = "line_done";
 
-Object* Badge(Object& parent, const std::string& name, Rect at) {
-    Object* dot = Layout::AddImage(parent, name, {at.x + at.w - 22, at.y - 6, 24, 24}, "badge")->object();
-    dot->AddComponent<NotificationItem>();
-    dot->SetActive(false);
-    return dot;
-}
-
-// A modal panel's frame: back, title, close button. Answers the panel and its close button.
-Object* Frame(Object& modals, const char* name, const char* title, Button*& close) {
-    Object* panel = Layout::AddObject(modals, name, kPanel);
-    panel->SetActive(false);
-    Layout::AddImage(*panel, "Back", kPanel, "panel_back")->raycastTarget = true;
-    Text* t = Layout::AddText(*panel, "Title", {kPanel.x, kPanel.y + 12, kPanel.w, 40}, title, 30);
-    t->bold = true;
-    t->color = kTitle;
-    close = Layout::AddButton(*panel, std::string(name) + "Close",
-                              Layout(kPanel).Place({44, 44}, Layout::kTopRight, {-10, 10}), "button_close", "X", 24);
-    return panel;
-}
-
 // The tree's node cells by (column, row), in a scroll list from `top`.
 struct Tree {
     engine::ui::ScrollList* scroll = nullptr;
@@ -198,7 +178,7 @@ void BuildResearchPanel(ResearchRefs& refs, Object& panel) {
                 ->object();
         node->_inProcess =
             Layout::AddImage(*p.button->object(), "InProcess", {r.x + 2, r.y + 2, 22, 22}, "icon_clock")->object();
-        node->_notification = Badge(*p.button->object(), "Badge", r);
+        node->_notification = Layout::AddBadge(*p.button->object(), "Badge", r)->object();
         node->_lines = built.lines[static_cast<size_t>(it._index)];
         refs.researchNodes.push_back(node);
         m._rObjects.push_back(node);
@@ -217,7 +197,8 @@ void BuildResearchPanel(ResearchRefs& refs, Object& panel) {
     info->_enhanceButton = Layout::AddButton(panel, "ResearchStart", Layout(action).Place({240, 56}, Layout::kCenter),
                                              "button_green", "RESEARCH", 24);
     info->_enhanceNotification =
-        Badge(*info->_enhanceButton->object(), "Badge", Layout(action).Place({240, 56}, Layout::kCenter));
+        Layout::AddBadge(*info->_enhanceButton->object(), "Badge", Layout(action).Place({240, 56}, Layout::kCenter))
+            ->object();
     // While a research runs: its time left and the two ways to cut it.
     Object* running = Layout::AddObject(panel, "InResearch", action);
     info->_researchedPanel = running;
@@ -293,7 +274,7 @@ void BuildMasteryPanel(ResearchRefs& refs, Object& panel) {
         node->_levelText = Layout::AddText(*p.button->object(), "Level", {r.x, r.y + r.h - 30, r.w, 20}, "", 16);
         node->_maxMarker =
             Layout::AddImage(*p.button->object(), "Max", {r.x + r.w - 24, r.y + 2, 22, 22}, "icon_check")->object();
-        node->_notification = Badge(*p.button->object(), "Badge", r);
+        node->_notification = Layout::AddBadge(*p.button->object(), "Badge", r)->object();
         node->_line = built.lines[static_cast<size_t>(it._index)];
         for (int32_t need : it._needItems) node->_needItem.push_back(refs.masteryNodes[static_cast<size_t>(need)]);
         refs.masteryNodes.push_back(node);
@@ -310,7 +291,7 @@ void BuildMasteryPanel(ResearchRefs& refs, Object& panel) {
     const Rect action = d.TakeTop(60);
     const Rect enhance = Layout(action).Place({240, 56}, Layout::kCenter);
     info->_enhanceButton = Layout::AddButton(panel, "MasteryEnhance", enhance, "button_green", "LEVEL UP", 24);
-    info->_enhanceNotification = Badge(*info->_enhanceButton->object(), "Badge", enhance);
+    info->_enhanceNotification = Layout::AddBadge(*info->_enhanceButton->object(), "Badge", enhance)->object();
 
     // The reset asks once more before it takes the gems.
     const Rect cr{kPanel.x + 40, kPanel.y + 300, kPanel.w - 80, 220};
@@ -331,7 +312,7 @@ Button* Entry(Object& parent, const char* name, const char* label, const char* i
     Button* b = Layout::AddButton(parent, name, r, "button_blue");
     Layout::AddImage(*b->object(), "Icon", {r.x + 8, r.y + (r.h - 32) / 2, 32, 32}, icon);
     Layout::AddText(*b->object(), "Label", Layout(r).Inset(44, 0, 66, 0).rect(), label, 22)->bold = true;
-    badge = Badge(*b->object(), "Badge", r);
+    badge = Layout::AddBadge(*b->object(), "Badge", r)->object();
     return b;
 }
 } // namespace
@@ -370,11 +351,11 @@ ResearchRefs BuildResearch(MainScreen& screen, Object& modals, Object& entryPare
     refs.research->_entryTimer->object()->SetActive(false);
     refs.mastery->_entryBadge = masteryBadge;
 
-    Object* rPanel = Frame(modals, "ResearchPanel", "Research", refs.researchClose);
+    Object* rPanel = Layout::AddModalFrame(modals, "ResearchPanel", "Research", kPanel, refs.researchClose);
     BuildResearchPanel(refs, *rPanel);
     refs.researchPanel = screen.AddModal(*rPanel, rPanel->Find("Back")->GetComponent<Image>(), 0.2f);
     BuildFinish(refs, screen, modals, managers);
-    Object* mPanel = Frame(modals, "MasteryPanel", "Mastery", refs.masteryClose);
+    Object* mPanel = Layout::AddModalFrame(modals, "MasteryPanel", "Mastery", kPanel, refs.masteryClose);
     BuildMasteryPanel(refs, *mPanel);
     refs.masteryPanel = screen.AddModal(*mPanel, mPanel->Find("Back")->GetComponent<Image>(), 0.2f);
 
