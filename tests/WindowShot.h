@@ -1,5 +1,5 @@
-// Window runs of the real binary for screenshot tests: the command line that draws the
-// window off screen, and a picture read back in canvas points.
+// A screenshot the real binary wrote (see HeadlessRunTest::RunWindow), read back in canvas
+// points.
 #pragma once
 
 #ifdef WAVEFORGE_HAS_CLIENT
@@ -11,14 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-
-// `args` for the window in `dir`, drawn without any display or audio device.
-inline std::string WindowCommand(const std::string& dir, const std::string& args) {
-    return "cd '" + dir +
-           "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-           "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-           WAVEFORGE_BINARY + "' " + args + " >out.txt 2>err.txt";
-}
 
 // A screenshot of the portrait canvas, scaled to whatever size the window had.
 class WindowShot {
