@@ -15,7 +15,7 @@
 #include "TempDir.h"
 
 // The whole text of a file; empty when it cannot be read.
-inline std::string ReadText(const std::filesystem::path& path) {
+inline std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -36,17 +36,17 @@ protected:
                        "SDL_FRAMEBUFFER_ACCELERATION=0 ",
                        "--save-dir save --now " + now + " --seed 1 " + args);
     }
-    std::string Read(const std::string& name) { return ReadText(dir / name); }
+    std::string Read(const std::string& name) { return FileText(dir / name); }
     nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
     // The --script argument for an example of tests/scripts.
     static std::string Example(const std::string& name) {
         return std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/" + name + "'";
     }
-    TempDir dir;
-
-private:
+    // The binary with `args` as they stand and the variables `env` set, run in the directory;
+    // answers its standard output, its errors go to err.txt.
     CommandResult RunHere(const std::string& env, const std::string& args) {
         return RunCommand("cd '" + dir.path().string() + "' && TZ=UTC " + env + "'" + WAVEFORGE_BINARY + "' " + args +
                           " 2>err.txt");
     }
+    TempDir dir;
 };
