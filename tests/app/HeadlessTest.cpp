@@ -265,17 +265,8 @@ TEST_F(HeadlessTest, WithoutHomeTheSavesGoToTheWorkingDirectoryAndItIsSaid) {
 
 TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
     // A real-time run that would last a minute, stopped after a couple of seconds.
-    std::vector<std::string> args = {WAVEFORGE_BINARY, "--headless", "--realtime", "--seconds",          "60",
-                                     "--save-dir",     saves,        "--now",      "2026-12-22T10:00:00"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = Spawn({"--realtime", "--seconds", "60", "--save-dir", saves, "--now", "2026-12-22T10:00:00"});
+    ASSERT_GT(pid, 0);
     // Stop it once it has saved at least once (slow machines and sanitizers start slowly).
     for (int i = 0; i < 600 && !fs::exists(saves + "/auto.json"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
