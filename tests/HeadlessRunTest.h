@@ -1,11 +1,12 @@
-// A black-box run of the headless game in a temporary directory that holds its save and
-// whatever the run writes.
+// Black-box runs of the real binary in a temporary directory that holds its save and
+// whatever the run writes: headless at a given time, or drawn in an off-screen window.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,20 +14,39 @@
 #include "Command.h"
 #include "TempDir.h"
 
+// The whole text of a file; empty when it cannot be read.
+inline std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 class HeadlessRunTest : public ::testing::Test {
 protected:
-    // One run at `now` (local time, UTC); stderr goes to err.txt.
+    // One headless run at `now` (local time, UTC); answers its standard output, its errors
+    // go to err.txt.
     CommandResult Run(const std::string& now, const std::string& args) {
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now " + now + " " + args + " 2>err.txt";
-        return RunCommand(cmd);
+        return RunHere("", "--headless --save-dir save --now " + now + " " + args);
     }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
+    // One run in the window at `now` under seed 1, drawn without any display or audio device;
+    // answers like Run.
+    CommandResult RunWindow(const std::string& now, const std::string& args) {
+        return RunHere("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+                       "SDL_FRAMEBUFFER_ACCELERATION=0 ",
+                       "--save-dir save --now " + now + " --seed 1 " + args);
     }
+    std::string Read(const std::string& name) { return FileText(dir / name); }
     nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
+    // The --script argument for an example of tests/scripts.
+    static std::string Example(const std::string& name) {
+        return std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/" + name + "'";
+    }
+    // The binary with `args` as they stand and the variables `env` set, run in the directory;
+    // answers its standard output, its errors go to err.txt.
+    CommandResult RunHere(const std::string& env, const std::string& args) {
+        return RunCommand("cd '" + dir.path().string() + "' && TZ=UTC " + env + "'" + WAVEFORGE_BINARY + "' " + args +
+                          " 2>err.txt");
+    }
     TempDir dir;
 };

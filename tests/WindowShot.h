@@ -1,5 +1,5 @@
-// Window runs of the real binary for screenshot tests: the command line that draws the
-// window off screen, and a picture read back in canvas points.
+// A screenshot the real binary wrote (see HeadlessRunTest::RunWindow), read back in canvas
+// points.
 #pragma once
 
 #ifdef WAVEFORGE_HAS_CLIENT
@@ -11,14 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-
-// `args` for the window in `dir`, drawn without any display or audio device.
-inline std::string WindowCommand(const std::string& dir, const std::string& args) {
-    return "cd '" + dir +
-           "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-           "SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-           WAVEFORGE_BINARY + "' " + args + " >out.txt 2>err.txt";
-}
 
 // A screenshot of the portrait canvas, scaled to whatever size the window had.
 class WindowShot {
@@ -44,12 +36,18 @@ public:
     bool ok() const { return _shot != nullptr; }
     const std::string& error() const { return _error; }
 
-    // The colour at canvas point (x, y).
-    Rgb At(float x, float y) const {
-        const int px = static_cast<int>(x / 540 * static_cast<float>(_shot->w));
-        const int py = static_cast<int>(y / 960 * static_cast<float>(_shot->h));
+    // The picture's size in pixels.
+    int width() const { return _shot->w; }
+    int height() const { return _shot->h; }
+    // The colour of pixel (px, py).
+    Rgb Pixel(int px, int py) const {
         const auto* p = static_cast<const uint8_t*>(_shot->pixels) + py * _shot->pitch + px * 4;
         return {p[0], p[1], p[2]};
+    }
+    // The colour at canvas point (x, y).
+    Rgb At(float x, float y) const {
+        return Pixel(static_cast<int>(x / 540 * static_cast<float>(_shot->w)),
+                     static_cast<int>(y / 960 * static_cast<float>(_shot->h)));
     }
     // Whether some point of the canvas rectangle has a colour `match` accepts (a single
     // point may fall between two letters of a text).

@@ -4,13 +4,7 @@
 #include <string>
 
 #include "HeadlessRunTest.h"
-
-#ifdef WAVEFORGE_HAS_CLIENT
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <array>
-#endif
+#include "WindowShot.h"
 
 namespace {
 
@@ -20,8 +14,7 @@ TEST_F(BonusScriptTest, TheRouletteSpinsAreSavedAndANewDayGivesThemBack) {
     // The level the roulette opens at: the hero still stands its ground there.
     std::filesystem::create_directories(dir / "save");
     std::ofstream(dir / "save/auto.json") << R"({"sLevel":{"wave":0,"level":4,"difficulty":0}})";
-    const CommandResult spun =
-        Run("2026-12-22T10:00:00", std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/roulette_spin.txt' --report");
+    const CommandResult spun = Run("2026-12-22T10:00:00", Example("roulette_spin.txt") + " --report");
     ASSERT_EQ(spun.exitCode, 0) << Read("err.txt");
     auto r = Save()["sRoulette"];
     EXPECT_EQ(r["isUsed"], true);
@@ -63,42 +56,25 @@ TEST_F(BonusScriptTest, ANewGameShowsTheLocksAndTheReportNamesWhatOpened) {
 // The window: a new game's Summon tab stands locked, and the wheel's panel shows its hub and
 // its tiles round it.
 TEST_F(BonusScriptTest, TheLocksAndTheWheelAreDrawnInTheWindow) {
-    auto shoot = [this](const std::string& script, const std::string& png) -> SDL_Surface* {
+    // Some point of the canvas rectangle is gold.
+    auto gold = [](const WindowShot& shot, float x0, float y0, float w, float h) {
+        return shot.Any(x0, y0, w, h,
+                        [](const WindowShot::Rgb& c) { return c[0] > 200 && c[1] > 130 && c[1] < 225 && c[2] < 110; });
+    };
+    auto shoot = [this](const std::string& script) {
         std::ofstream(dir / "shot.txt") << script;
-        const std::string cmd = "cd '" + dir.path().string() +
-                                "' && TZ=UTC SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen "
-                                "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 '" +
-                                WAVEFORGE_BINARY +
-                                "' --save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"
-                                " >out.txt 2>err.txt";
-        if (RunCommand(cmd).exitCode != 0) return nullptr;
-        SDL_Surface* raw = IMG_Load((dir / png).c_str());
-        if (!raw) return nullptr;
-        SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        return shot;
+        return RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode;
     };
-    // Some pixel of the canvas rectangle is gold.
-    auto gold = [](SDL_Surface* shot, float x0, float y0, float w, float h) {
-        for (float y = y0; y < y0 + h; y += 1)
-            for (float x = x0; x < x0 + w; x += 1) {
-                const int px = static_cast<int>(x / 540 * static_cast<float>(shot->w));
-                const int py = static_cast<int>(y / 960 * static_cast<float>(shot->h));
-                const auto* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
-                if (p[0] > 200 && p[1] > 130 && p[1] < 225 && p[2] < 110) return true;
-            }
-        return false;
-    };
-    SDL_Surface* fresh = shoot("1 screenshot fresh.png\n", "fresh.png");
-    ASSERT_NE(fresh, nullptr) << Read("err.txt");
+    ASSERT_EQ(shoot("1 screenshot fresh.png\n"), 0) << Read("err.txt");
+    const WindowShot fresh((dir / "fresh.png").string());
+    ASSERT_TRUE(fresh.ok()) << fresh.error();
     EXPECT_TRUE(gold(fresh, 300, 880, 28, 24)); // the lock on the Summon tab's plate
-    SDL_FreeSurface(fresh);
 
     std::ofstream(dir / "save/auto.json") << R"({"sLevel":{"wave":0,"level":4,"difficulty":0}})";
-    SDL_Surface* wheel = shoot("1 press RouletteButton\n1.5 screenshot wheel.png\n", "wheel.png");
-    ASSERT_NE(wheel, nullptr) << Read("err.txt");
+    ASSERT_EQ(shoot("1 press RouletteButton\n1.5 screenshot wheel.png\n"), 0) << Read("err.txt");
+    const WindowShot wheel((dir / "wheel.png").string());
+    ASSERT_TRUE(wheel.ok()) << wheel.error();
     EXPECT_TRUE(gold(wheel, 290, 370, 10, 20)); // the hub, right of its star
-    SDL_FreeSurface(wheel);
 }
 #endif
 

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "WindowShot.h"
 #include "app/client/Letterbox.h"
 #include "app/client/Mixer.h"
 #include "app/client/Renderer.h"
@@ -504,39 +506,30 @@ protected:
     void SetUp() override {
         const char* path = std::getenv("WAVEFORGE_SCREENSHOT");
         if (!path || !*path) GTEST_SKIP() << "no screenshot to check (ctest runs these after a client run)";
-        SDL_Surface* raw = IMG_Load(path);
-        ASSERT_NE(raw, nullptr) << IMG_GetError();
-        shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        ASSERT_NE(shot, nullptr);
+        shot = std::make_unique<WindowShot>(path);
+        ASSERT_TRUE(shot->ok()) << shot->error();
     }
-    void TearDown() override {
-        if (shot) SDL_FreeSurface(shot);
-    }
-    engine::Color At(int x, int y) const {
-        const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
+    WindowShot::Rgb At(int x, int y) const { return shot->Pixel(x, y); }
     int CountIn(Rect r, engine::Color c, int tol) const {
         int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h) && y < shot->h; ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w) && x < shot->w; ++x) {
-                const engine::Color p = At(x, y);
-                if (std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol) ++n;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h) && y < shot->height(); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w) && x < shot->width(); ++x) {
+                const WindowShot::Rgb p = At(x, y);
+                if (std::abs(p[0] - c.r) <= tol && std::abs(p[1] - c.g) <= tol && std::abs(p[2] - c.b) <= tol) ++n;
             }
         return n;
     }
-    SDL_Surface* shot = nullptr;
+    std::unique_ptr<WindowShot> shot;
 };
 
 TEST_F(ScreenshotCheck, IsTheWholePortraitWindowAndNotBlank) {
-    EXPECT_EQ(shot->w, 540);
-    EXPECT_EQ(shot->h, 960);
+    EXPECT_EQ(shot->width(), 540);
+    EXPECT_EQ(shot->height(), 960);
     std::set<uint32_t> colours;
-    for (int y = 0; y < shot->h; y += 3)
-        for (int x = 0; x < shot->w; x += 3) {
-            const engine::Color c = At(x, y);
-            colours.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
+    for (int y = 0; y < shot->height(); y += 3)
+        for (int x = 0; x < shot->width(); x += 3) {
+            const WindowShot::Rgb c = At(x, y);
+            colours.insert((c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3));
         }
     EXPECT_GT(colours.size(), 200u);
 }

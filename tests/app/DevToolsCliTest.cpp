@@ -1,18 +1,11 @@
 // The developer tools of the real binary: `waveforge balance` as a balance designer runs it,
 // its JSON read back, and --grant in a headless run.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 
 namespace {
 
@@ -21,29 +14,15 @@ struct Output {
     std::string out, err;
 };
 
-class DevToolsCliTest : public ::testing::Test {
+class DevToolsCliTest : public HeadlessRunTest {
 protected:
     Output Balance(const std::string& args) { return Waveforge("balance " + args); }
     Output Waveforge(const std::string& args) {
-        const std::string errFile = (dir / "stderr.txt").string();
-        const std::string cmd = std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' " + args + " 2>'" + errFile + "'";
-        Output r;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-        const int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = Read(errFile);
-        std::filesystem::remove(errFile);
+        const CommandResult c = RunHere("", args);
+        Output r{c.exitCode, c.out, Read("err.txt")};
+        std::filesystem::remove(dir / "err.txt");
         return r;
     }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    TempDir dir;
 };
 
 TEST_F(DevToolsCliTest, JsonOfAFreshGameHoldsTheFormulasAtEachLevel) {
@@ -104,7 +83,7 @@ TEST_F(DevToolsCliTest, ASaveIsReadAndLeftAsItWas) {
     EXPECT_EQ(j["levels"][0]["summon"]["weapon"]["summonLevel"], 1);
     EXPECT_EQ(j["levels"][0]["summon"]["pets"]["summonLevel"], 2);
     // Nothing written: the same one file, byte for byte.
-    EXPECT_EQ(Read(dir / "auto.json"), save);
+    EXPECT_EQ(Read("auto.json"), save);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
@@ -141,7 +120,7 @@ TEST_F(DevToolsCliTest, AnUnreadableSaveIsAnErrorAndStaysUntouched) {
     Output r = Balance("--save-dir '" + dir.path().string() + "'");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("cannot be read"), std::string::npos) << r.err;
-    EXPECT_EQ(Read(dir / "auto.json"), "{\"sLevel\":");
+    EXPECT_EQ(Read("auto.json"), "{\"sLevel\":");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
@@ -154,14 +133,14 @@ TEST_F(DevToolsCliTest, GrantsShowInTheSaveAndBadOnesListTheNames) {
     Output r =
         Waveforge("--headless --seconds 2 " + saveDir + " --grant gems=250 --grant powerGem=3 --grant coins=1.5e6");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto save = nlohmann::json::parse(Read(dir / "auto.json"));
+    auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_EQ(save["sCurrency"]["gems"], 250);
     EXPECT_EQ(save["sCurrency"]["powerGem"], 3);
     EXPECT_GE(save["sCurrency"]["coins"].get<double>(), 1.5e6);
     // Spending stops at what is held.
     r = Waveforge("--headless --seconds 2 " + saveDir + " --grant gems=-1000");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    save = nlohmann::json::parse(Read(dir / "auto.json"));
+    save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_EQ(save["sCurrency"]["gems"], 0);
 
     for (const char* bad : {"--grant gold=5", "--grant gems=2.5", "--grant coins=nan", "--grant gems", "--grant"}) {

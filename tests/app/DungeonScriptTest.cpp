@@ -1,12 +1,8 @@
 // Black-box runs of the real binary through the Dungeons tab: entering a run, leaving the
 // game during it, and the keys of the next day.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "HeadlessRunTest.h"
@@ -22,8 +18,7 @@ protected:
 
 TEST_F(DungeonScriptTest, ARunLeftByQuittingKeepsItsKeySpentAndTheNextDayRefillsIt) {
     WriteVeteranSave(dir / "save"); // the dungeons open at a later level
-    const CommandResult first =
-        Run("2026-12-22T10:00:00", std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/dungeon_entry.txt'");
+    const CommandResult first = Run("2026-12-22T10:00:00", Example("dungeon_entry.txt"));
     ASSERT_EQ(first.exitCode, 0) << Read("err.txt");
     nlohmann::json e = Entries();
     ASSERT_EQ(e.size(), 5u);
@@ -76,11 +71,7 @@ TEST_F(DungeonScriptTest, TheDungeonsTabAndARunAreDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press DungeonsTab\n1.5 screenshot tab.png\n"
                                        "1.6 press Dungeon_lairRaid/Enter\n2 press DungeonStartPanel/Start\n"
                                        "4.5 expect DungeonCap active true\n4.5 screenshot run.png\n";
-    ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
-                                       "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
-                  .exitCode,
-              0)
-        << Read("err.txt");
+    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
     const WindowShot tab((dir / "tab.png").string()), run((dir / "run.png").string());
     ASSERT_TRUE(tab.ok()) << tab.error();
     ASSERT_TRUE(run.ok()) << run.error();

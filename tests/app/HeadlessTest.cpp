@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Command.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
@@ -20,33 +18,25 @@
 #include <thread>
 #include <unistd.h>
 
+#include "HeadlessRunTest.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public HeadlessRunTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/waveforge-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
     void TearDown() override {
-        fs::remove_all(dir);
         for (int n = 1; n <= spawned; ++n) fs::remove(OutPath(n));
     }
 
-    RunResult Start(const std::string& args) {
-        const std::string cmd = std::string("TZ=UTC '") + WAVEFORGE_BINARY + "' --headless --save-dir '" + dir + "' " + args + " 2>&1";
-        const CommandResult c = RunCommand(cmd);
-        return {c.exitCode, c.out};
+    // Runs headless with the temporary directory as the save directory; answers what it wrote
+    // to either stream.
+    CommandResult Start(const std::string& args) {
+        const CommandResult c = RunHere("", "--headless --save-dir '" + saves + "' " + args);
+        return {c.exitCode, c.out + Read("err.txt")};
     }
     // Starts the binary headless with `args` (stdout and stderr to one file) without waiting.
     pid_t Spawn(const std::vector<std::string>& args) {
@@ -67,8 +57,8 @@ protected:
     }
     // Waits for the last spawned run for at most `seconds`; one still going is killed and
     // reported with exit code -1, so a hang fails the test instead of stopping the suite.
-    RunResult Wait(pid_t pid, double seconds) {
-        RunResult r;
+    CommandResult Wait(pid_t pid, double seconds) {
+        CommandResult r;
         int status = 0;
         bool ended = false;
         for (int i = 0; i < seconds * 20 && !ended; ++i) {
@@ -81,18 +71,15 @@ protected:
         } else if (WIFEXITED(status)) {
             r.exitCode = WEXITSTATUS(status);
         }
-        std::ifstream in(OutPath(spawned));
-        std::stringstream ss;
-        ss << in.rdbuf();
-        r.out = ss.str();
+        r.out = FileText(OutPath(spawned));
         return r;
     }
-    std::string OutPath(int n) const { return dir + ".out" + std::to_string(n); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
+    std::string OutPath(int n) const { return saves + ".out" + std::to_string(n); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(saves + "/" + name) << text; }
     // Names in the save directory that start with `prefix`.
     std::vector<std::string> Named(const std::string& prefix) {
         std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(dir))
+        for (auto& e : fs::directory_iterator(saves))
             if (e.path().filename().string().rfind(prefix, 0) == 0) names.push_back(e.path().filename().string());
         return names;
     }
@@ -101,18 +88,12 @@ protected:
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
     }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir + "/" + name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    std::string dir;
+    const std::string saves = dir.path().string();
     int spawned = 0;
 };
 
 TEST_F(HeadlessTest, HelpListsEveryKeyOfTheWindow) {
-    RunResult r = Start("--help");
+    CommandResult r = Start("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* key : {"Esc ", "1-6 ", "0, S ", "F3 ", "F11 ", "F12 (with --dev)"}) {
         SCOPED_TRACE(key);
@@ -121,27 +102,28 @@ TEST_F(HeadlessTest, HelpListsEveryKeyOfTheWindow) {
 }
 
 TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
-    RunResult r = Start("--seconds 3 --now 2026-12-22T10:00:00");
+    CommandResult r = Start("--seconds 3 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::ordered_json::parse(Read("auto.json"));
     std::vector<std::string> keys;
     for (auto& [k, v] : save.items()) keys.push_back(k);
     const std::vector<std::string> expected = {
-        "sCurrency", "sLevel", "sQuestData", "sPwData", "sSummonData", "sAdSummon", "sDateValue", "sBoost", "sSettings",
-        "sBlessings", "sFirstPurchase", "sFreePurchases", "sRoulette", "sDungeData", "sFlyBox", "sBpData", "sHeroes",
-        "sCollectionData", "sEventData", "sIdleRwData", "sRelicData", "sMineData", "sResearchData", "sMastery",
-        "sTutorial", "sGEData"};
+        "sCurrency", "sLevel",        "sQuestData", "sPwData",         "sSummonData",    "sAdSummon",   "sDateValue",
+        "sBoost",    "sSettings",     "sBlessings", "sFirstPurchase",  "sFreePurchases", "sRoulette",   "sDungeData",
+        "sFlyBox",   "sBpData",       "sHeroes",    "sCollectionData", "sEventData",     "sIdleRwData", "sRelicData",
+        "sMineData", "sResearchData", "sMastery",   "sTutorial",       "sGEData"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(save["sDateValue"]["sessionCount"], 1);
     EXPECT_EQ(save["sDateValue"]["dayInGame"], 0);
-    EXPECT_EQ(fs::status(dir + "/auto.json").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(fs::status(dir + "/analytics.jsonl").permissions() & fs::perms::all,
+    EXPECT_EQ(fs::status(saves + "/auto.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(saves + "/analytics.jsonl").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(HeadlessTest, ThreeDaysLaterIsOneNewDayAndASecondSession) {
     ASSERT_EQ(Start("--seconds 2 --now 2026-12-22T10:00:00").exitCode, 0);
-    RunResult r = Start("--seconds 2 --now 2026-12-25T09:00:00");
+    CommandResult r = Start("--seconds 2 --now 2026-12-25T09:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_EQ(save["sDateValue"]["dayInGame"], 1);
@@ -149,7 +131,7 @@ TEST_F(HeadlessTest, ThreeDaysLaterIsOneNewDayAndASecondSession) {
 }
 
 TEST_F(HeadlessTest, MinutesAreCountedOverALongerRun) {
-    RunResult r = Start("--seconds 125 --now 2026-12-22T10:00:00");
+    CommandResult r = Start("--seconds 125 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_EQ(save["sDateValue"]["minutesInGame"], 2);
@@ -157,20 +139,14 @@ TEST_F(HeadlessTest, MinutesAreCountedOverALongerRun) {
 }
 
 TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
-    {
-        std::ofstream(dir + "/auto.json") << "{\"sCurrency\":{\"coins\":12";
-    }
-    RunResult r = Start("--seconds 2 --now 2026-12-22T10:00:00");
+    { std::ofstream(saves + "/auto.json") << "{\"sCurrency\":{\"coins\":12"; }
+    CommandResult r = Start("--seconds 2 --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("kept the unreadable text"), std::string::npos) << r.out;
     bool kept = false;
-    for (auto& e : fs::directory_iterator(dir)) {
-        if (e.path().filename().string().rfind("auto.corrupt-", 0) == 0) {
-            std::ifstream in(e.path());
-            std::stringstream ss;
-            ss << in.rdbuf();
-            kept = ss.str() == "{\"sCurrency\":{\"coins\":12";
-        }
+    for (auto& e : fs::directory_iterator(saves)) {
+        if (e.path().filename().string().rfind("auto.corrupt-", 0) == 0)
+            kept = FileText(e.path()) == "{\"sCurrency\":{\"coins\":12";
     }
     EXPECT_TRUE(kept);
     EXPECT_NO_THROW(nlohmann::json::parse(Read("auto.json")));
@@ -179,7 +155,7 @@ TEST_F(HeadlessTest, ACorruptSaveIsKeptAsideAndTheGameStarts) {
 TEST_F(HeadlessTest, ASaveDamagedAgainAfterARestoreStillHoldsTheFirstPlay) {
     ASSERT_EQ(Start("--seconds 125 --now 2026-12-22T10:00:00").exitCode, 0);
     Write("auto.json", "{\"sCurrency\":{\"coins\":12");
-    RunResult r = Start("--seconds 1 --now 2026-12-22T12:00:00");
+    CommandResult r = Start("--seconds 1 --now 2026-12-22T12:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("continuing from the previous save"), std::string::npos) << r.out;
     // A short run saves once or twice: the broken text must not have become the backup.
@@ -194,45 +170,45 @@ TEST_F(HeadlessTest, ASaveDamagedAgainAfterARestoreStillHoldsTheFirstPlay) {
 }
 
 TEST_F(HeadlessTest, AFifoInPlaceOfTheSaveIsKeptAsideAndTheGameStarts) {
-    ASSERT_EQ(mkfifo((dir + "/auto.json").c_str(), 0600), 0);
-    ASSERT_EQ(mkfifo((dir + "/analytics.jsonl").c_str(), 0600), 0); // reports are only dropped
-    const pid_t pid = Spawn({"--seconds", "2", "--save-dir", dir, "--now", "2026-12-22T10:00:00"});
+    ASSERT_EQ(mkfifo((saves + "/auto.json").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((saves + "/analytics.jsonl").c_str(), 0600), 0); // reports are only dropped
+    const pid_t pid = Spawn({"--seconds", "2", "--save-dir", saves, "--now", "2026-12-22T10:00:00"});
     ASSERT_GT(pid, 0);
-    RunResult r = Wait(pid, 60);
+    CommandResult r = Wait(pid, 60);
     ASSERT_EQ(r.exitCode, 0) << "the start must not wait on the pipe\n" << r.out;
     EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("analytics: could not open"), std::string::npos) << r.out;
     EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 1);
     const auto kept = Named("auto.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(fs::symlink_status(dir + "/" + kept[0]).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::symlink_status(saves + "/" + kept[0]).type(), fs::file_type::fifo);
 }
 
 TEST_F(HeadlessTest, ASaveThatCannotBeOpenedIsNotANewGame) {
     // Permissions do not bind root, so a directory stands where the save should be.
     ASSERT_EQ(Start("--seconds 2 --now 2026-12-22T10:00:00").exitCode, 0);
-    fs::rename(dir + "/auto.json", dir + "/auto.bak.json");
-    fs::create_directories(dir + "/auto.json/inside");
-    RunResult r = Start("--seconds 2 --now 2026-12-22T11:00:00");
+    fs::rename(saves + "/auto.json", saves + "/auto.bak.json");
+    fs::create_directories(saves + "/auto.json/inside");
+    CommandResult r = Start("--seconds 2 --now 2026-12-22T11:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("continuing from the previous save"), std::string::npos) << r.out;
     EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 2);
     const auto kept = Named("auto.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(fs::is_directory(dir + "/" + kept[0] + "/inside")) << "kept whole";
+    EXPECT_TRUE(fs::is_directory(saves + "/" + kept[0] + "/inside")) << "kept whole";
 }
 
 TEST_F(HeadlessTest, ASecondCopyOnTheSameSaveDirectoryExitsWithTwo) {
     // A real-time run that would last a minute, stopped once the second copy has tried.
-    const pid_t first = Spawn({"--realtime", "--seconds", "60", "--save-dir", dir, "--now", "2026-12-22T10:00:00"});
+    const pid_t first = Spawn({"--realtime", "--seconds", "60", "--save-dir", saves, "--now", "2026-12-22T10:00:00"});
     ASSERT_GT(first, 0);
-    for (int i = 0; i < 600 && !fs::exists(dir + "/auto.json"); ++i)
+    for (int i = 0; i < 600 && !fs::exists(saves + "/auto.json"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    RunResult second = Start("--seconds 60 --now 2026-12-22T10:00:00");
+    CommandResult second = Start("--seconds 60 --now 2026-12-22T10:00:00");
     EXPECT_EQ(second.exitCode, 2) << second.out;
     EXPECT_NE(second.out.find("is in use by process " + std::to_string(first)), std::string::npos) << second.out;
     kill(first, SIGTERM);
-    RunResult r = Wait(first, 60);
+    CommandResult r = Wait(first, 60);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 1)
         << "the second copy saved nothing";
@@ -255,13 +231,13 @@ TEST_F(HeadlessTest, ASaveThatCannotBeWrittenIsSaidOnceAndEndsWithOne) {
         {"the save directory is a file",
          [&] {
              Write("file", "x");
-             return dir + "/file";
+             return saves + "/file";
          }},
         {"the backup cannot be replaced",
          [&] {
              EXPECT_EQ(Start("--seconds 1 --now 2026-12-22T10:00:00").exitCode, 0);
-             fs::create_directories(dir + "/auto.bak.json/blocker");
-             return dir;
+             fs::create_directories(saves + "/auto.bak.json/blocker");
+             return saves;
          }},
     };
     for (const auto& c : cases) {
@@ -269,7 +245,7 @@ TEST_F(HeadlessTest, ASaveThatCannotBeWrittenIsSaidOnceAndEndsWithOne) {
         const std::string saveDir = c.saveDir();
         const std::string before = Read("auto.json");
         const pid_t pid = Spawn({"--seconds", "6", "--save-dir", saveDir, "--now", "2026-12-22T11:00:00"});
-        RunResult r = Wait(pid, 60);
+        CommandResult r = Wait(pid, 60);
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_EQ(Count(r.out, "could not be saved"), 1u) << r.out;
         EXPECT_NE(r.out.find("the last save failed in " + saveDir), std::string::npos) << r.out;
@@ -279,33 +255,20 @@ TEST_F(HeadlessTest, ASaveThatCannotBeWrittenIsSaidOnceAndEndsWithOne) {
 }
 
 TEST_F(HeadlessTest, WithoutHomeTheSavesGoToTheWorkingDirectoryAndItIsSaid) {
-    const std::string cmd = "cd '" + dir + "' && env -u HOME -u XDG_DATA_HOME TZ=UTC '" + WAVEFORGE_BINARY +
-                            "' --headless --seconds 1 --now 2026-12-22T10:00:00 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ASSERT_EQ(pclose(p), 0) << out;
+    const CommandResult c =
+        RunHere("env -u HOME -u XDG_DATA_HOME ", "--headless --seconds 1 --now 2026-12-22T10:00:00");
+    const std::string out = c.out + Read("err.txt");
+    ASSERT_EQ(c.exitCode, 0) << out;
     EXPECT_NE(out.find("neither XDG_DATA_HOME nor HOME is set; saving in ./waveforge-save"), std::string::npos) << out;
-    EXPECT_TRUE(fs::exists(dir + "/waveforge-save/auto.json"));
+    EXPECT_TRUE(fs::exists(saves + "/waveforge-save/auto.json"));
 }
 
 TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
     // A real-time run that would last a minute, stopped after a couple of seconds.
-    std::vector<std::string> args = {WAVEFORGE_BINARY, "--headless", "--realtime", "--seconds", "60", "--save-dir", dir,
-                                     "--now", "2026-12-22T10:00:00"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = Spawn({"--realtime", "--seconds", "60", "--save-dir", saves, "--now", "2026-12-22T10:00:00"});
+    ASSERT_GT(pid, 0);
     // Stop it once it has saved at least once (slow machines and sanitizers start slowly).
-    for (int i = 0; i < 600 && !fs::exists(dir + "/auto.json"); ++i)
+    for (int i = 0; i < 600 && !fs::exists(saves + "/auto.json"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     kill(pid, SIGTERM);
@@ -320,7 +283,7 @@ TEST_F(HeadlessTest, TerminationSavesAndExitsCleanly) {
 }
 
 TEST_F(HeadlessTest, BadFlagsExitWithTwo) {
-    const std::string missing = "'" + dir + "/missing'";
+    const std::string missing = "'" + saves + "/missing'";
     const std::vector<std::string> rows = {"--bogus", "--seconds", "--seconds abc", "--now yesterday", "--seed -3",
                                            // not a value: the next flag, a directory that is not there
                                            "--data-dir --realtime --seconds 1",
@@ -328,23 +291,23 @@ TEST_F(HeadlessTest, BadFlagsExitWithTwo) {
                                            "--screenshot shot.png --seconds 1"};
     for (const std::string& args : rows) {
         SCOPED_TRACE(args);
-        RunResult r = Start(args);
+        CommandResult r = Start(args);
         EXPECT_EQ(r.exitCode, 2) << r.out;
         EXPECT_NE(r.out.find("waveforge:"), std::string::npos);
-        EXPECT_FALSE(fs::exists(dir + "/auto.json")) << "nothing ran";
+        EXPECT_FALSE(fs::exists(saves + "/auto.json")) << "nothing ran";
     }
 }
 
 TEST_F(HeadlessTest, SameSeedAndDateGiveTheSameRunSaveAndAnalytics) {
     const std::string args = "--seconds 300 --seed 7 --report --now 2026-12-22T10:00:00";
-    RunResult a = Start(args);
+    CommandResult a = Start(args);
     ASSERT_EQ(a.exitCode, 0) << a.out;
     const std::string save = Read("auto.json");
     const std::string analytics = Read("analytics.jsonl");
     EXPECT_NE(a.out.find("kills"), std::string::npos) << a.out;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    RunResult b = Start(args);
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    CommandResult b = Start(args);
     ASSERT_EQ(b.exitCode, 0);
     // The report names the save directory, which is the same path both times.
     EXPECT_EQ(b.out, a.out);
@@ -353,7 +316,7 @@ TEST_F(HeadlessTest, SameSeedAndDateGiveTheSameRunSaveAndAnalytics) {
 }
 
 TEST_F(HeadlessTest, AutoplayClimbsPastTheFirstBossesAndKeepsItsFilesValid) {
-    RunResult r = Start("--autoplay --seconds 7200 --seed 1 --report --now 2026-12-22T10:00:00");
+    CommandResult r = Start("--autoplay --seconds 7200 --seed 1 --report --now 2026-12-22T10:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::json::parse(Read("auto.json"));
     EXPECT_GE(save["sLevel"]["level"].get<int>(), 10) << r.out;

@@ -1,47 +1,28 @@
 // Black-box runs of the real binary: the idle pool across restarts, hours and days away,
 // the clock set back and years forward, collected through its buttons.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 #include "VeteranSave.h"
 #include "WindowShot.h"
 
 namespace {
 
-class IdleRunTest : public ::testing::Test {
+class IdleRunTest : public HeadlessRunTest {
 protected:
-    int Run(const std::string& now, const std::string& args) {
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now " + now + " " + args + " >out.txt 2>err.txt";
-        return RunCommand(cmd).exitCode;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    nlohmann::json Idle() { return nlohmann::json::parse(Read("save/auto.json"))["sIdleRwData"]; }
-    TempDir dir;
+    nlohmann::json Idle() { return Save()["sIdleRwData"]; }
 };
 
 TEST_F(IdleRunTest, ThePoolIsRightToTheSecondAcrossRestartsAndClockChanges) {
-    ASSERT_EQ(Run("2026-12-22T10:00:00", "--seconds 5"), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--seconds 5").exitCode, 0) << Read("err.txt");
     const int first = Idle()["lastTime"];
     EXPECT_GE(first, 4);
     EXPECT_LE(first, 5);
 
     // Three hours later: the pool holds them, and the panel collects them.
-    ASSERT_EQ(Run("2026-12-22T13:00:00",
-                  std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/idle_collect.txt' --seconds 3"),
-              0)
-        << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-22T13:00:00", Example("idle_collect.txt") + " --seconds 3").exitCode, 0) << Read("err.txt");
     nlohmann::json idle = Idle();
     EXPECT_LE(idle["lastTime"].get<int>(), 3);
     EXPECT_GE(idle["timeToGet"].get<int>(), 297);
@@ -61,20 +42,20 @@ TEST_F(IdleRunTest, ThePoolIsRightToTheSecondAcrossRestartsAndClockChanges) {
     // The clock set back an hour: only the seconds played count.
     const int pool = idle["lastTime"];
     const int toGet = idle["timeToGet"];
-    ASSERT_EQ(Run("2026-12-22T12:00:00", "--seconds 4"), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-22T12:00:00", "--seconds 4").exitCode, 0) << Read("err.txt");
     idle = Idle();
     EXPECT_GE(idle["lastTime"].get<int>(), pool + 3);
     EXPECT_LE(idle["lastTime"].get<int>(), pool + 4);
     EXPECT_LE(toGet - idle["timeToGet"].get<int>(), 4);
 
     // Three days away: twelve hours at most, and the cooldowns long over.
-    ASSERT_EQ(Run("2026-12-25T12:00:00", "--seconds 2"), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-25T12:00:00", "--seconds 2").exitCode, 0) << Read("err.txt");
     idle = Idle();
     EXPECT_EQ(idle["lastTime"], 43200);
     EXPECT_LT(idle["timeToGet"].get<int>(), -200000);
 
     // Years forward: still the cap, and the cooldowns stop at the smallest count.
-    ASSERT_EQ(Run("2099-01-01T00:00:00", "--seconds 2"), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2099-01-01T00:00:00", "--seconds 2").exitCode, 0) << Read("err.txt");
     idle = Idle();
     EXPECT_EQ(idle["lastTime"], 43200);
     EXPECT_LT(idle["timeToGet"].get<int>(), -2000000000);
@@ -85,8 +66,8 @@ TEST_F(IdleRunTest, TheFreeGiftsComeBackEachNewDay) {
     WriteVeteranSave(dir / "save"); // the shop opens at a later level
     std::ofstream(dir / "take.txt") << "0 press ShopTab\n0 press Gift0/Free\n0 press Gift0/Watch\n"
                                        "0 expect Gift0/Watch/Label text 10:00\n0 expect Gift0/Free active false\n";
-    ASSERT_EQ(Run("2026-12-22T10:00:00", "--script take.txt"), 0) << Read("err.txt");
-    auto gifts = nlohmann::json::parse(Read("save/auto.json"))["sFreePurchases"];
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--script take.txt").exitCode, 0) << Read("err.txt");
+    auto gifts = Save()["sFreePurchases"];
     EXPECT_EQ(gifts[0]["isBuy"], true);
     EXPECT_EQ(gifts[0]["adCount"], 2);
     EXPECT_GT(gifts[0]["reload"].get<int>(), 590);
@@ -94,8 +75,8 @@ TEST_F(IdleRunTest, TheFreeGiftsComeBackEachNewDay) {
     // The next day: a free take and three placement takes again, no cooldown.
     std::ofstream(dir / "next.txt") << "0 press ShopTab\n0 expect Gift0/Free active true\n"
                                        "0 expect Gift0/Watch/Label text 3/3\n";
-    ASSERT_EQ(Run("2026-12-23T09:00:00", "--script next.txt"), 0) << Read("err.txt");
-    gifts = nlohmann::json::parse(Read("save/auto.json"))["sFreePurchases"];
+    ASSERT_EQ(Run("2026-12-23T09:00:00", "--script next.txt").exitCode, 0) << Read("err.txt");
+    gifts = Save()["sFreePurchases"];
     EXPECT_EQ(gifts[0]["isBuy"], false);
     EXPECT_EQ(gifts[0]["adCount"], 3);
 }
@@ -105,11 +86,7 @@ TEST_F(IdleRunTest, TheFreeGiftsComeBackEachNewDay) {
 // collect button at the panel's foot.
 TEST_F(IdleRunTest, TheIdlePanelIsDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press IdleButton\n2 screenshot idle.png\n";
-    ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
-                                       "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
-                  .exitCode,
-              0)
-        << Read("err.txt");
+    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
     const WindowShot shot((dir / "idle.png").string());
     ASSERT_TRUE(shot.ok()) << shot.error();
     // The entry lies under the backdrop while the panel is open: a darkened pink.

@@ -1,46 +1,29 @@
 // The mine across runs of the real binary: axes credited for the time away, and the daily
 // refill when the game starts on a later day.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 #include "VeteranSave.h"
 #include "WindowShot.h"
 
 namespace {
 
-class MineRunTest : public ::testing::Test {
+class MineRunTest : public HeadlessRunTest {
 protected:
-    int Run(const std::string& now) {
-        const std::string cmd = "TZ=UTC '" + std::string(WAVEFORGE_BINARY) + "' --headless --save-dir '" +
-                                (dir.path() / "save").string() + "' --seconds 1 --now " + now + " 2>&1";
-        return RunCommand(cmd).exitCode;
-    }
-    nlohmann::json Save() {
-        std::ifstream in(dir.path() / "save" / "auto.json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return nlohmann::json::parse(ss.str());
-    }
-    void Write(const nlohmann::json& save) { std::ofstream(dir.path() / "save" / "auto.json") << save.dump(); }
-    TempDir dir;
+    void Write(const nlohmann::json& save) { std::ofstream(dir / "save/auto.json") << save.dump(); }
 };
 
 TEST_F(MineRunTest, TimeAwayCreditsAxesOnceAndANewDayFillsTheStock) {
-    ASSERT_EQ(Run("2026-12-22T10:00:00"), 0);
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--seconds 1").exitCode, 0);
     nlohmann::json save = Save();
     save["sMineData"]["axe"] = 0;
     save["sMineData"]["axeRemaining"] = 10;
     save["sMineData"]["axeAD"] = 0;
     Write(save);
     // An hour later, the same day: four axes of 900 s, the countdown at what is left.
-    ASSERT_EQ(Run("2026-12-22T11:00:01"), 0);
+    ASSERT_EQ(Run("2026-12-22T11:00:01", "--seconds 1").exitCode, 0);
     save = Save();
     EXPECT_EQ(save["sMineData"]["axe"], 4);
     EXPECT_EQ(save["sMineData"]["axeAD"], 0);
@@ -48,7 +31,7 @@ TEST_F(MineRunTest, TimeAwayCreditsAxesOnceAndANewDayFillsTheStock) {
     EXPECT_GT(remaining, 5);
     EXPECT_LE(remaining, 15);
     // Two days later: the new day fills the stock to the cap and renews the placements.
-    ASSERT_EQ(Run("2026-12-24T11:00:00"), 0);
+    ASSERT_EQ(Run("2026-12-24T11:00:00", "--seconds 1").exitCode, 0);
     save = Save();
     EXPECT_EQ(save["sMineData"]["axe"], 60);
     EXPECT_EQ(save["sMineData"]["axeAD"], 2);
@@ -64,10 +47,7 @@ TEST_F(MineRunTest, TheMinePanelIsDrawnInTheWindow) {
         << "1 press MineButton\n3 press Cell_5/Button\n3.5 screenshot dig.png\n"
            "4 press Tool_Bomb/Button\n4 press Cell_20/Button\n4 press Cell_20/Button\n"
            "4.4 screenshot bomb1.png\n4.55 screenshot bomb2.png\n4.7 screenshot bomb3.png\n";
-    ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
-                                       "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
-                  .exitCode,
-              0);
+    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0);
     const WindowShot dig((dir / "dig.png").string());
     ASSERT_TRUE(dig.ok()) << dig.error();
     EXPECT_TRUE(dig.Any(231, 50, 77, 27, WindowShot::Gold)); // "Mine"

@@ -1,43 +1,23 @@
 // Black-box runs of the real binary: research and mastery through their buttons, and a
 // research that ends while the game is closed.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 #include "VeteranSave.h"
 #include "WindowShot.h"
 
 namespace {
 
-class ResearchRunTest : public ::testing::Test {
+class ResearchRunTest : public HeadlessRunTest {
 protected:
-    // One headless run in the temporary directory at `now`; answers the exit status.
-    int Run(const std::string& now, const std::string& args) {
-        WriteVeteranSave(dir / "save"); // research opens at a later level, mastery with a quest
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now " + now + " " + args + " >out.txt 2>err.txt";
-        return RunCommand(cmd).exitCode;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
-    static std::string Example(const std::string& name) {
-        return std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/" + name + "'";
-    }
-    TempDir dir;
+    // Research opens at a later level, mastery with a quest.
+    void SetUp() override { WriteVeteranSave(dir / "save"); }
 };
 
 TEST_F(ResearchRunTest, AResearchIsStartedSkippedAndCollectedThroughItsButtons) {
-    ASSERT_EQ(Run("2026-12-22T10:00:00", "--grant fireFly=15 " + Example("research_start.txt")), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--grant fireFly=15 " + Example("research_start.txt")).exitCode, 0)
+        << Read("err.txt");
     const nlohmann::json s = Save();
     EXPECT_EQ(s["sResearchData"]["level"][0], 1);
     EXPECT_EQ(s["sResearchData"]["curentResearch"], -1);
@@ -46,7 +26,9 @@ TEST_F(ResearchRunTest, AResearchIsStartedSkippedAndCollectedThroughItsButtons) 
 }
 
 TEST_F(ResearchRunTest, MasteryLevelsAreBoughtAndResetThroughTheirButtons) {
-    ASSERT_EQ(Run("2026-12-22T10:00:00", "--grant skillPoint=3 --grant gems=10 " + Example("mastery_enhance.txt")), 0)
+    ASSERT_EQ(
+        Run("2026-12-22T10:00:00", "--grant skillPoint=3 --grant gems=10 " + Example("mastery_enhance.txt")).exitCode,
+        0)
         << Read("err.txt");
     const nlohmann::json s = Save();
     EXPECT_EQ(s["sMastery"]["skillPoint"], 3);
@@ -57,7 +39,7 @@ TEST_F(ResearchRunTest, MasteryLevelsAreBoughtAndResetThroughTheirButtons) {
 TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart) {
     std::ofstream(dir / "start.txt") << "0 press ResearchButton\n0 press ResearchNode_1\n0 press ResearchStart\n"
                                         "0 expect InResearch active true\n";
-    ASSERT_EQ(Run("2026-12-22T10:00:00", "--grant fireFly=10 --script start.txt"), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--grant fireFly=10 --script start.txt").exitCode, 0) << Read("err.txt");
     EXPECT_EQ(Save()["sResearchData"]["curentResearch"], 1);
     EXPECT_GT(Save()["sResearchData"]["progress"], 100);
 
@@ -66,7 +48,7 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
         << "0 expect ResearchFinishPanel active true\n0 expect ItemName text \"Leather Wraps\"\n"
            "0 press ResearchCollect\n1 press ResearchButton\n"
            "1 expect ResearchPanel/SelectedName text \"Leather Wraps 1/5\"\n";
-    ASSERT_EQ(Run("2026-12-24T10:00:00", "--script later.txt"), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-24T10:00:00", "--script later.txt").exitCode, 0) << Read("err.txt");
     nlohmann::json s = Save();
     EXPECT_EQ(s["sResearchData"]["level"][1], 1);
     EXPECT_EQ(s["sResearchData"]["curentResearch"], -1);
@@ -74,7 +56,7 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
 
     // Once only: a later start finds nothing to collect.
     std::ofstream(dir / "again.txt") << "0 expect ResearchFinishPanel active false\n";
-    ASSERT_EQ(Run("2026-12-26T10:00:00", "--script again.txt"), 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-26T10:00:00", "--script again.txt").exitCode, 0) << Read("err.txt");
     s = Save();
     EXPECT_EQ(s["sResearchData"]["level"][1], 1);
     EXPECT_EQ(s["sResearchData"]["level"][0], 0);
@@ -86,11 +68,7 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
 TEST_F(ResearchRunTest, TheResearchPanelIsDrawnInTheWindow) {
     WriteVeteranSave(dir / "save");
     std::ofstream(dir / "shot.txt") << "1 press ResearchButton\n1 press ResearchNode_0\n2 screenshot research.png\n";
-    ASSERT_EQ(RunCommand(WindowCommand(dir.path().string(),
-                                       "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --script shot.txt"))
-                  .exitCode,
-              0)
-        << Read("err.txt");
+    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
     const WindowShot shot((dir / "research.png").string());
     ASSERT_TRUE(shot.ok()) << shot.error();
     const auto node = shot.At(190, 172); // the red tile behind the sword of the first node

@@ -6,12 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "Command.h"
 #include "GameFixture.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 #include "VeteranSave.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -231,47 +229,34 @@ struct Outcome {
     std::string out, err;
 };
 
-class ScriptRunTest : public ::testing::Test {
+class ScriptRunTest : public HeadlessRunTest {
 protected:
     // Runs the headless game in the temporary directory, which holds the save and any file
     // the script writes.
-    // `env` set: the window, with those variables.
-    Outcome Start(const std::string& args, const std::string& env = "") {
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC " + env + " '" + WAVEFORGE_BINARY + "' " +
-                                (env.empty() ? "--headless " : "") + "--save-dir save --now 2026-12-22T10:00:00 " +
-                                args + " 2>err.txt";
-        const CommandResult c = RunCommand(cmd);
-        return {c.exitCode, c.out, Read("err.txt")};
-    }
+    Outcome Start(const std::string& args) { return Took(Run("2026-12-22T10:00:00", args)); }
+    // The same in the window.
+    Outcome StartWindow(const std::string& args) { return Took(RunWindow("2026-12-22T10:00:00", args)); }
     Outcome Script(const std::string& text, const std::string& args = "") {
         std::ofstream(dir / "script.txt") << text;
         return Start("--script script.txt " + args);
     }
-    Outcome Example(const std::string& name) {
-        return Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/" + name + "'");
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
     // The entry of `path` in a dump.
     static nlohmann::json Entry(const nlohmann::json& dump, const std::string& path) {
         for (const auto& e : dump)
             if (e["path"] == path) return e;
         return {};
     }
-    TempDir dir;
+
+private:
+    Outcome Took(const CommandResult& c) { return {c.exitCode, c.out, Read("err.txt")}; }
 };
 
 TEST_F(ScriptRunTest, PressOpensATabAndBuysAPowerUpThatIsSaved) {
     WriteVeteranSave(dir / "save"); // the gear opens at a later level
-    Outcome tab = Example("open_tab.txt");
+    Outcome tab = Start(Example("open_tab.txt"));
     EXPECT_EQ(tab.status, 0) << tab.err;
     std::filesystem::remove_all(dir / "save"); // a new game: no coins yet
-    Outcome buy = Example("buy_powerup.txt");
+    Outcome buy = Start(Example("buy_powerup.txt"));
     ASSERT_EQ(buy.status, 0) << buy.err;
     EXPECT_EQ(buy.err, "");
     EXPECT_EQ(Save()["sPwData"]["pwItemsLvl"][0], 1);
@@ -290,8 +275,7 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
     std::filesystem::remove_all(dir / "save");
     WriteVeteranSave(dir / "save");
     // Under this seed the draw holds exactly two Stone Hatchets: one enhance, then no more.
-    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
-                      "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report --seed 2");
+    Outcome r = Start(Example("summon_and_equip.txt") + " --seconds 5 --grant gems=5000 --report --seed 2");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto weapon = Save()["sSummonData"][1]["info"][2];
     EXPECT_EQ(weapon["level"], 2);
@@ -306,8 +290,7 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
 
 TEST_F(ScriptRunTest, AnEquippedPetStandsBesideTheHeroAndShootsUntilItIsTakenBack) {
     WriteEarlySaveTo(dir / "save");
-    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
-                      "/pets_in_battle.txt' --seconds 8 --grant gems=5000 --report");
+    Outcome r = Start(Example("pets_in_battle.txt") + " --seconds 8 --grant gems=5000 --report");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto pets = Save()["sSummonData"][2]["info"];
     EXPECT_EQ(pets[3]["isEqip"], false);
@@ -323,7 +306,7 @@ TEST_F(ScriptRunTest, AnEquippedPetStandsBesideTheHeroAndShootsUntilItIsTakenBac
 }
 
 TEST_F(ScriptRunTest, HoldKeepsBuyingAndTheLevelShownIsTheLevelSaved) {
-    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/hold_to_buy.txt' --dump-tree after.json");
+    Outcome r = Start(Example("hold_to_buy.txt") + " --dump-tree after.json");
     ASSERT_EQ(r.status, 0) << r.err;
     const int level = Save()["sPwData"]["pwItemsLvl"][1];
     EXPECT_GE(level, 5);
@@ -333,14 +316,14 @@ TEST_F(ScriptRunTest, HoldKeepsBuyingAndTheLevelShownIsTheLevelSaved) {
 }
 
 TEST_F(ScriptRunTest, DragSetsTheMusicVolumeThatIsSaved) {
-    Outcome r = Example("music_slider.txt");
+    Outcome r = Start(Example("music_slider.txt"));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Save()["sSettings"]["musicVolume"], -60);
     EXPECT_EQ(Save()["sSettings"]["soundVolume"], 0);
 }
 
 TEST_F(ScriptRunTest, KeysOpenAndCloseAsThePlayersDo) {
-    Outcome r = Example("escape_closes_settings.txt");
+    Outcome r = Start(Example("escape_closes_settings.txt"));
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -448,9 +431,7 @@ TEST_F(ScriptRunTest, AScriptRunEndsAfterItsLastLineOrAtItsSetLength) {
 TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
     std::ofstream(dir / "window.txt") << "1 key s\n1 expect SettingsPanel active true\n1.2 screenshot settings.png\n"
                                          "1.5 key Escape\n1.5 expect SettingsPanel active false\n";
-    Outcome r = Start(
-        "--script window.txt",
-        "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy ");
+    Outcome r = StartWindow("--script window.txt");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string png = Read("settings.png");
     ASSERT_GT(png.size(), 8u);
@@ -462,7 +443,7 @@ TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
 
 TEST_F(ScriptRunTest, TheMineOpensFromTheBattleScreenAndABombIsSpent) {
     WriteVeteranSave(dir / "save"); // the mine opens at a later level
-    Outcome r = Example("mine_bomb.txt");
+    Outcome r = Start(Example("mine_bomb.txt"));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Save()["sMineData"]["bomb"], 1);
     EXPECT_EQ(Save()["sMineData"]["axeUsed"], 3);
@@ -470,7 +451,7 @@ TEST_F(ScriptRunTest, TheMineOpensFromTheBattleScreenAndABombIsSpent) {
 
 TEST_F(ScriptRunTest, ASkillWornFromTheGearTabFiresFromTheSkillBarByHand) {
     WriteEarlySaveTo(dir / "save"); // the hero still wins there, so the skill charges without a defeat's freeze
-    Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR + "/skill_bar.txt' --grant gems=5000 --report");
+    Outcome r = Start(Example("skill_bar.txt") + " --grant gems=5000 --report");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto skill = Save()["sSummonData"][3]["info"][0];
     EXPECT_EQ(skill["isEqip"], true);
