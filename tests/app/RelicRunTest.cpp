@@ -8,24 +8,22 @@
 #include <set>
 #include <string>
 
-#include "Command.h"
-#include "TempDir.h"
+#include "HeadlessRunTest.h"
 #include "VeteranSave.h"
 #include "WindowShot.h"
 
 namespace {
 
-class RelicRunTest : public ::testing::Test {
+class RelicRunTest : public HeadlessRunTest {
 protected:
+    // A headless run of a player who has reached the summons; its output is kept in `out`.
     int Run(const std::string& args) {
         WriteVeteranSave(dir / "save"); // summons open at a later level
-        const std::string cmd = "cd '" + dir.path().string() + "' && TZ=UTC '" + WAVEFORGE_BINARY +
-                                "' --headless --save-dir save --now 2026-12-22T10:00:00 " + args +
-                                " >out.txt 2>err.txt";
-        return RunCommand(cmd).exitCode;
+        const CommandResult r = HeadlessRunTest::Run("2026-12-22T10:00:00", args);
+        out = r.out;
+        return r.exitCode;
     }
-    std::string Read(const std::string& name) const { return dir.Read(name); }
-    TempDir dir;
+    std::string out;
 };
 
 TEST_F(RelicRunTest, ARelicIsFoundEquippedAndEnhancedThroughTheButtonsAndKeptInTheSave) {
@@ -49,7 +47,6 @@ TEST_F(RelicRunTest, ARelicIsFoundEquippedAndEnhancedThroughTheButtonsAndKeptInT
 // each type it has, and the report tells of it.
 TEST_F(RelicRunTest, TheBuiltInPlayerSearchesEquipsAndEnhancesAndTheReportSaysSo) {
     ASSERT_EQ(Run("--autoplay --seconds 60 --report --seed 3 --grant shovel=5000"), 0) << Read("err.txt");
-    const std::string out = Read("out.txt");
     const nlohmann::json s = nlohmann::json::parse(Read("save/auto.json"));
     const auto& col = s["sRelicData"]["collection"];
     int found = 0, equipped = 0, levels = 0;
@@ -82,12 +79,7 @@ TEST_F(RelicRunTest, TheSearchScreenIsDrawnInTheWindow) {
     WriteVeteranSave(dir / "save");
     std::ofstream(dir / "shot.txt") << "1 press SummonTab\n1 press RelicsButton\n1 press RelicSearch\n"
                                        "2 press RelicRevealOk\n3 screenshot relics.png\n";
-    ASSERT_EQ(
-        RunCommand(WindowCommand(dir.path().string(), "--save-dir save --now 2026-12-22T10:00:00 --seed 1 --grant "
-                                                      "shovel=10 --script shot.txt"))
-            .exitCode,
-        0)
-        << Read("err.txt");
+    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--grant shovel=10 --script shot.txt").exitCode, 0) << Read("err.txt");
     const WindowShot shot((dir / "relics.png").string());
     ASSERT_TRUE(shot.ok()) << shot.error();
     // The cells: four of 111 points from x 30 at y 192, three below at y 372 set in by half a
