@@ -37,8 +37,10 @@ protected:
                          << (dir / "log").string() << "'\nexit " << exitCode << "\n";
         ::chmod(p.c_str(), 0755);
     }
+    // Helpers are looked up among the stand-ins only: a machine that has the real ones must
+    // not fill in for one a case takes away.
     DesktopNotificationService::Environment Env(bool manager = true) const {
-        return {(dir / "bin").string() + ":/usr/bin:/bin", manager ? (dir / "run").string() : std::string()};
+        return {(dir / "bin").string(), manager ? (dir / "run").string() : std::string()};
     }
     std::vector<std::string> Log() const {
         std::ifstream in(dir / "log");
