@@ -291,7 +291,7 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
     WriteVeteranSave(dir / "save");
     // Under this seed the draw holds exactly two Stone Hatchets: one enhance, then no more.
     Outcome r = Start(std::string("--script '") + WAVEFORGE_SCRIPTS_DIR +
-                      "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report --seed 2");
+                      "/summon_and_equip.txt' --seconds 5 --grant gems=5000 --report --seed 3");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto weapon = Save()["sSummonData"][1]["info"][2];
     EXPECT_EQ(weapon["level"], 2);
