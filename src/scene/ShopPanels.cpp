@@ -59,7 +59,8 @@ GiftHeroPanel* BuildGiftHero(const PanelRefs& shop, NotificationItem* tabBadge, 
     gift->_heroIndex = kGiftHero;
     const HeroItem* hero = HeroesBase::Hero(kGiftHero);
 
-    const Rect entry{shop.contentRect.x + shop.contentRect.w - 160, shop.contentRect.y - 46, 160, 38};
+    // Between the centred title and the panel's close button.
+    const Rect entry{shop.contentRect.x + shop.contentRect.w - 198, shop.contentRect.y - 46, 150, 38};
     open = Layout::AddButton(*shop.panel, "GiftHeroButton", entry, "button_gold");
     Layout::AddImage(*open->object(), "Icon", {entry.x + 4, entry.y + 3, 32, 32}, hero ? hero->_icon : "icon_gift");
     Layout::AddText(*open->object(), "Label", Layout(entry).Inset(40, 0, 6, 0).rect(), "FREE HERO", 17)->bold = true;

@@ -79,11 +79,14 @@ TEST_F(ShopPanelsTest, TheEntryAndThePanelLieOnTheCanvasClearOfTheShopsOwnWidget
         EXPECT_LE(r.x + r.w, 540.5f);
         EXPECT_LE(r.y + r.h, 960.5f);
     }
-    // The entry sits in the title band, above the first gift and clear of the title's words.
+    // The entry sits in the title band: above the first gift, and leaving the panel's close
+    // button free to press.
     const engine::Rect entry = engine::ui::Pointer::VisibleRect(*Entry());
     const engine::Rect first =
         engine::ui::Pointer::VisibleRect(*Get<engine::ui::Text>("Canvas/Panels/ShopPanel/Content/FreeTitle"));
     EXPECT_LE(entry.y + entry.h, first.y);
+    const engine::Rect close = engine::ui::Pointer::VisibleRect(*Get<Button>("Canvas/Panels/ShopPanel/Close"));
+    EXPECT_LE(entry.x + entry.w, close.x);
 }
 
 } // namespace
