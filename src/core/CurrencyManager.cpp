@@ -15,7 +15,12 @@ void CurrencyManager::Awake() {
         if (_gemsText) _gemsText->text = std::to_string(GameData::currency.gems);
         if (presentation) Show(_gemIcon, amount);
     });
-    _subs.Add(EventManager::OpenHero, [this](int index) { Show(heroIcon ? heroIcon(index) : "hero_" + std::to_string(index), 0); });
+    _subs.Add(EventManager::OpenHero, [this](int index) {
+        if (showHero)
+            showHero(index);
+        else
+            Show("hero_" + std::to_string(index), 0);
+    });
     _subs.Add(EventManager::ShowReward, [this](const std::string& icon, int count) { Show(icon, count); });
     Refresh();
 }

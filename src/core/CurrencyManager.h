@@ -23,8 +23,9 @@ public:
     engine::Object* _mainPopupContainer = nullptr;
     std::function<void(const std::string& icon, int count)> showMainReward;
     std::function<void(const std::string& icon, int count)> showSecondaryReward;
-    // Icon of a hero by index (the hero catalogue lives above the core).
-    std::function<std::string(int)> heroIcon;
+    // A new hero by index (the hero catalogue lives above the core); unset, the pop-up shows
+    // the hero's default icon.
+    std::function<void(int index)> showHero;
 
     void Awake() override;
     void Refresh();

@@ -20,7 +20,8 @@ public:
         }
     };
     // How a locked hero is obtained: "level" (free once the battle level reaches `value`),
-    // "gems" (`value` gems), "ad" (a rewarded video) or "none" (never by the player).
+    // "gems" (`value` gems), "ad" (a rewarded video), "gift" (claimed from the shop, not from
+    // the hero screen) or "none" (never by the player).
     struct Obtain {
         std::string type = "none";
         int32_t value = 0;

@@ -46,7 +46,8 @@ void Check(const Catalogue& c) {
         for (const HeroItem::PerksData& p : h._perks)
             if (p.item < 0 || p.item >= static_cast<int>(c.perks.size())) Fail(where, "_perks: no such perk item");
         const std::string& t = h._obtain.type;
-        if (t != "none" && t != "level" && t != "gems" && t != "ad") Fail(where, "_obtain.type: unknown");
+        if (t != "none" && t != "level" && t != "gems" && t != "ad" && t != "gift")
+            Fail(where, "_obtain.type: unknown");
         if (h._obtain.value < 0) Fail(where, "_obtain.value must not be negative");
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/Loop.h"
 #include "notifications/LocalNotificationService.h"
 #include "placements/FreeItemButton.h"
+#include "placements/GiftHeroPanel.h"
 #include "heroes/EnhanceHero.h"
 #include "heroes/HeroSkillActivator.h"
 #include "heroes/HeroesBase.h"
@@ -61,6 +62,7 @@ void ResetGameStatics() {
     SkillStats::Reset();
     IdleReward::ResetStats();
     FreeItemButton::taken = 0;
+    GiftHeroPanel::received = 0;
     LocalNotificationService::Reset();
 }
 

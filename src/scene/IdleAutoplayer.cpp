@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "placements/FreeItemButton.h"
+#include "placements/GiftHeroPanel.h"
 #include "timed/IdleReward.h"
 #include "ui/BlackBack.h"
 #include "ui/MultiCloser.h"
@@ -39,7 +40,8 @@ void IdleAutoplayer::TakeIdle() {
 }
 
 void IdleAutoplayer::TakeGifts() {
-    bool any = false;
+    GiftHeroPanel* hero = _shop.giftHero;
+    bool any = hero && !hero->owned();
     for (FreeItemButton* g : _shop.gifts) {
         const FreePurchase* d = g->data();
         any = any || (d && (!d->isBuy || (d->adCount > 0 && d->reload <= 0)));
@@ -47,6 +49,7 @@ void IdleAutoplayer::TakeGifts() {
     if (!any || !_shopTab) return;
     // The shop is a tab like the others: open it, take what is ready, close it again.
     _shopTab->Open();
+    if (hero && !hero->owned() && Press(_shop.giftHeroEntry)) Press(hero->_receiveButton);
     for (FreeItemButton* g : _shop.gifts) {
         Press(g->_freeButton);
         Press(g->_adButton);

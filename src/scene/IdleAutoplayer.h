@@ -1,6 +1,6 @@
 // The built-in player's idle habits: it collects the idle pool as soon as the cooldown
 // allows, takes the bonus whenever it is ready (once an hour) and takes the shop's free
-// gifts, each through the buttons.
+// gifts and the gift hero, each through the buttons.
 #pragma once
 
 #include "engine/Behaviour.h"

@@ -31,6 +31,7 @@
 #include "notifications/PushNotificationManager.h"
 #include "scene/HeroAutoplayer.h"
 #include "scene/HeroPanels.h"
+#include "heroes/HeroesBase.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
@@ -143,6 +144,10 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         cm->_mainPopupContainer = shared->screen.popups;
         cm->showMainReward = [popup](const std::string& icon, int count) { popup->SetData(icon, count); };
         cm->showSecondaryReward = cm->showMainReward;
+        cm->showHero = [popup](int index) {
+            const HeroItem* hero = HeroesBase::Hero(index);
+            popup->SetData(hero ? hero->_icon : "icon_gift", 0, hero ? hero->_name + " joins you" : "A new hero");
+        };
         obj->SetActive(true);
     });
     steps.push_back([shared](Object& root) {
@@ -209,8 +214,9 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         shared->idle = BuildIdle(*shared->screen.canvas, *shared->screen.screen, *managers, *init, shared->ads,
                                  shared->clock, shared->screen.coinCounter);
         const PanelRefs& shop = shared->screen.panels[5];
-        shared->shop = BuildShop(shop, shop.badge->Find("Dot")->GetComponent<NotificationItem>(), *managers, *init,
-                                 shared->ads, shared->clock);
+        shared->shop =
+            BuildShop(shop, shop.badge->Find("Dot")->GetComponent<NotificationItem>(), *managers, *init, shared->ads,
+                      shared->clock, *shared->screen.screen, *shared->screen.canvas->Find("Modals"));
         managers->CreateChild("PushNotificationManager")->AddComponent<PushNotificationManager>();
     });
     steps.push_back([shared](Object& root) {

@@ -6,25 +6,33 @@
 
 namespace engine {
 class Object;
+namespace ui {
+class Button;
 }
+} // namespace engine
 class DateTimeManager;
 class FreeItemButton;
 class FreePurchaseManager;
+class GiftHeroPanel;
 class InitializeManager;
 class NotificationItem;
 class RewardAdService;
 
 namespace scene {
 
+class MainScreen;
 struct PanelRefs;
 
 struct ShopRefs {
     FreePurchaseManager* manager = nullptr;
     std::vector<FreeItemButton*> gifts;
+    GiftHeroPanel* giftHero = nullptr;
+    engine::ui::Button* giftHeroEntry = nullptr; // opens the gift hero's panel
 };
 
-// The gifts go in the shop panel's content, their badges holding `tabBadge` on.
+// The gifts and the gift hero go in the shop panel's content, their badges holding `tabBadge` on.
+// The gift hero's panel goes on `modals`, opened from the shop's title band.
 ShopRefs BuildShop(const PanelRefs& shop, NotificationItem* tabBadge, engine::Object& managers, InitializeManager& init,
-                   RewardAdService* ads, DateTimeManager* clock);
+                   RewardAdService* ads, DateTimeManager* clock, MainScreen& screen, engine::Object& modals);
 
 } // namespace scene

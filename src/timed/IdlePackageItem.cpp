@@ -10,6 +10,8 @@
 namespace {
 // One claim grants an item count one by one: keep it bounded.
 constexpr int32_t kMostPerClaim = 1000;
+// Hero indexes are small; a wild one would grow the saved hero list to it.
+constexpr int32_t kMostHeroIndex = 999;
 
 bool IsItem(EnumData::SummonType type, int32_t index) {
     return Idx(type) >= 0 && Idx(type) < SummonBase::kKinds && SummonBase::Item(type, index);
@@ -40,8 +42,14 @@ std::vector<IdlePackageItem> LoadIdlePackages() {
                 } else if (kind == EnumData::RewardType::summon) {
                     if (!IsItem(e.reward._sItem._type, e.reward._sItem._index))
                         throw engine::AssetError(entry + "reward._sItem: no such summon item");
+                } else if (kind == EnumData::RewardType::hero) {
+                    // A hero joins once, whatever the count.
+                    if (e.reward._hero < 0 || e.reward._hero > kMostHeroIndex)
+                        throw engine::AssetError(entry + "reward._hero: must lie in 0.." +
+                                                 std::to_string(kMostHeroIndex));
                 } else {
-                    throw engine::AssetError(entry + "reward._rwType: only currencies and summon items pay by count");
+                    throw engine::AssetError(entry + "reward._rwType: only currencies, summon items and heroes can be "
+                                                     "paid from the pool");
                 }
             } else {
                 if (!IsItem(e.type, e.index))

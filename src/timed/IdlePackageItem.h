@@ -46,5 +46,6 @@ public:
 
 // Every package of "IdleRewards", sorted by level (packages of one level keep their index
 // order). Throws engine::AssetError naming the package and field when the folder is empty,
-// an entry names no item of the summon catalogue or no currency, or a count is negative.
+// an entry names no item of the summon catalogue, no currency or no hero index, or a count
+// is negative.
 std::vector<IdlePackageItem> LoadIdlePackages();

@@ -27,6 +27,20 @@ IdleRewardHandler::RwData Payment(const IdlePackageItem::PackageData& e) {
     }
     return rw;
 }
+
+// A hero joins once: its entry counts at most one, and none once the hero is owned, so an
+// owned hero never shows as a reward to come.
+bool OwnedHero(const RewardItem& r) {
+    if (!r._isHero()) return false;
+    const auto& heroes = GameData::heroes();
+    const auto at = static_cast<size_t>(std::max(0, r._hero));
+    return at < heroes.size() && heroes[at].isOpen;
+}
+
+int32_t HeroCap(const IdlePackageItem::PackageData& e, int32_t count) {
+    if (!e.isOther || !e.reward._isHero()) return count;
+    return OwnedHero(e.reward) ? 0 : std::min(count, 1);
+}
 } // namespace
 
 void IdleRewardHandler::Init() {
@@ -107,9 +121,17 @@ void IdleRewardHandler::SetReward() {
         const IdlePackageItem::PackageData& e = entries[i];
         const int32_t units = e.perSeconds > 0 ? pool / e.perSeconds : 0;
         if (units < 1) continue;
-        const int32_t count = std::min(units, e.maxCount);
+        const int32_t count = HeroCap(e, std::min(units, e.maxCount));
         const int key = static_cast<int>(i);
         auto it = rewards.find(key);
+        if (count < 1) {
+            // Only a hero entry drops to nothing: its hero has joined since the tile came.
+            if (it != rewards.end()) {
+                if (it->second.cell) it->second.cell->object()->Destroy();
+                rewards.erase(it);
+            }
+            continue;
+        }
         if (it == rewards.end()) {
             RwData rw = Payment(e);
             rw.cell = MakeCell(_accruedArea, static_cast<int>(rewards.size()), e, count);
@@ -127,15 +149,18 @@ void IdleRewardHandler::FillObtainBonusContent() {
     const auto& entries = current()._packageData;
     for (size_t i = 0; i < entries.size(); ++i) {
         const IdlePackageItem::PackageData& e = entries[i];
+        const int32_t count = HeroCap(e, e.maxCount / 2);
+        if (count < 1 && e.isOther && e.reward._isHero()) continue;
         RwData rw = Payment(e);
-        rw.cell = MakeCell(_bonusArea, static_cast<int>(i), e, e.maxCount / 2);
+        rw.cell = MakeCell(_bonusArea, static_cast<int>(_bonusRw.size()), e, count);
         _bonusRw.push_back(rw);
     }
     SizeArea(_bonusArea, _bonusRw.size());
 }
 
 void IdleRewardHandler::Grant(RwData& rw, bool fly) {
-    const int32_t n = rw.count();
+    // A hero shown before it joined some other way pays nothing more.
+    const int32_t n = rw.reward && OwnedHero(*rw.reward) ? 0 : rw.count();
     if (n > 0) {
         if (rw.reward)
             rw.reward->GetReward(n, false);

@@ -17,5 +17,6 @@ void RewardObject::SetReward(const RewardItem& item, int count) {
         _back->sprite = back;
     }
     if (_icon) _icon->sprite = item.icon();
-    if (_countText) _countText->SetText(std::to_string(count));
+    // A hero joins once: the slot names him instead of counting.
+    if (_countText) _countText->SetText(item._isHero() ? item._rwName() : std::to_string(count));
 }

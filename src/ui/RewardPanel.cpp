@@ -25,8 +25,8 @@ std::string RewardPanel::CountText(int count) {
     return s;
 }
 
-void RewardPanel::SetData(const std::string& icon, int count) {
-    _rData.push_back(RewardData{icon, count});
+void RewardPanel::SetData(const std::string& icon, int count, const std::string& caption) {
+    _rData.push_back(RewardData{icon, count, caption});
     ShowFirst();
 }
 
@@ -34,7 +34,7 @@ void RewardPanel::ShowFirst() {
     const RewardData& d = _rData.front();
     if (_tapToClose) _tapToClose->SetActive(false);
     if (engine::Object* p = panel()) p->SetActive(true);
-    if (_countText) _countText->SetText(CountText(d.count));
+    if (_countText) _countText->SetText(d.caption.empty() ? CountText(d.count) : d.caption);
     if (_icon) _icon->sprite = d.icon;
     if (_tapTimer) engine::Scheduler::Cancel(_tapTimer);
     _tapTimer = engine::Scheduler::After(kTapToCloseAfter, engine::TimeKind::scaled, [this] {

@@ -22,6 +22,7 @@ public:
     struct RewardData {
         std::string icon;
         int count = 0;
+        std::string caption; // read instead of the count when set (a hero has no count)
     };
 
     engine::ui::Image* _icon = nullptr;
@@ -32,7 +33,7 @@ public:
 
     ~RewardPanel() override;
 
-    void SetData(const std::string& icon, int count);
+    void SetData(const std::string& icon, int count, const std::string& caption = {});
     void Close();
     // Shown with its tap-to-close hint up: a close now is what the player asked for.
     bool CanClose();

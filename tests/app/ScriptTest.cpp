@@ -275,7 +275,7 @@ TEST_F(ScriptRunTest, SummonEquipAndEnhanceReachTheSaveAndTheHerosDamage) {
     std::filesystem::remove_all(dir / "save");
     WriteVeteranSave(dir / "save");
     // Under this seed the draw holds exactly two Stone Hatchets: one enhance, then no more.
-    Outcome r = Start(Example("summon_and_equip.txt") + " --seconds 5 --grant gems=5000 --report --seed 2");
+    Outcome r = Start(Example("summon_and_equip.txt") + " --seconds 5 --grant gems=5000 --report --seed 3");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto weapon = Save()["sSummonData"][1]["info"][2];
     EXPECT_EQ(weapon["level"], 2);

@@ -59,8 +59,8 @@ TEST_F(IdlePanelsTest, ComingBackAfterHoursTheEntryOpensThePoolAndCollectsIt) {
     EXPECT_EQ(TextOf(std::string(kPanel) + "Rate"),
               MyString::Suffixation(DataCalculation::OffLineCoinsReward(1)) + "/min");
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleCollect/Label"), "COLLECT");
-    // Three hours of the first package: gems, armour, weapons and pets have come.
-    EXPECT_EQ(Tiles(std::string(kPanel) + "IdleItems"), 4);
+    // Three hours of the first package: gems, power gems, armour, weapons and pets have come.
+    EXPECT_EQ(Tiles(std::string(kPanel) + "IdleItems"), 5);
     EXPECT_FALSE(Find(std::string(kPanel) + "NothingYet")->activeSelf());
     // Laid out in a row inside the list, each with its count.
     const engine::Rect list = Get<engine::ui::Widget>(std::string(kPanel) + "IdleItems")->screenRect();
@@ -75,9 +75,11 @@ TEST_F(IdlePanelsTest, ComingBackAfterHoursTheEntryOpensThePoolAndCollectsIt) {
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleItems/IdleCellTemplate/Count"), "x3");
     const double coins = GameData::currency.coins;
     const int gems = GameData::currency.gems;
+    const int powerGems = GameData::currency.powerGem;
     ASSERT_EQ(Tap(*Btn(std::string(kPanel) + "IdleCollect")), Btn(std::string(kPanel) + "IdleCollect"));
     EXPECT_DOUBLE_EQ(GameData::currency.coins - coins, DataCalculation::OffLineCoinsReward(180));
     EXPECT_EQ(GameData::currency.gems - gems, 3);
+    EXPECT_EQ(GameData::currency.powerGem - powerGems, 3) << "one an hour";
     EXPECT_EQ(GameData::idleRwData.lastTime, 0);
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleCollect/Label"), "05:00");
     EXPECT_FALSE(Btn(std::string(kPanel) + "IdleCollect")->interactable);
@@ -109,10 +111,12 @@ TEST_F(IdlePanelsTest, TheBonusOpensItsSubPanelPaysAndCoolsDownForAnHour) {
     const std::string sub = std::string(kPanel) + "IdleBonusPanel";
     ASSERT_TRUE(Find(sub)->activeInHierarchy());
     EXPECT_EQ(TextOf(sub + "/BonusCoins"), MyString::Suffixation(DataCalculation::OffLineCoinsReward(360)));
-    EXPECT_EQ(Tiles(sub + "/BonusItems"), 5);
+    EXPECT_EQ(Tiles(sub + "/BonusItems"), 6);
     const double coins = GameData::currency.coins;
+    const int powerGems = GameData::currency.powerGem;
     ASSERT_EQ(Tap(*Btn(sub + "/IdleWatch")), Btn(sub + "/IdleWatch"));
     EXPECT_DOUBLE_EQ(GameData::currency.coins - coins, DataCalculation::OffLineCoinsReward(360));
+    EXPECT_EQ(GameData::currency.powerGem - powerGems, 4) << "half of the first package's eight";
     Step(1);
     EXPECT_FALSE(Find(sub)->activeInHierarchy());
     EXPECT_FALSE(Find("Canvas/IdleButton/Badge")->activeSelf());

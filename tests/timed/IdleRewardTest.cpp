@@ -251,3 +251,60 @@ TEST_F(IdleRewardTest, ALongAbsenceOpensThePanelOnceTheQuestLineIsFarEnough) {
 }
 
 } // namespace
+
+namespace {
+
+class IdleHeroTest : public IdleRewardTest {
+protected:
+    static Entry Hero(int index, int perSeconds, int maxCount) {
+        Entry e;
+        e.isOther = true;
+        e.reward._rwType = EnumData::RewardType::hero;
+        e.reward._hero = index;
+        e.reward._icon = "hero_5";
+        e.perSeconds = perSeconds;
+        e.maxCount = maxCount;
+        return e;
+    }
+    void SetUp() override {
+        IdleRewardTest::SetUp();
+        GameData::SetHeroes(std::vector<HeroData>(7));
+        EventManager::OpenHero += [this](int index) { opened.push_back(index); };
+    }
+    std::vector<int> opened;
+};
+
+TEST_F(IdleHeroTest, AHeroJoinsOnceFromAFullPoolThroughTheHubAndShowsAsOne) {
+    // Twelve hours make three units of a hero every four hours: still one hero.
+    GameData::idleRwData = {43200, 0, 0, 0};
+    StartIdle({Package(0, 0, {Gems(600, 10), Hero(5, 4 * 3600, 3)})});
+    EXPECT_EQ(Shown(1), 1);
+    EXPECT_EQ(handler->rewards.at(1).cell->countText()->text, "x1");
+    ASSERT_TRUE(idle->_collectButton->Click());
+    EXPECT_TRUE(GameData::heroes()[5].isOpen);
+    EXPECT_EQ(opened, std::vector<int>{5});
+    // Owned now: the next pool and the bonus leave it out.
+    Away(43200);
+    handler->SetReward();
+    EXPECT_EQ(Shown(1), -1);
+    EXPECT_EQ(handler->_bonusRw.size(), 1u) << "the gems alone";
+    idle->_watchButton->Click();
+    EXPECT_EQ(opened, std::vector<int>{5});
+}
+
+TEST_F(IdleHeroTest, AHeroThatJoinedAnotherWayIsNeitherShownNorPaidAgain) {
+    GameData::idleRwData = {43200, 0, 0, 0};
+    StartIdle({Package(0, 0, {Hero(5, 3600, 4)})});
+    ASSERT_EQ(Shown(0), 1);
+    ASSERT_EQ(handler->_bonusRw.size(), 1u);
+    EventManager::AddHero(5); // the tile still stands until the next refresh
+    opened.clear();
+    idle->_watchButton->Click();
+    EXPECT_TRUE(opened.empty()) << "the bonus pays no second copy";
+    handler->SetReward();
+    EXPECT_EQ(Shown(0), -1) << "the refresh drops the tile";
+    ASSERT_TRUE(idle->_collectButton->Click());
+    EXPECT_TRUE(opened.empty());
+}
+
+} // namespace

@@ -88,13 +88,20 @@ TEST_F(MultiRewardPanelTest, ShowsOneSlotPerRewardAndNoMore) {
     sword._rwType = EnumData::RewardType::summon;
     sword._sItem._icon = "sword_3";
     sword._sItem._back = "back_epic";
-    std::vector<std::pair<RewardItem, int>> rewards = {{gems, 100}, {sword, 1}, {gems, 5}, {gems, 6}};
+    RewardItem hero;
+    hero._rwType = EnumData::RewardType::hero;
+    hero._hero = 5;
+    hero._icon = "hero_5";
+    hero._name = "Cogg";
+    std::vector<std::pair<RewardItem, int>> rewards = {{gems, 100}, {sword, 1}, {hero, 1}, {gems, 6}};
     multi->SetData(rewards);
     for (auto* slot : multi->_rwObj) EXPECT_TRUE(slot->object()->activeSelf());
     EXPECT_FALSE(multi->_rwObj[0]->_back->object()->activeSelf()); // no back sprite
     EXPECT_EQ(multi->_rwObj[0]->_countText->text, "100");
     EXPECT_EQ(multi->_rwObj[1]->_icon->sprite, "sword_3");
     EXPECT_EQ(multi->_rwObj[1]->_back->sprite, "back_epic");
+    EXPECT_EQ(multi->_rwObj[2]->_icon->sprite, "hero_5");
+    EXPECT_EQ(multi->_rwObj[2]->_countText->text, "Cogg") << "a hero is named, not counted";
 
     multi->SetData({{gems, 2}});
     EXPECT_TRUE(multi->_rwObj[0]->object()->activeSelf());

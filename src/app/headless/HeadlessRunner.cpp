@@ -26,6 +26,7 @@
 #include "research/ResearchManager.h"
 #include "timed/BonusStats.h"
 #include "placements/FreeItemButton.h"
+#include "placements/GiftHeroPanel.h"
 #include "timed/IdleReward.h"
 #include "scene/Autoplayer.h"
 #include "scene/MinePanels.h"
@@ -72,7 +73,11 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(scene::MineReportText(root).c_str(), stdout);
     std::fputs(BonusStats::ReportText().c_str(), stdout);
     std::fputs(IdleReward::ReportText().c_str(), stdout);
-    std::printf("free gifts: %ld taken\n", FreeItemButton::taken);
+    const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
+    std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
+                GiftHeroPanel::received > 0     ? "taken"
+                : giftHero && giftHero->owned() ? "owned before"
+                                                : "not taken");
     std::fputs(HeroManager::ReportText().c_str(), stdout);
     if (const auto* h = root ? root->GetComponentInChildren<HeroAutoplayer>(true) : nullptr)
         std::printf("autoplay heroes: %ld recruited, %ld power gems spent, %ld hero changes, %ld presses\n",
