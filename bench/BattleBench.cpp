@@ -129,6 +129,17 @@ void BM_BusyBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyBattleFrame);
 
+// Runs the measured frames; answers the game seconds they covered (one frame's worth at
+// least, so rates never divide by zero).
+double MeasuredSeconds(benchmark::State& state) {
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Loop::Frame(kFrame);
+        ++frames;
+    }
+    return static_cast<double>(frames > 0 ? frames : 1) / 60;
+}
+
 // The busy frame with four catalogue skills (a burst of stones, bolts, shuriken and quakes)
 // and a hero skill, each on a button in automatic use that charges in a second, so that
 // some skill is always at work.
@@ -139,12 +150,7 @@ void BM_BusyBattleFrameWithSkills(benchmark::State& state) {
     w.Run(12);
     const long usesBefore = SkillStats::TotalUses();
     const long hitsBefore = SkillStats::TotalHits();
-    long frames = 0;
-    for (auto _ : state) {
-        engine::Loop::Frame(kFrame);
-        ++frames;
-    }
-    const double seconds = static_cast<double>(frames > 0 ? frames : 1) / 60;
+    const double seconds = MeasuredSeconds(state);
     state.counters["enemies"] = w.Shown();
     state.counters["skill_uses_per_s"] = static_cast<double>(SkillStats::TotalUses() - usesBefore) / seconds;
     state.counters["skill_hits_per_s"] = static_cast<double>(SkillStats::TotalHits() - hitsBefore) / seconds;
@@ -208,12 +214,7 @@ void BM_BusyBattleFrameWithHeroSkill(benchmark::State& state) {
     w.Run(12);
     const long usesBefore = SkillStats::TotalUses();
     const long heroBefore = HeroSkillActivator::fired;
-    long frames = 0;
-    for (auto _ : state) {
-        engine::Loop::Frame(kFrame);
-        ++frames;
-    }
-    const double seconds = static_cast<double>(frames > 0 ? frames : 1) / 60;
+    const double seconds = MeasuredSeconds(state);
     state.counters["enemies"] = w.Shown();
     state.counters["skill_uses_per_s"] = static_cast<double>(SkillStats::TotalUses() - usesBefore) / seconds;
     state.counters["hero_skill_uses_per_s"] = static_cast<double>(HeroSkillActivator::fired - heroBefore) / seconds;
@@ -246,12 +247,7 @@ void BM_BusyBattleFrameWithRelics(benchmark::State& state) {
     }
     w.Run(12);
     const long usesBefore = SkillStats::TotalUses();
-    long frames = 0;
-    for (auto _ : state) {
-        engine::Loop::Frame(kFrame);
-        ++frames;
-    }
-    const double seconds = static_cast<double>(frames > 0 ? frames : 1) / 60;
+    const double seconds = MeasuredSeconds(state);
     state.counters["enemies"] = w.Shown();
     state.counters["relic_skill_uses_per_s"] = static_cast<double>(SkillStats::TotalUses() - usesBefore) / seconds;
     state.counters["game_speed"] = GameData::gameSpeed;
