@@ -18,6 +18,7 @@
 #include "notifications/LocalNotificationService.h"
 #include "placements/FreeItemButton.h"
 #include "placements/GiftHeroPanel.h"
+#include "quests/TutorialHandler.h"
 #include "heroes/EnhanceHero.h"
 #include "heroes/HeroSkillActivator.h"
 #include "heroes/HeroesBase.h"
@@ -64,6 +65,7 @@ void ResetGameStatics() {
     FreeItemButton::taken = 0;
     GiftHeroPanel::received = 0;
     LocalNotificationService::Reset();
+    TutorialHandler::Reset();
 }
 
 } // namespace scene
