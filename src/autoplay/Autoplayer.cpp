@@ -1,6 +1,13 @@
 // The autoplay policy.
-#include "scene/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 
+#include "autoplay/BonusAutoplay.h"
+#include "autoplay/HeroAutoplay.h"
+#include "autoplay/IdleAutoplay.h"
+#include "autoplay/MineAutoplay.h"
+#include "autoplay/RelicAutoplay.h"
+#include "autoplay/ResearchAutoplay.h"
+#include "battle/LostManager.h"
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
 #include "dungeons/DungeHandler.h"
@@ -155,3 +162,40 @@ void Autoplayer::Think() {
         if (Press(_callBossButton)) ++bossCalls;
     }
 }
+
+namespace autoplay {
+scene::MainSceneExtension MainSceneSteps() {
+    return [](std::vector<engine::SceneManager::Step>& steps, const std::shared_ptr<const scene::MainRefs>& refs) {
+        steps.push_back([shared = refs](engine::Object& root) {
+            auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
+            player->_rows = shared->growth.rows;
+            player->_speedButton = shared->growth.speedButton;
+            player->_speedFreeButton = shared->growth.speedFreeButton;
+            player->_blessingFreeButtons = shared->growth.blessingFreeButtons;
+            player->_callBossButton = shared->battle.callBoss;
+            if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
+            player->_powerTab = shared->powerTab;
+            player->_dungeons = shared->dungeons.handler;
+            player->_dungeonEnter = shared->dungeons.enterButtons;
+            player->_dungeonAssets = shared->dungeons.assets;
+            player->_dungeonStart = shared->dungeons.startButton;
+            player->_dungeonPanelClose = shared->dungeons.panelClose;
+            player->_dungeonRewardClose = shared->dungeons.rewardClose;
+            player->_dungeonTab = shared->dungeonTab;
+            root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplay>()->_refs =
+                shared->research;
+            AddMineAutoplay(*root.Find("Managers"), shared->mine);
+            AddBonusAutoplay(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
+            AddRelicAutoplay(*root.Find("Managers"), shared->relics, shared->summon.summonTab);
+            player->_summon._refs = shared->summon;
+            AddHeroAutoplay(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
+            player->_skills._refs = shared->skills;
+            player->_skills._enemies = shared->battle.enemyBase;
+            auto* idle = root.Find("Managers")->CreateChild("IdleAutoplayer")->AddComponent<IdleAutoplay>();
+            idle->_idle = shared->idle;
+            idle->_shop = shared->shop;
+            idle->_shopTab = shared->screen.panels[5].tab;
+        });
+    };
+}
+} // namespace autoplay

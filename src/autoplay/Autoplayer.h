@@ -2,13 +2,21 @@
 // person would, with a plain policy: close the defeat panel, keep the speed boost and
 // blessings running, buy the cheapest affordable power-up, and call the boss again after a
 // loss once the hero has grown enough to win.
+//
+// What the built-in player may touch: the widgets of the scene (it presses buttons, opens
+// tabs, reads texts and enabled flags) and, to decide, the game state and the formulas. What
+// it may not: it never writes game state, never grants or spends through the hub and never
+// calls a manager's actions directly; whatever it does, a player could have done by hand.
+// Each feature's habits are one policy (`<Feature>Autoplay`); this coordinator and the
+// behaviours beside it are put on the main scene by `autoplay::MainSceneSteps`.
 #pragma once
 
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "scene/SkillAutoplay.h"
-#include "scene/SummonAutoplay.h"
+#include "scene/Scenes.h"
+#include "autoplay/SkillAutoplay.h"
+#include "autoplay/SummonAutoplay.h"
 
 #include "dungeons/DungeonAsset.h"
 
@@ -73,3 +81,9 @@ private:
     int _defeatLevel[3] = {-1, -1, -1};
     double _powerAtBlock[3] = {0, 0, 0}; // two defeats at a level: wait to grow a fifth
 };
+
+namespace autoplay {
+// The main scene's last step for --autoplay: the coordinator and every policy on the
+// scene's managers, wired to the widgets of the scene's panels.
+scene::MainSceneExtension MainSceneSteps();
+} // namespace autoplay
