@@ -91,9 +91,9 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
                     researcher->skipsWatched, researcher->presses);
     if (autoplayer) {
         std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls, %ld dungeon runs\n",
-                    autoplayer->presses, autoplayer->powerUpsBought,
-                    MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls,
-                    autoplayer->dungeonRuns);
+                    autoplayer->presses, autoplayer->_growth.powerUpsBought,
+                    MyString::Suffixation(autoplayer->_growth.coinsSpent).c_str(), autoplayer->_growth.bossCalls,
+                    autoplayer->_dungeons.dungeonRuns);
         std::printf("autoplay skills: %ld fired by hand, %ld switch presses\n", autoplayer->_skills.byHand,
                     autoplayer->_skills.switchPresses);
     }
