@@ -27,7 +27,7 @@
 #include "engine/WallClock.h"
 #include "scene/BattleScene.h"
 #include "scene/GameStatics.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 #include "scene/PetsBattle.h"
 #include "summon/IRelic.h"
 #include "summon/Pet.h"

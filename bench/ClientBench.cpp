@@ -20,7 +20,7 @@
 #include "app/client/TextCache.h"
 #include "core/GameData.h"
 #include "engine/Audio.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 
 namespace {
 

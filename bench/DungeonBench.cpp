@@ -12,7 +12,7 @@
 #include "engine/Analytics.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "engine/Analytics.h"
 #include "engine/Prefs.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ void RunSimulation(benchmark::State& state, bool autoplay) {
         level = GameData::level.level;
         host.Quit();
     }
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["level"] = level;
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 #include "core/GameData.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 #include "scene/GameStatics.h"
 #include "scene/TestHost.h"
 #include "timed/SoftLockManager.h"

@@ -5,7 +5,7 @@
 #include "engine/Analytics.h"
 #include "engine/Prefs.h"
 #include "engine/WallClock.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 #include "scene/TestHost.h"
 
 class MemoryHost {

@@ -29,7 +29,6 @@
 #include "mine/MineTool.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
-#include "scene/MineAutoplayer.h"
 #include "ui/BlackBack.h"
 #include "ui/NotificationItem.h"
 
@@ -412,17 +411,6 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     badge->_sources = {refs.depth->_notification, refs.quests->_notification, refs.stocks->_axeIsFullNotification};
     mgrs->SetActive(true);
     return refs;
-}
-
-void AddMineAutoplayer(Object& managers, const MineRefs& refs) {
-    auto* player = managers.CreateChild("MineAutoplayer")->AddComponent<MineAutoplayer>();
-    player->_mine = refs.mine;
-    player->_openButton = refs.openButton;
-    player->_closeButton = refs.closeButton;
-    player->_toolButtons = refs.toolButtons;
-    player->_adButtons = refs.adButtons;
-    player->_depthRewardButton = refs.depthRewardButton;
-    player->_questRewardButton = refs.questRewardButton;
 }
 
 std::string MineReportText(const Object* root) {

@@ -47,9 +47,6 @@ struct MineRefs {
 MineRefs BuildMine(engine::Object& canvas, engine::Object& managers, MainScreen& screen, RewardAdService* ads,
                    DateTimeManager* clock);
 
-// The built-in player's mine policy, on `managers`, pressing the buttons of `refs`.
-void AddMineAutoplayer(engine::Object& managers, const MineRefs& refs);
-
 // The run report's mine line, from the mine under `root` (empty when there is none).
 std::string MineReportText(const engine::Object* root);
 

@@ -21,7 +21,6 @@
 #include "relics/ShowRelicAnimation.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
-#include "scene/RelicAutoplayer.h"
 #include "skills/SkillObjects.h"
 #include "core/GameData.h"
 #include "ui/BlackBack.h"
@@ -304,12 +303,6 @@ RelicRefs BuildRelics(MainScreen& screen, Object& modals, Object& entryParent, R
     return refs;
 }
 
-void AddRelicAutoplayer(Object& managers, const RelicRefs& refs, MultiCloser* tab) {
-    auto* player = managers.CreateChild("RelicAutoplayer")->AddComponent<RelicAutoplayer>();
-    player->_refs = refs;
-    player->_tab = tab;
-}
-
 std::string RelicReportText(const Object* root) {
     RelicBase* base = root ? root->GetComponentInChildren<RelicBase>(true) : nullptr;
     if (!base || !GameData::relicData) return {};
@@ -327,10 +320,6 @@ std::string RelicReportText(const Object* root) {
                   found[0], found[1], found[2], equipped, std::clamp(GameData::gameSpeed, 1.0f, 2.0f));
     std::string text = line;
     if (!levels.empty()) text += "relic levels: " + levels + "\n";
-    if (const auto* player = root->GetComponentInChildren<RelicAutoplayer>(true))
-        text += "autoplay relics: " + std::to_string(player->searches) + " searches, " +
-                std::to_string(player->enhances) + " enhances, " + std::to_string(player->equips) + " equips, " +
-                std::to_string(player->presses) + " presses\n";
     return text;
 }
 

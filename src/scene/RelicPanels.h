@@ -67,8 +67,6 @@ RelicRefs BuildRelics(MainScreen& screen, engine::Object& modals, engine::Object
                       NotificationItem* tabBadge, engine::Object& managers, InitializeManager& init,
                       engine::Object* skills = nullptr, EnemyBase* enemies = nullptr);
 
-// The built-in player's relics on `managers`, opening `tab` to reach the entry button.
-void AddRelicAutoplayer(engine::Object& managers, const RelicRefs& refs, MultiCloser* tab);
 // The relics found by rarity, their levels and the game speed the relics set, for the report.
 std::string RelicReportText(const engine::Object* root);
 

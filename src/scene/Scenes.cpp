@@ -16,26 +16,20 @@
 #include "engine/ui/Toggle.h"
 #include "battle/EnemyBase.h"
 #include "battle/LostManager.h"
-#include "scene/Autoplayer.h"
-#include "scene/BonusAutoplayer.h"
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/FeatureLocks.h"
 #include "scene/RoulettePanels.h"
-#include "scene/DevPanel.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GrowthPanels.h"
-#include "scene/IdleAutoplayer.h"
 #include "scene/IdlePanels.h"
 #include "scene/ShopPanels.h"
 #include "notifications/PushNotificationManager.h"
-#include "scene/HeroAutoplayer.h"
 #include "scene/HeroPanels.h"
 #include "heroes/HeroesBase.h"
 #include "scene/Layout.h"
 #include "scene/MainScreen.h"
 #include "scene/SaveWarning.h"
-#include "scene/ResearchAutoplayer.h"
 #include "scene/RelicPanels.h"
 #include "scene/ResearchPanels.h"
 #include "scene/MinePanels.h"
@@ -91,29 +85,8 @@ RewardPanel* BuildRewardPopup(Object& layer) {
 
 // The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
 // of the background load.
-std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup& dev,
-                                                  const std::shared_ptr<bool>& granted) {
-    struct Shared {
-        DateTimeManager* clock = nullptr;
-        RewardAdService* ads = nullptr;
-        MainScreenRefs screen;
-        BattleRefs battle;
-        GrowthRefs growth;
-        DungeonRefs dungeons;
-        MultiCloser* dungeonTab = nullptr;
-        ResearchRefs research;
-        MineRefs mine;
-        MultiCloser* powerTab = nullptr;
-        SummonRefs summon;
-        RouletteRefs roulette;
-        BonusBoxRefs boxes;
-        HeroRefs heroes;
-        RelicRefs relics;
-        SkillBarRefs skills;
-        IdleRefs idle;
-        ShopRefs shop;
-    };
-    auto shared = std::make_shared<Shared>();
+std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExtension>& extensions) {
+    auto shared = std::make_shared<MainRefs>();
     std::vector<engine::SceneManager::Step> steps;
     steps.push_back([shared](Object& root) {
         Object* managers = root.CreateChild("Managers");
@@ -224,62 +197,17 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
             BuildHeroes(shared->screen.panels[2], *shared->screen.screen, *shared->screen.canvas->Find("Modals"),
                         shared->battle, *root.Find("Managers"), shared->ads);
     });
-    if (autoplay) {
-        steps.push_back([shared](Object& root) {
-            auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
-            player->_rows = shared->growth.rows;
-            player->_speedButton = shared->growth.speedButton;
-            player->_speedFreeButton = shared->growth.speedFreeButton;
-            player->_blessingFreeButtons = shared->growth.blessingFreeButtons;
-            player->_callBossButton = shared->battle.callBoss;
-            if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
-            player->_powerTab = shared->powerTab;
-            player->_dungeons = shared->dungeons.handler;
-            player->_dungeonEnter = shared->dungeons.enterButtons;
-            player->_dungeonAssets = shared->dungeons.assets;
-            player->_dungeonStart = shared->dungeons.startButton;
-            player->_dungeonPanelClose = shared->dungeons.panelClose;
-            player->_dungeonRewardClose = shared->dungeons.rewardClose;
-            player->_dungeonTab = shared->dungeonTab;
-            root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplayer>()->_refs =
-                shared->research;
-            AddMineAutoplayer(*root.Find("Managers"), shared->mine);
-            AddBonusAutoplayer(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
-            AddRelicAutoplayer(*root.Find("Managers"), shared->relics, shared->summon.summonTab);
-            player->_summon._refs = shared->summon;
-            AddHeroAutoplayer(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
-            player->_skills._refs = shared->skills;
-            player->_skills._enemies = shared->battle.enemyBase;
-            auto* idle = root.Find("Managers")->CreateChild("IdleAutoplayer")->AddComponent<IdleAutoplayer>();
-            idle->_idle = shared->idle;
-            idle->_shop = shared->shop;
-            idle->_shopTab = shared->screen.panels[5].tab;
-        });
-    }
-    if (dev.panel) {
-        steps.push_back([shared, clock = dev.clock](Object& root) {
-            BuildDevPanel(*shared->screen.canvas, *root.Find("Managers"), shared->battle.spawner, clock);
-        });
-    }
-    if (!dev.grants.empty() && !*granted) {
-        // Created last, so it starts after every manager has subscribed to the hub.
-        steps.push_back([grants = dev.grants, granted](Object& root) {
-            auto* g = root.Find("Managers")->CreateChild("DevGrants")->AddComponent<DevGrants>();
-            g->_grants = grants;
-            g->_applied = granted;
-        });
-    }
+    for (const MainSceneExtension& extend : extensions) extend(steps, shared);
     return steps;
 }
 } // namespace
 
-void RegisterScenes(bool autoplay, DevSetup dev) {
-    auto granted = std::make_shared<bool>(false);
+void RegisterScenes(std::vector<MainSceneExtension> extensions) {
     engine::SceneManager::Register(kLoadingScene, "Loading", [] {
         return std::vector<engine::SceneManager::Step>{[](Object& root) { BuildLoading(root); }};
     });
-    engine::SceneManager::Register(
-        kMainScene, "Main", [autoplay, dev = std::move(dev), granted] { return MainSteps(autoplay, dev, granted); });
+    engine::SceneManager::Register(kMainScene, "Main",
+                                   [extensions = std::move(extensions)] { return MainSteps(extensions); });
 }
 
 } // namespace scene

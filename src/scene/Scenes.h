@@ -1,26 +1,64 @@
 // The game's scenes: build index 0 is the loading scene, 1 the main scene.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
-#include "scene/DevGrants.h"
+#include "engine/SceneManager.h"
+#include "scene/BattleScene.h"
+#include "scene/BonusBoxes.h"
+#include "scene/DungeonPanels.h"
+#include "scene/GrowthPanels.h"
+#include "scene/HeroPanels.h"
+#include "scene/IdlePanels.h"
+#include "scene/MainScreen.h"
+#include "scene/MinePanels.h"
+#include "scene/RelicPanels.h"
+#include "scene/ResearchPanels.h"
+#include "scene/RoulettePanels.h"
+#include "scene/ShopPanels.h"
+#include "scene/SkillPanels.h"
+#include "scene/SummonPanels.h"
 
-namespace engine {
-class ShiftedClock;
-}
+class DateTimeManager;
+class MultiCloser;
+class RewardAdService;
 
 namespace scene {
 
 inline constexpr int kLoadingScene = 0;
 inline constexpr int kMainScene = 1;
 
-// The developer tools of the main scene; none by default.
-struct DevSetup {
-    bool panel = false;                    // the developer panel (hidden until toggled)
-    engine::ShiftedClock* clock = nullptr; // the clock the panel moves ahead
-    std::vector<CurrencyGrant> grants;     // applied once, by the first main scene
+// What the main scene's authoring made: the managers every panel shares and the references
+// of each panel, filled in step by step as the scene loads.
+struct MainRefs {
+    DateTimeManager* clock = nullptr;
+    RewardAdService* ads = nullptr;
+    MainScreenRefs screen;
+    BattleRefs battle;
+    GrowthRefs growth;
+    DungeonRefs dungeons;
+    MultiCloser* dungeonTab = nullptr;
+    ResearchRefs research;
+    MineRefs mine;
+    MultiCloser* powerTab = nullptr;
+    SummonRefs summon;
+    RouletteRefs roulette;
+    BonusBoxRefs boxes;
+    HeroRefs heroes;
+    RelicRefs relics;
+    SkillBarRefs skills;
+    IdleRefs idle;
+    ShopRefs shop;
 };
 
-void RegisterScenes(bool autoplay = false, DevSetup dev = {});
+// Steps that the layers above the scene (the built-in player, the developer tools) append
+// to the main scene after its own. Called at every load of the main scene; the steps run
+// once the scene's own steps have filled `refs`.
+using MainSceneExtension =
+    std::function<void(std::vector<engine::SceneManager::Step>& steps, const std::shared_ptr<const MainRefs>& refs)>;
+
+void RegisterScenes(std::vector<MainSceneExtension> extensions = {});
 
 } // namespace scene

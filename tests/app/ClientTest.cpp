@@ -35,7 +35,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "scene/DevGrants.h"
-#include "scene/DevPanel.h"
-#include "scene/GameHost.h"
+#include "devtools/DevGrants.h"
+#include "devtools/DevPanel.h"
+#include "app/common/GameHost.h"
 #include "scene/Scenes.h"
 
 namespace {
@@ -32,7 +32,7 @@ using CurrencyType = EnumData::CurrencyType;
 class DevToolsTest : public ::testing::Test {
 protected:
     // Starts the game at 10:00 (UTC) and runs until the main scene is up.
-    void Start(bool dev, std::vector<scene::CurrencyGrant> grants = {}, const char* now = "2026-12-22T10:00:00Z") {
+    void Start(bool dev, std::vector<devtools::CurrencyGrant> grants = {}, const char* now = "2026-12-22T10:00:00Z") {
         scene::HostConfig cfg;
         cfg.dataDir = WAVEFORGE_DATA_DIR;
         cfg.saveDir = "unused";
@@ -59,7 +59,7 @@ protected:
         for (int i = 0; i < n; ++i) host->Frame(1.0f / 60);
     }
     engine::Object& Root() { return *host->root(); }
-    scene::DevPanel* Panel() { return Root().GetComponentInChildren<scene::DevPanel>(true); }
+    devtools::DevPanel* Panel() { return Root().GetComponentInChildren<devtools::DevPanel>(true); }
     // Opens the panel and presses one of its buttons.
     void Press(const char* name) {
         if (!Panel()->shown()) Panel()->Toggle();
@@ -226,9 +226,9 @@ TEST(DevGrantsTest, ParsesNameAndAmount) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
-        scene::CurrencyGrant g;
+        devtools::CurrencyGrant g;
         std::string error;
-        ASSERT_EQ(scene::DevGrants::Parse(r.text, g, error), r.ok) << error;
+        ASSERT_EQ(devtools::DevGrants::Parse(r.text, g, error), r.ok) << error;
         if (r.ok) {
             EXPECT_EQ(g.type, r.type);
             EXPECT_EQ(g.amount, r.amount);
@@ -245,9 +245,9 @@ TEST(DevGrantsTest, SpendingStopsAtWhatIsHeld) {
     EventManager::Reset();
     GameData::currency.coins = 100.5;
     GameData::currency.gems = 12;
-    scene::DevGrants::Apply({CurrencyType::coins, -1000});
-    scene::DevGrants::Apply({CurrencyType::gems, -5});
-    scene::DevGrants::Apply({CurrencyType::axe, -3});
+    devtools::DevGrants::Apply({CurrencyType::coins, -1000});
+    devtools::DevGrants::Apply({CurrencyType::gems, -5});
+    devtools::DevGrants::Apply({CurrencyType::axe, -3});
     EXPECT_EQ(GameData::currency.coins, 0);
     EXPECT_EQ(GameData::currency.gems, 7);
     ASSERT_NE(GameData::mineData, nullptr);

@@ -21,7 +21,7 @@
 #include "scene/GameStatics.h"
 #include "skills/SkillStats.h"
 #include "engine/Animation.h"
-#include "scene/HeroAutoplayer.h"
+#include "autoplay/HeroAutoplay.h"
 #include "ui/MultiCloser.h"
 
 namespace {
@@ -198,7 +198,7 @@ TEST_F(HeroPanelsTest, TheBuiltInPlayerRecruitsChoosesTheStrongestHeroAndSpendsI
     EventManager::AddCurrency(EnumData::CurrencyType::powerGem, 10, false);
     auto* tab = Get<MultiCloser>("Canvas/BottomBar/HeroesTab");
     ASSERT_NE(tab, nullptr);
-    HeroAutoplayer* player = scene::AddHeroAutoplayer(*Find("Managers"), Get<HeroManager>("Managers/HeroManager"), tab);
+    HeroAutoplay* player = autoplay::AddHeroAutoplay(*Find("Managers"), Get<HeroManager>("Managers/HeroManager"), tab);
     Step(0.1);
     EXPECT_TRUE(GameData::heroes()[1].isOpen);
     EXPECT_TRUE(GameData::heroes()[1].isEquip) << "her skill makes her the strongest";

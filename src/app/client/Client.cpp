@@ -28,8 +28,8 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/ui/Pointer.h"
-#include "scene/DevPanel.h"
-#include "scene/GameHost.h"
+#include "devtools/DevPanel.h"
+#include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
 #include "ui/RectSizeForText.h"
 
@@ -438,7 +438,7 @@ private:
             _showOverlay = !_showOverlay;
         } else if (key == SDLK_F12) {
             engine::Object* root = host.root();
-            if (auto* dev = root ? root->GetComponentInChildren<scene::DevPanel>(true) : nullptr) dev->Toggle();
+            if (auto* dev = root ? root->GetComponentInChildren<devtools::DevPanel>(true) : nullptr) dev->Toggle();
         } else if (key == SDLK_F11) {
             _fullscreen = !_fullscreen;
             SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

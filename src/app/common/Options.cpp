@@ -129,9 +129,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.dev = true;
         } else if (a == "--grant") {
             if (!value(v)) return std::nullopt;
-            scene::CurrencyGrant g;
+            devtools::CurrencyGrant g;
             std::string why;
-            if (!scene::DevGrants::Parse(v, g, why)) {
+            if (!devtools::DevGrants::Parse(v, g, why)) {
                 error = "--grant: " + why;
                 return std::nullopt;
             }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scene/DevGrants.h"
+#include "devtools/DevGrants.h"
 
 namespace app {
 
@@ -26,8 +26,8 @@ struct Options {
     std::string dumpTree;                 // the object tree as JSON, written at the end of the run
     bool report = false;
     bool autoplay = false;
-    bool dev = false;                         // --dev: the developer panel
-    std::vector<scene::CurrencyGrant> grants; // --grant NAME=AMOUNT, in order
+    bool dev = false;                            // --dev: the developer panel
+    std::vector<devtools::CurrencyGrant> grants; // --grant NAME=AMOUNT, in order
     bool help = false;
     bool version = false;
 };

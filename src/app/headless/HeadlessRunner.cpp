@@ -28,13 +28,14 @@
 #include "placements/FreeItemButton.h"
 #include "placements/GiftHeroPanel.h"
 #include "timed/IdleReward.h"
-#include "scene/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 #include "scene/MinePanels.h"
 #include "scene/RelicPanels.h"
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
-#include "scene/HeroAutoplayer.h"
-#include "scene/ResearchAutoplayer.h"
+#include "autoplay/HeroAutoplay.h"
+#include "autoplay/RelicAutoplay.h"
+#include "autoplay/ResearchAutoplay.h"
 
 namespace app {
 
@@ -63,8 +64,8 @@ struct HourSample {
     int deaths;
 };
 
-void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer,
-                 const ResearchAutoplayer* researcher, const engine::Object* root) {
+void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autoplayer, const ResearchAutoplay* researcher,
+                 const engine::Object* root) {
     std::fputs(BattleStats::ReportText().c_str(), stdout);
     std::fputs(DungeonStats::ReportText().c_str(), stdout);
     std::fputs(SummonStats::ReportText().c_str(), stdout);
@@ -79,18 +80,20 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
                 : giftHero && giftHero->owned() ? "owned before"
                                                 : "not taken");
     std::fputs(HeroManager::ReportText().c_str(), stdout);
-    if (const auto* h = root ? root->GetComponentInChildren<HeroAutoplayer>(true) : nullptr)
+    if (const auto* h = root ? root->GetComponentInChildren<HeroAutoplay>(true) : nullptr)
         std::printf("autoplay heroes: %ld recruited, %ld power gems spent, %ld hero changes, %ld presses\n",
                     h->recruited, h->gemsSpent, h->heroChanges, h->presses);
-    std::fputs(scene::RelicReportText(root).c_str(), stdout);
+    const std::string relics = scene::RelicReportText(root);
+    std::fputs(relics.c_str(), stdout);
+    if (!relics.empty()) std::fputs(autoplay::RelicAutoplayReportText(root).c_str(), stdout);
     if (researcher)
         std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);
     if (autoplayer) {
         std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls, %ld dungeon runs\n",
-                    autoplayer->presses, autoplayer->powerUpsBought,
-                    MyString::Suffixation(autoplayer->coinsSpent).c_str(), autoplayer->bossCalls,
-                    autoplayer->dungeonRuns);
+                    autoplayer->presses, autoplayer->_growth.powerUpsBought,
+                    MyString::Suffixation(autoplayer->_growth.coinsSpent).c_str(), autoplayer->_growth.bossCalls,
+                    autoplayer->_dungeons.dungeonRuns);
         std::printf("autoplay skills: %ld fired by hand, %ld switch presses\n", autoplayer->_skills.byHand,
                     autoplayer->_skills.switchPresses);
     }
@@ -204,8 +207,8 @@ int RunHeadless(const Options& options) {
     }
     if (!options.dumpTree.empty() && !WriteTreeDump(host.root(), options.dumpTree) && exitCode == 0) exitCode = 1;
     const Autoplayer* autoplayer = host.root() ? host.root()->GetComponentInChildren<Autoplayer>(true) : nullptr;
-    const ResearchAutoplayer* researcher =
-        host.root() ? host.root()->GetComponentInChildren<ResearchAutoplayer>(true) : nullptr;
+    const ResearchAutoplay* researcher =
+        host.root() ? host.root()->GetComponentInChildren<ResearchAutoplay>(true) : nullptr;
     if (options.report) PrintReport(hours, autoplayer, researcher, host.root());
     host.SetDurableSaves(true);
     host.Quit();

@@ -1,4 +1,4 @@
-#include "scene/SummonAutoplay.h"
+#include "autoplay/SummonAutoplay.h"
 
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/DevGrants.h"
+#include "devtools/DevGrants.h"
 
 namespace engine {
 class IAudio;
@@ -34,13 +34,13 @@ struct HostConfig {
     // and screenshot runs use it; with --now and no simulation the clock is a fixed offset
     // from the system clock.
     bool simulatedClock = false;
-    bool autoplay = false;                    // the built-in player presses the buttons
-    bool dev = false;                         // the developer panel, and a clock it can move ahead
-    std::vector<CurrencyGrant> grants;        // developer grants, applied once after loading
-    engine::IAudio* audio = nullptr;          // null: silent
-    engine::IPrefs* prefs = nullptr;          // null: files in saveDir
-    engine::IAnalyticsSink* analytics = nullptr; // null: saveDir/analytics.jsonl
-    engine::IUrlOpener* urlOpener = nullptr;  // null: opens nothing
+    bool autoplay = false;                             // the built-in player presses the buttons
+    bool dev = false;                                  // the developer panel, and a clock it can move ahead
+    std::vector<devtools::CurrencyGrant> grants;       // developer grants, applied once after loading
+    engine::IAudio* audio = nullptr;                   // null: silent
+    engine::IPrefs* prefs = nullptr;                   // null: files in saveDir
+    engine::IAnalyticsSink* analytics = nullptr;       // null: saveDir/analytics.jsonl
+    engine::IUrlOpener* urlOpener = nullptr;           // null: opens nothing
     LocalNotificationService* notifications = nullptr; // null: kept in memory
 };
 

@@ -16,7 +16,7 @@ class Text;
 }
 } // namespace engine
 
-namespace scene {
+namespace devtools {
 
 class DevPanel final : public engine::Behaviour {
 public:
@@ -58,4 +58,4 @@ private:
 DevPanel* BuildDevPanel(engine::Object& canvas, engine::Object& managers, EnemySpawner* spawner,
                         engine::ShiftedClock* clock);
 
-} // namespace scene
+} // namespace devtools

@@ -1,5 +1,5 @@
 // The research and mastery autoplay policy.
-#include "scene/ResearchAutoplayer.h"
+#include "autoplay/ResearchAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -14,27 +14,27 @@
 #include "research/ResearchObject.h"
 #include "ui/BlackBack.h"
 
-bool ResearchAutoplayer::Press(engine::ui::Button* b) {
+bool ResearchAutoplay::Press(engine::ui::Button* b) {
     if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
     ++presses;
     return b->Click();
 }
 
-void ResearchAutoplayer::Update() {
+void ResearchAutoplay::Update() {
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;
     Think();
 }
 
-void ResearchAutoplayer::Think() {
+void ResearchAutoplay::Think() {
     if (!_refs.research || !_refs.mastery) return;
     if (_refs.finish && _refs.finish->showing()) Press(_refs.collect);
     KeepResearching();
     SpendSkillPoints();
 }
 
-void ResearchAutoplayer::KeepResearching() {
+void ResearchAutoplay::KeepResearching() {
     ResearchManager& m = *_refs.research;
     const int running = m.running();
     if (running < 0 && FireflyHeld() <= 0) return; // nothing to pay with
@@ -58,7 +58,7 @@ void ResearchAutoplayer::KeepResearching() {
     Press(_refs.researchClose);
 }
 
-void ResearchAutoplayer::SpendSkillPoints() {
+void ResearchAutoplay::SpendSkillPoints() {
     MasteryManager& m = *_refs.mastery;
     if (GameData::mastery.skillPoint <= 0) return;
     int pick = -1;

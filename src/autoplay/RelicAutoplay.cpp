@@ -1,5 +1,5 @@
 // The autoplay policy for relics.
-#include "scene/RelicAutoplayer.h"
+#include "autoplay/RelicAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -15,20 +15,20 @@
 
 using RDC = RelicDataCalculation;
 
-bool RelicAutoplayer::Press(engine::ui::Button* b) {
+bool RelicAutoplay::Press(engine::ui::Button* b) {
     if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
     ++presses;
     return b->Click();
 }
 
-void RelicAutoplayer::Update() {
+void RelicAutoplay::Update() {
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;
     Think();
 }
 
-RelicItem* RelicAutoplayer::BestEnhance() const {
+RelicItem* RelicAutoplay::BestEnhance() const {
     RelicItem* best = nullptr;
     double bestGain = 0;
     for (RelicItem& r : _refs.base->_relicsBase) {
@@ -48,7 +48,7 @@ RelicItem* RelicAutoplayer::BestEnhance() const {
     return best;
 }
 
-RelicItem* RelicAutoplayer::BetterEquip(int type) const {
+RelicItem* RelicAutoplay::BetterEquip(int type) const {
     RelicItem* rarest = nullptr;
     bool anyEquipped = false;
     RelicItem* equipped = nullptr;
@@ -65,7 +65,7 @@ RelicItem* RelicAutoplayer::BetterEquip(int type) const {
     return rarest;
 }
 
-bool RelicAutoplayer::WantsScreen() const {
+bool RelicAutoplay::WantsScreen() const {
     if (!GameData::relicData) return false;
     if (!_refs.find->allFound() && RDC::RelicPrice(GameData::relicData->searchLevel) <= GameData::currency.shovel)
         return true;
@@ -74,7 +74,7 @@ bool RelicAutoplayer::WantsScreen() const {
     return BestEnhance() != nullptr;
 }
 
-bool RelicAutoplayer::Show(const RelicItem& relic) {
+bool RelicAutoplay::Show(const RelicItem& relic) {
     for (RelicCell* cell : _refs.cells) {
         if (cell->type() != relic.type()) continue;
         engine::ui::Button* b = cell->object()->GetComponent<engine::ui::Button>();
@@ -86,7 +86,7 @@ bool RelicAutoplayer::Show(const RelicItem& relic) {
     return false;
 }
 
-void RelicAutoplayer::Think() {
+void RelicAutoplay::Think() {
     if (!_refs.base || !_refs.find || !WantsScreen()) return;
     if (_tab && !_tab->isOpen()) _tab->Click();
     if (!Press(_refs.entry)) return;
@@ -108,3 +108,20 @@ void RelicAutoplayer::Think() {
     Press(_refs.typeClose);
     Press(_refs.close);
 }
+
+namespace autoplay {
+RelicAutoplay* AddRelicAutoplay(engine::Object& managers, const scene::RelicRefs& refs, MultiCloser* tab) {
+    auto* player = managers.CreateChild("RelicAutoplayer")->AddComponent<RelicAutoplay>();
+    player->_refs = refs;
+    player->_tab = tab;
+    return player;
+}
+
+std::string RelicAutoplayReportText(const engine::Object* root) {
+    const auto* player = root ? root->GetComponentInChildren<RelicAutoplay>(true) : nullptr;
+    if (!player) return {};
+    return "autoplay relics: " + std::to_string(player->searches) + " searches, " + std::to_string(player->enhances) +
+           " enhances, " + std::to_string(player->equips) + " equips, " + std::to_string(player->presses) +
+           " presses\n";
+}
+} // namespace autoplay

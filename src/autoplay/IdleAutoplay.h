@@ -9,7 +9,7 @@
 
 class MultiCloser;
 
-class IdleAutoplayer final : public engine::Behaviour {
+class IdleAutoplay final : public engine::Behaviour {
 public:
     scene::IdleRefs _idle;
     scene::ShopRefs _shop;

@@ -1,5 +1,5 @@
 // The autoplay policy in the mine.
-#include "scene/MineAutoplayer.h"
+#include "autoplay/MineAutoplay.h"
 
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
@@ -9,6 +9,7 @@
 #include "mine/MineCell.h"
 #include "mine/MineManager.h"
 #include "mine/MineTool.h"
+#include "scene/MinePanels.h"
 
 namespace {
 using CT = EnumData::CurrencyType;
@@ -19,13 +20,13 @@ bool Usable(const engine::ui::Button* b) { return b && b->object()->activeInHier
 bool Diggable(const MineCell& c) { return !c._isEmpty && !c.item()._isRoom; }
 } // namespace
 
-bool MineAutoplayer::Press(engine::ui::Button* b) {
+bool MineAutoplay::Press(engine::ui::Button* b) {
     if (!Usable(b)) return false;
     ++presses;
     return b->Click();
 }
 
-int MineAutoplayer::BestTarget(const MineManager& mine, int type, int& cleared) {
+int MineAutoplay::BestTarget(const MineManager& mine, int type, int& cleared) {
     int best = -1;
     cleared = 0;
     for (int p = 0; p < MineManager::kCells; ++p) {
@@ -40,14 +41,14 @@ int MineAutoplayer::BestTarget(const MineManager& mine, int type, int& cleared) 
     return best;
 }
 
-void MineAutoplayer::Update() {
+void MineAutoplay::Update() {
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;
     Think();
 }
 
-bool MineAutoplayer::WantsMine() const {
+bool MineAutoplay::WantsMine() const {
     const auto& m = GameData::mineData;
     if (!m) return false;
     return m->axe >= DataCalculation::AxeCount() - _nearlyFull || m->bomb > 0 || m->shears > 0 ||
@@ -55,7 +56,7 @@ bool MineAutoplayer::WantsMine() const {
            (_questRewardButton && _questRewardButton->interactable);
 }
 
-void MineAutoplayer::Think() {
+void MineAutoplay::Think() {
     if (!_mine || !GameData::mineData) return;
     if (!_inMine) {
         if (!WantsMine() || !Press(_openButton)) return;
@@ -74,7 +75,7 @@ void MineAutoplayer::Think() {
 }
 
 // One step in the open mine; false when there is nothing left worth doing.
-bool MineAutoplayer::Act() {
+bool MineAutoplay::Act() {
     if (Press(_depthRewardButton) || Press(_questRewardButton)) return true;
     if (!_mine->toolIsRady || _mine->isMoveContent()) return true; // wait for the blows and the scroll
     const MineData& m = *GameData::mineData;
@@ -112,3 +113,17 @@ bool MineAutoplayer::Act() {
     Press(_toolButtons.empty() ? nullptr : _toolButtons[0]);
     return Press(pick->_button);
 }
+
+namespace autoplay {
+MineAutoplay* AddMineAutoplay(engine::Object& managers, const scene::MineRefs& refs) {
+    auto* player = managers.CreateChild("MineAutoplayer")->AddComponent<MineAutoplay>();
+    player->_mine = refs.mine;
+    player->_openButton = refs.openButton;
+    player->_closeButton = refs.closeButton;
+    player->_toolButtons = refs.toolButtons;
+    player->_adButtons = refs.adButtons;
+    player->_depthRewardButton = refs.depthRewardButton;
+    player->_questRewardButton = refs.questRewardButton;
+    return player;
+}
+} // namespace autoplay

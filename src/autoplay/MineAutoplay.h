@@ -9,11 +9,14 @@
 #include "engine/Behaviour.h"
 
 class MineManager;
+namespace engine {
+class Object;
+}
 namespace engine::ui {
 class Button;
 }
 
-class MineAutoplayer final : public engine::Behaviour {
+class MineAutoplay final : public engine::Behaviour {
 public:
     MineManager* _mine = nullptr;
     engine::ui::Button* _openButton = nullptr;
@@ -40,3 +43,11 @@ private:
     float _wait = 0;
     bool _inMine = false;
 };
+
+namespace scene {
+struct MineRefs;
+}
+namespace autoplay {
+// The built-in player's mine policy, on `managers`, pressing the buttons of `refs`.
+MineAutoplay* AddMineAutoplay(engine::Object& managers, const scene::MineRefs& refs);
+} // namespace autoplay

@@ -17,7 +17,7 @@ struct BonusBoxRefs;
 struct RouletteRefs;
 } // namespace scene
 
-class BonusAutoplayer final : public engine::Behaviour {
+class BonusAutoplay final : public engine::Behaviour {
 public:
     Roulete* _wheel = nullptr;
     engine::ui::Button* _rouletteButton = nullptr;
@@ -42,8 +42,8 @@ private:
     bool _inRoulette = false;
 };
 
-namespace scene {
+namespace autoplay {
 // Sets the built-in player up on `managers` with the roulette's and the boxes' widgets.
-BonusAutoplayer* AddBonusAutoplayer(engine::Object& managers, const RouletteRefs& roulette, const BonusBoxRefs& boxes,
-                                    RayLockerBack* backdrop);
-} // namespace scene
+BonusAutoplay* AddBonusAutoplay(engine::Object& managers, const scene::RouletteRefs& roulette,
+                                const scene::BonusBoxRefs& boxes, RayLockerBack* backdrop);
+} // namespace autoplay

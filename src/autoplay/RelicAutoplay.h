@@ -4,13 +4,15 @@
 // the most owned bonus per shovel, and closes the screen again.
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "scene/RelicPanels.h"
 
 class MultiCloser;
 class RelicItem;
 
-class RelicAutoplayer final : public engine::Behaviour {
+class RelicAutoplay final : public engine::Behaviour {
 public:
     scene::RelicRefs _refs;
     MultiCloser* _tab = nullptr; // the tab that holds the entry button
@@ -37,3 +39,11 @@ private:
     bool Show(const RelicItem& relic);
     float _wait = 0;
 };
+
+namespace autoplay {
+// The built-in player's relics on `managers`, opening `tab` to reach the entry button.
+RelicAutoplay* AddRelicAutoplay(engine::Object& managers, const scene::RelicRefs& refs, MultiCloser* tab);
+// The report's line of the relic player under `root`: its searches, enhances, equips and
+// presses (empty when there is none).
+std::string RelicAutoplayReportText(const engine::Object* root);
+} // namespace autoplay

@@ -10,7 +10,7 @@ namespace engine::ui {
 class Button;
 }
 
-class ResearchAutoplayer final : public engine::Behaviour {
+class ResearchAutoplay final : public engine::Behaviour {
 public:
     scene::ResearchRefs _refs;
     // Real seconds between looks at the screen: research steps last minutes, so a look every

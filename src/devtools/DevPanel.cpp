@@ -1,5 +1,5 @@
 // Authoring and actions of the developer panel.
-#include "scene/DevPanel.h"
+#include "devtools/DevPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -20,12 +20,13 @@
 #include "engine/ui/Text.h"
 #include "scene/Layout.h"
 
-namespace scene {
+namespace devtools {
 
 namespace {
 using engine::Object;
 using engine::Rect;
 namespace ui = engine::ui;
+using scene::Layout;
 using CurrencyType = EnumData::CurrencyType;
 
 constexpr int kLastCurrency = static_cast<int>(kCurrencyTypeNames.size()) - 1;
@@ -172,4 +173,4 @@ DevPanel* BuildDevPanel(Object& canvas, Object& managers, EnemySpawner* spawner,
     return dev;
 }
 
-} // namespace scene
+} // namespace devtools

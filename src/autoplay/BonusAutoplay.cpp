@@ -1,5 +1,5 @@
 // The built-in player's roulette spins and box catches.
-#include "scene/BonusAutoplayer.h"
+#include "autoplay/BonusAutoplay.h"
 
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -11,13 +11,13 @@
 #include "timed/Roulete.h"
 #include "ui/RayLockerBack.h"
 
-bool BonusAutoplayer::Press(engine::ui::Button* b) {
+bool BonusAutoplay::Press(engine::ui::Button* b) {
     if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
     ++presses;
     return b->Click();
 }
 
-void BonusAutoplayer::Update() {
+void BonusAutoplay::Update() {
     // A box crosses the sky in a few seconds: it is looked for every frame.
     if (CatchBox()) return;
     _wait -= engine::Time::unscaledDeltaTime;
@@ -26,7 +26,7 @@ void BonusAutoplayer::Update() {
     Think();
 }
 
-bool BonusAutoplayer::CatchBox() {
+bool BonusAutoplay::CatchBox() {
     if (!_boxes) return false;
     for (FlyingBox* box : {_boxes->_gemBox.box, _boxes->_coinBox.box}) {
         if (!box || !box->inFlight()) continue;
@@ -38,7 +38,7 @@ bool BonusAutoplayer::CatchBox() {
     return false;
 }
 
-void BonusAutoplayer::Think() {
+void BonusAutoplay::Think() {
     for (engine::ui::Button* claim : _claim)
         if (Press(claim)) return;
     if (!_wheel) return;
@@ -58,11 +58,11 @@ void BonusAutoplayer::Think() {
     if (Press(_rouletteButton)) _inRoulette = true;
 }
 
-namespace scene {
+namespace autoplay {
 
-BonusAutoplayer* AddBonusAutoplayer(engine::Object& managers, const RouletteRefs& roulette, const BonusBoxRefs& boxes,
-                                    RayLockerBack* backdrop) {
-    auto* p = managers.CreateChild("BonusAutoplayer")->AddComponent<BonusAutoplayer>();
+BonusAutoplay* AddBonusAutoplay(engine::Object& managers, const scene::RouletteRefs& roulette,
+                                const scene::BonusBoxRefs& boxes, RayLockerBack* backdrop) {
+    auto* p = managers.CreateChild("BonusAutoplayer")->AddComponent<BonusAutoplay>();
     p->_wheel = roulette.wheel;
     p->_rouletteButton = roulette.openButton;
     p->_spin = roulette.spin;
@@ -75,4 +75,4 @@ BonusAutoplayer* AddBonusAutoplayer(engine::Object& managers, const RouletteRefs
     return p;
 }
 
-} // namespace scene
+} // namespace autoplay

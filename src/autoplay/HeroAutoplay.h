@@ -15,7 +15,7 @@ namespace engine::ui {
 class Button;
 }
 
-class HeroAutoplayer final : public engine::Behaviour {
+class HeroAutoplay final : public engine::Behaviour {
 public:
     HeroManager* _manager = nullptr; // its buttons are the ones pressed
     MultiCloser* _tab = nullptr;
@@ -38,7 +38,7 @@ private:
     float _wait = 0;
 };
 
-namespace scene {
+namespace autoplay {
 // The hero player on `managers` for the manager and the tab of the Heroes tab.
-HeroAutoplayer* AddHeroAutoplayer(engine::Object& managers, HeroManager* manager, MultiCloser* tab);
-} // namespace scene
+HeroAutoplay* AddHeroAutoplay(engine::Object& managers, HeroManager* manager, MultiCloser* tab);
+} // namespace autoplay

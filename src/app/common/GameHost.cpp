@@ -1,9 +1,11 @@
 // Front-end independent start-up of the game.
-#include "scene/GameHost.h"
+#include "app/common/GameHost.h"
 
+#include "autoplay/Autoplayer.h"
 #include "balance/DataCalculation.h"
 #include "core/MyString.h"
 #include "core/SpriteBase.h"
+#include "devtools/DevTools.h"
 #include "engine/Analytics.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
@@ -15,7 +17,6 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
-#include "engine/ShiftedClock.h"
 #include "engine/WallClock.h"
 #include "notifications/LocalNotificationService.h"
 #include "scene/BattleScene.h"
@@ -46,12 +47,8 @@ void GameHost::Start() {
     } else {
         _clock = std::make_unique<engine::SystemClock>();
     }
-    DevSetup dev{_config.dev, nullptr, _config.grants};
-    if (_config.dev) {
-        auto shifted = std::make_unique<engine::ShiftedClock>(std::move(_clock));
-        dev.clock = shifted.get();
-        _clock = std::move(shifted);
-    }
+    engine::ShiftedClock* shifted = nullptr; // the clock the developer panel moves ahead
+    if (_config.dev) _clock = devtools::ShiftClock(std::move(_clock), shifted);
     if (!_config.prefs) {
         // One copy of the game per save directory: a second one would overwrite the first
         // one's play. Throws before anything is read or written.
@@ -81,7 +78,10 @@ void GameHost::Start() {
     CheckBattleData();
     SkillObjects::BindCatalogue();
 
-    RegisterScenes(_config.autoplay, std::move(dev));
+    std::vector<MainSceneExtension> extensions;
+    if (_config.autoplay) extensions.push_back(autoplay::MainSceneSteps());
+    extensions.push_back(devtools::MainSceneSteps(_config.dev, shifted, _config.grants));
+    RegisterScenes(std::move(extensions));
     engine::SceneManager::LoadScene(kLoadingScene);
 }
 

@@ -1,5 +1,5 @@
 // The hero autoplay policy.
-#include "scene/HeroAutoplayer.h"
+#include "autoplay/HeroAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -12,13 +12,13 @@
 #include "heroes/HeroesBase.h"
 #include "ui/MultiCloser.h"
 
-bool HeroAutoplayer::Press(engine::ui::Button* b) {
+bool HeroAutoplay::Press(engine::ui::Button* b) {
     if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
     ++presses;
     return b->Click();
 }
 
-bool HeroAutoplayer::OpenTab() {
+bool HeroAutoplay::OpenTab() {
     if (!_tab) return false;
     if (!_tab->isOpen()) {
         ++presses;
@@ -27,19 +27,19 @@ bool HeroAutoplayer::OpenTab() {
     return _tab->isOpen();
 }
 
-double HeroAutoplayer::Strength(const HeroItem& hero) {
+double HeroAutoplay::Strength(const HeroItem& hero) {
     if (hero._skill.empty() || HeroesBase::Level(hero._index) < hero._openSkillLevel) return 0;
     return static_cast<double>(hero._skilldmgMult) * hero._skillSpd;
 }
 
-void HeroAutoplayer::Update() {
+void HeroAutoplay::Update() {
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;
     Think();
 }
 
-void HeroAutoplayer::Think() {
+void HeroAutoplay::Think() {
     HeroManager* m = _manager;
     if (!m || !m->_enhance) return;
     HeroLevelUpPresentation* popup = m->_enhance->_levelUp;
@@ -81,11 +81,11 @@ void HeroAutoplayer::Think() {
     }
 }
 
-namespace scene {
-HeroAutoplayer* AddHeroAutoplayer(engine::Object& managers, HeroManager* manager, MultiCloser* tab) {
-    auto* player = managers.CreateChild("HeroAutoplayer")->AddComponent<HeroAutoplayer>();
+namespace autoplay {
+HeroAutoplay* AddHeroAutoplay(engine::Object& managers, HeroManager* manager, MultiCloser* tab) {
+    auto* player = managers.CreateChild("HeroAutoplayer")->AddComponent<HeroAutoplay>();
     player->_manager = manager;
     player->_tab = tab;
     return player;
 }
-} // namespace scene
+} // namespace autoplay

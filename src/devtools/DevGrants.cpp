@@ -1,5 +1,5 @@
 // Parsing and applying the developer's currency grants.
-#include "scene/DevGrants.h"
+#include "devtools/DevGrants.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameData.h"
 
-namespace scene {
+namespace devtools {
 
 namespace {
 using CurrencyType = EnumData::CurrencyType;
@@ -124,4 +124,4 @@ void DevGrants::Start() {
     for (const CurrencyGrant& g : _grants) Apply(g);
 }
 
-} // namespace scene
+} // namespace devtools

@@ -1,5 +1,5 @@
 // The idle and free-gift autoplay policy.
-#include "scene/IdleAutoplayer.h"
+#include "autoplay/IdleAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -11,25 +11,25 @@
 #include "ui/BlackBack.h"
 #include "ui/MultiCloser.h"
 
-bool IdleAutoplayer::Press(engine::ui::Button* b) {
+bool IdleAutoplay::Press(engine::ui::Button* b) {
     if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
     ++presses;
     return b->Click();
 }
 
-void IdleAutoplayer::Update() {
+void IdleAutoplay::Update() {
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;
     Think();
 }
 
-void IdleAutoplayer::Think() {
+void IdleAutoplay::Think() {
     TakeIdle();
     TakeGifts();
 }
 
-void IdleAutoplayer::TakeIdle() {
+void IdleAutoplay::TakeIdle() {
     IdleReward* idle = _idle.idle;
     if (!idle || (!idle->canCollect() && !idle->canObtain())) return;
     if (!Press(_idle.entry)) return;
@@ -39,7 +39,7 @@ void IdleAutoplayer::TakeIdle() {
     Press(_idle.close);
 }
 
-void IdleAutoplayer::TakeGifts() {
+void IdleAutoplay::TakeGifts() {
     GiftHeroPanel* hero = _shop.giftHero;
     bool any = hero && !hero->owned();
     for (FreeItemButton* g : _shop.gifts) {

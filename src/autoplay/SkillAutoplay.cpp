@@ -1,4 +1,4 @@
-#include "scene/SkillAutoplay.h"
+#include "autoplay/SkillAutoplay.h"
 
 #include "battle/EnemyBase.h"
 #include "skills/SkillButton.h"

@@ -11,7 +11,7 @@
 #include "core/EnumData.h"
 #include "engine/Behaviour.h"
 
-namespace scene {
+namespace devtools {
 
 struct CurrencyGrant {
     EnumData::CurrencyType type = EnumData::CurrencyType::coins;
@@ -39,4 +39,4 @@ public:
     static double Held(EnumData::CurrencyType type);
 };
 
-} // namespace scene
+} // namespace devtools
