@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/Assets.h"
+#include "engine/Json.h"
 #include "mine/MineFixture.h"
 
 namespace {
@@ -321,9 +322,11 @@ TEST_F(MineManagerTest, ALockedRoomPartPaysNothingAndOpensItsNeighboursWhenReach
     EXPECT_FALSE(Cell(14)->isOpen);
     EXPECT_EQ(SavedState(14), static_cast<int>(State::full));
 
-    auto saved = GameData::mineData;
+    // Through the saved text, as a restart reads it.
+    const std::string saved = engine::json::Write(*GameData::mineData);
     Restart();
-    GameData::mineData = saved;
+    GameData::mineData = std::make_shared<MineData>();
+    ASSERT_TRUE(engine::json::Read(saved, *GameData::mineData));
     Build(items);
     ASSERT_EQ(Cell(14)->_item, 4);
     EXPECT_FALSE(Cell(14)->isOpen) << "the lock is still there";
