@@ -32,6 +32,7 @@ protected:
         if (!save.empty()) prefs.values["auto"] = save;
         scene::HostConfig cfg = TestHostConfig(prefs, sink);
         cfg.autoplay = false;
+        if (!now.empty()) cfg.nowUnixMicros = *engine::clock_util::ParseIso8601(now);
         host = std::make_unique<scene::GameHost>(cfg);
         host->Start();
         for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
@@ -76,6 +77,7 @@ protected:
 
     static constexpr float kFrame = 1.0f / 60;
     bool openFeatures = true; // false: the locks as the save has them
+    std::string now;          // where the clock starts (ISO-8601, UTC); empty: the test host's morning
     engine::MemoryPrefs prefs;
     engine::MemoryAnalyticsSink sink;
     std::unique_ptr<scene::GameHost> host;

@@ -66,7 +66,7 @@ PowerData& GameData::pwData() {
 }
 
 std::vector<DungeData>& GameData::EnsureDungeData() {
-    while (dungeData.size() < 5) dungeData.push_back(DungeData{2, 2, 0});
+    while (dungeData.size() < 5) dungeData.push_back(DungeData{});
     return dungeData;
 }
 

@@ -146,9 +146,11 @@ struct AdSummon {
     }
 };
 
+// A missing or mistyped field reads as a fresh entry's: a damaged record never locks the
+// dungeon for the day.
 struct DungeData {
-    int32_t keys = 0;
-    int32_t adCount = 0;
+    int32_t keys = 2;
+    int32_t adCount = 2;
     int32_t level = 0;
     template <class V> void Visit(V& v) {
         v("keys", keys);

@@ -97,6 +97,8 @@ void DungeHandler::Awake() {
     const int top =
         index >= 0 && index < static_cast<int>(_data.size()) ? _data[static_cast<size_t>(index)].maxLevel : 0;
     e.level = std::clamp(e.level, 0, top);
+    e.keys = std::max(e.keys, 0);
+    e.adCount = std::clamp(e.adCount, 0, kDailyKeys);
     return e;
 }
 
@@ -141,9 +143,8 @@ void DungeHandler::StartDungeon() {
     ::DungeData& entry = Entry(_curIndex);
     if (entry.keys < 1 || !d.iDunge) return;
     GameData::currentDungeLevel = std::clamp(GameData::currentDungeLevel, 0, d.maxLevel);
-    // The key is spent as the run starts, so a save written during the run (or on quitting
-    // it) never holds it twice; a defeat gives it back.
-    entry.keys = SafeMath::Sub(entry.keys, 1);
+    // The key stays in the save while the run lasts: only a win spends it, so a defeat, a
+    // quit or the refill at midnight during the run never makes or loses one.
     _running = true;
     _runIndex = _curIndex;
     ShowPanel(_rewardPanel, false);
@@ -165,6 +166,7 @@ void DungeHandler::OverDungeon(bool isVin) {
     _curIndex = _runIndex;
     DungeData& d = _data[static_cast<size_t>(_curIndex)];
     ::DungeData& entry = Entry(_curIndex);
+    const bool noKey = entry.keys < 1;
     const char* type = TypeName(d.type);
     if (isVin) {
         const double reward = DataCalculation::OverDungeReward(d.type);
@@ -175,8 +177,13 @@ void DungeHandler::OverDungeon(bool isVin) {
             entry.level = std::min(SafeMath::Add(entry.level, 1), d.maxLevel);
         if (_rewardText) _rewardText->SetText(MyString::Suffixation(reward));
         DungeonStats::CountEnd(_curIndex, true, reward);
+        // The win pays with the entry it was started on: a key (a rewarded entry became one
+        // before the start), or a rewarded entry when no key is left.
+        if (noKey)
+            entry.adCount = std::max(SafeMath::Sub(entry.adCount, 1), 0);
+        else
+            entry.keys = SafeMath::Sub(entry.keys, 1);
     } else {
-        entry.keys = SafeMath::Add(entry.keys, 1);
         GameAnalitic::DungeonEvent("defeat", type, GameData::currentDungeLevel);
     }
     if (_modeManager) _modeManager->StandartMode();
@@ -206,7 +213,7 @@ void DungeHandler::UpdateRemainigTime() {
 }
 
 void DungeHandler::OnApplicationQuit() {
-    // The run is abandoned: the key stays spent, the level unchanged, and the next start
+    // The run is abandoned: it cost nothing, the level is unchanged, and the next start
     // plays the standard battle.
     _running = false;
 }

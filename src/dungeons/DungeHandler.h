@@ -73,7 +73,8 @@ public:
     // The authored dungeons of "Dungeons", checked; throws engine::AssetError.
     static std::vector<DungeonAsset> LoadAssets();
     static const char* TypeName(EnumData::DungeonType type);
-    // The saved entry of a dungeon with its level held inside 0.._maxLevel.
+    // The saved entry of a dungeon with its level held inside 0.._maxLevel, its keys not
+    // negative and its rewarded entries inside 0..kDailyKeys.
     ::DungeData& Entry(int index);
 
 private:

@@ -63,7 +63,8 @@ void MineCell::OnClick() {
         _manager->NoAxe();
         return;
     }
-    if (data._isRoom && !_isEmpty) {
+    // A room part pays only once it is reached: a locked one keeps its lock and its reward.
+    if (data._isRoom && isOpen && !_isEmpty) {
         GetReward();
         mine::Show(_rewardIcon, false);
         mine::Show(_rays, false);

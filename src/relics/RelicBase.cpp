@@ -46,6 +46,27 @@ void RelicBase::InitRelicData() {
     if (col.size() < _relicsBase.size()) col.resize(_relicsBase.size());
     if (GameData::relicData->searchLevel < 0) GameData::relicData->searchLevel = 0;
     InitBase();
+    RepairEquipped();
+    // Every effect reads at its relic's level, worn or not: the collection and the panels
+    // describe what the relic would do.
+    for (RelicItem& r : _relicsBase)
+        if (RelicEffect* e = r.effect()) e->SetLevel(SavedLevel(r._index));
+}
+
+// A damaged save may mark several relics of one type as worn, or one not found yet: the
+// first found relic of each type marked worn stays worn, the others go back to the shelf.
+void RelicBase::RepairEquipped() {
+    auto& col = GameData::relicData->collection;
+    std::vector<bool> worn(kTypes, false);
+    for (const RelicItem& r : _relicsBase) {
+        RelicInfo& info = col[static_cast<size_t>(r._index)];
+        if (!info.isEqip) continue;
+        const size_t k = static_cast<size_t>(Idx(r._type));
+        if (!info.isOpen || worn[k])
+            info.isEqip = false;
+        else
+            worn[k] = true;
+    }
 }
 
 void RelicBase::MakeEffects() {

@@ -26,8 +26,9 @@ public:
     std::vector<RelicTypeItem> _types;  // by type
 
     ~RelicBase() override;
-    // Loads "Summon/Relics" and "Summon/RelicTypes" (once), sizes GameData::relicData and
-    // links the summon items; throws engine::AssetError naming the file and field at fault.
+    // Loads "Summon/Relics" and "Summon/RelicTypes" (once), sizes GameData::relicData, keeps
+    // one worn relic per type, sets each effect to its relic's level and links the summon
+    // items; throws engine::AssetError naming the file and field at fault.
     void InitRelicData();
     // Builds the maps once; every getter calls it first.
     void InitBase();
@@ -52,6 +53,7 @@ public:
 private:
     void MakeEffects();
     void LinkSummonItems();
+    void RepairEquipped();
 
     bool _loaded = false;
     bool _built = false;

@@ -1,7 +1,9 @@
 #include "relics/RelicEffect.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
@@ -196,6 +198,20 @@ std::string RelicPetPower::Description() {
 
 // ---- Global boosts ----
 
+namespace {
+// The game-speed relics alive now, whichever are worn.
+std::vector<const RelicGameSpeed*>& GameSpeedRelics() {
+    static std::vector<const RelicGameSpeed*> relics;
+    return relics;
+}
+} // namespace
+
+RelicGameSpeed::RelicGameSpeed() { GameSpeedRelics().push_back(this); }
+RelicGameSpeed::~RelicGameSpeed() {
+    auto& relics = GameSpeedRelics();
+    relics.erase(std::remove(relics.begin(), relics.end(), this), relics.end());
+}
+
 void RelicGameSpeed::Equip() {
     _isEquped = true;
     Activate(true, true);
@@ -214,8 +230,13 @@ void RelicGameSpeed::SetLevel(int level) {
     _level = level;
     Apply();
 }
+float RelicGameSpeed::Share() const { return _isRady && _isEquped ? RDC::GameSpeedCalculation(_level) : 0; }
 // 0 is normal speed: the battle clamps the factor to [1, 2] when it sets the time scale.
-void RelicGameSpeed::Apply() { GameData::gameSpeed = _isRady && _isEquped ? 1 + RDC::GameSpeedCalculation(_level) : 0; }
+void RelicGameSpeed::Apply() {
+    float shares = 0;
+    for (const RelicGameSpeed* r : GameSpeedRelics()) shares += r->Share();
+    GameData::gameSpeed = shares > 0 ? 1 + shares : 0;
+}
 std::string RelicGameSpeed::Description() {
     return MyString::Suffixation(static_cast<double>(RDC::GameSpeedCalculation(_level)) * 100) + "%";
 }

@@ -186,17 +186,25 @@ public:
     std::string Description() override;
 };
 
+// Every game-speed relic worn lends its own share; the game speed is worked out from all
+// of them, so taking one off leaves the others' shares in place.
 class RelicGameSpeed final : public RelicEffect {
 public:
     bool _isRady = false;
+    RelicGameSpeed();
+    ~RelicGameSpeed() override;
+    RelicGameSpeed(const RelicGameSpeed&) = delete;
+    RelicGameSpeed& operator=(const RelicGameSpeed&) = delete;
     void Equip() override;
     void Remove() override;
     void Activate(bool isActive, bool isPet) override;
     void SetLevel(int level) override;
     std::string Description() override;
+    // What this relic adds to the game speed now: 0 unless worn with an insect pet out.
+    float Share() const;
 
 private:
-    void Apply();
+    static void Apply();
 };
 
 class RelicHPRecovery final : public RelicEffect {

@@ -24,8 +24,10 @@ void EquipCell::Init() {
         for (int i = 0; i < static_cast<int>(info->size()); ++i) {
             const SummonInfo& rec = (*info)[static_cast<size_t>(i)];
             if (rec.isEqip && rec.cellNumber == _number) {
-                if (isEquip) {
-                    (*info)[static_cast<size_t>(i)].isEqip = false; // one item per slot
+                // One item per slot, and none in a slot the level has not opened: it goes
+                // back to storage.
+                if (isEquip || locked()) {
+                    (*info)[static_cast<size_t>(i)].isEqip = false;
                 } else {
                     SetEquip(i);
                 }

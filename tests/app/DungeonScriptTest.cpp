@@ -1,5 +1,5 @@
 // Black-box runs of the real binary through the Dungeons tab: entering a run, leaving the
-// game during it, and the keys of the next day.
+// game during it, a rewarded entry, and the keys of the next day.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,24 +16,43 @@ protected:
     nlohmann::json Entries() { return Save()["sDungeData"]; }
 };
 
-TEST_F(DungeonScriptTest, ARunLeftByQuittingKeepsItsKeySpentAndTheNextDayRefillsIt) {
+TEST_F(DungeonScriptTest, ARunLeftByQuittingCostsNoKeyAndARewardedEntryStaysAKey) {
     WriteVeteranSave(dir / "save"); // the dungeons open at a later level
     const CommandResult first = Run("2026-12-22T10:00:00", Example("dungeon_entry.txt"));
     ASSERT_EQ(first.exitCode, 0) << Read("err.txt");
     nlohmann::json e = Entries();
     ASSERT_EQ(e.size(), 5u);
-    EXPECT_EQ(e[1]["keys"], 1);
+    EXPECT_EQ(e[1]["keys"], 2);
     EXPECT_EQ(e[1]["level"], 0);
     EXPECT_EQ(e[0]["keys"], 2);
 
-    // The same evening: the standard battle runs and the key stays spent.
+    // The same evening: the standard battle runs and both keys are there. With no key left,
+    // the rewarded entry turns into a key and starts the run; the game is left during it.
+    nlohmann::json save = Save();
+    save["sDungeData"][1]["keys"] = 0;
+    std::ofstream(dir / "save" / "auto.json") << save.dump();
     std::ofstream(dir / "same.txt") << "1 press DungeonsTab\n"
                                        "1 expect DungeonCap active false\n"
                                        "1 expect LevelInfo active true\n"
-                                       "1 expect Dungeon_bossRush/Keys text 1/2\n";
+                                       "1 expect Dungeon_bossRush/Keys text 2/2\n"
+                                       "1.2 press Dungeon_bossRush/Enter\n"
+                                       "1.4 press DungeonStartPanel/Start\n"
+                                       "1.6 expect DungeonCap active true\n"
+                                       "1.6 expect Dungeon_bossRush/Keys text 1/2\n";
     const CommandResult same = Run("2026-12-22T20:00:00", "--script same.txt");
     ASSERT_EQ(same.exitCode, 0) << Read("err.txt");
     EXPECT_EQ(Entries()[1]["keys"], 1);
+    EXPECT_EQ(Entries()[1]["adCount"], 1);
+
+    // The next start plays the standard battle and the key opens the run.
+    std::ofstream(dir / "again.txt") << "1 press DungeonsTab\n"
+                                        "1 expect DungeonCap active false\n"
+                                        "1 expect Dungeon_bossRush/Keys text 1/2\n"
+                                        "1.2 press Dungeon_bossRush/Enter\n"
+                                        "1.4 expect DungeonStartPanel/Keys text 1/2\n"
+                                        "1.4 expect DungeonStartPanel/Start/Label text START\n";
+    const CommandResult again = Run("2026-12-22T21:00:00", "--script again.txt");
+    ASSERT_EQ(again.exitCode, 0) << Read("err.txt");
 
     // A day later: two keys and two rewarded entries again.
     std::ofstream(dir / "next.txt") << "1 press DungeonsTab\n"

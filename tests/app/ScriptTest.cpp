@@ -459,3 +459,28 @@ TEST_F(ScriptRunTest, ASkillWornFromTheGearTabFiresFromTheSkillBarByHand) {
     // Pressed once by hand; automatic use was off, so not before.
     EXPECT_NE(r.out.find("skills fired by class: BulletSkill 1\n"), std::string::npos) << r.out;
 }
+
+// Items saved in slots the level has not opened yet (skill slot 3 opens at level 30, pet slot
+// 4 at 50) go back to storage: nothing fights from under a lock, now or after the restart.
+TEST_F(ScriptRunTest, ItemsSavedInLockedSlotsStayInStorage) {
+    std::filesystem::create_directories(dir / "save");
+    std::ofstream(dir / "save" / "auto.json")
+        << R"({"sLevel":{"wave":0,"level":3,"difficulty":0},"sSummonData":[{"info":[]},{"info":[]},)"
+           R"({"info":[{"level":1,"count":0,"isEqip":true,"cellNumber":4}]},)"
+           R"({"info":[{"level":2,"count":0,"isEqip":true,"cellNumber":3},)"
+           R"({"level":1,"count":0,"isEqip":true,"cellNumber":0}]}]})";
+    const std::string checks = "1 expect SkillBar/Skill3/Icon active false\n"
+                               "1 expect SkillBar/Skill3/Lock active true\n"
+                               "1 expect SkillBar/Skill0/Icon active true\n";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Outcome r = Script(checks, "--seconds 3");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto kinds = Save()["sSummonData"];
+        EXPECT_EQ(kinds[3]["info"][0]["isEqip"], false);
+        EXPECT_EQ(kinds[3]["info"][0]["level"], 2) << "kept in storage";
+        EXPECT_EQ(kinds[3]["info"][1]["isEqip"], true);
+        EXPECT_EQ(kinds[2]["info"][0]["isEqip"], false);
+        EXPECT_EQ(kinds[2]["info"][0]["level"], 1);
+    }
+}

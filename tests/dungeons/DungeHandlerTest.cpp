@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "placements/RewardAdService.h"
+#include "scene/GameStatics.h"
 
 namespace {
 
@@ -190,8 +191,9 @@ TEST_F(DungeHandlerTest, ALostRunLeavesTheKeyAndTheLevelAndTheTimerStopsOutsideI
     Boot();
     WeakHero();
     Enter(1, true);
-    // Spent while the run lasts, so a save written now holds it spent.
-    EXPECT_EQ(GameData::dungeData[1].keys, 1);
+    // Held while the run lasts: the hub shows it and a save written now keeps it.
+    EXPECT_EQ(GameData::dungeData[1].keys, 2);
+    EXPECT_EQ(Keys(1), "2/2");
     auto* mode = Find("Canvas/BattleView/World/Dungeons/bossRush")->GetComponent<DungeonBossRush>();
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Standard(); }, mode->_timeLife + 5));
@@ -270,6 +272,83 @@ TEST_F(DungeHandlerTest, NoEntryLeftDisablesTheButtonsAndOtherPlacementsDoNothin
         EXPECT_TRUE(Standard());
         EXPECT_EQ(GameData::dungeData[1].keys, 0);
         EXPECT_EQ(GameData::dungeData[1].adCount, 2);
+    }
+}
+
+// The refill at midnight comes in the middle of the run: the run ends with the day's keys,
+// less one for a win, and never with more.
+TEST_F(DungeHandlerTest, ARunAcrossMidnightEndsWithTheRefilledKeysLessOneForAWin) {
+    const struct {
+        const char* start;
+        bool win;
+        int keys;
+    } cases[] = {{"2026-12-22T23:59:30Z", false, 2}, {"2026-12-22T23:59:57Z", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        now = c.start;
+        Boot(SaveWith({{2, 2, 0}, {2, 2, 0}, {2, 2, 0}, {2, 2, 0}, {2, 2, 0}}));
+        c.win ? StrongHero() : WeakHero();
+        Enter(1, true);
+        ASSERT_EQ(GameData::gameMode, GameMode::bossRush);
+        ASSERT_EQ(GameData::dateValue.lastDayInGame, 739971) << "started before midnight";
+        ASSERT_TRUE(RunUntil([&] { return Standard(); }, 70));
+        EXPECT_EQ(GameData::dateValue.lastDayInGame, 739972) << "ended after midnight";
+        EXPECT_EQ(Param(*Events("dungeon_state").back(), "state")->text, c.win ? "win" : "defeat");
+        EXPECT_EQ(GameData::dungeData[1].keys, c.keys);
+        EXPECT_EQ(GameData::dungeData[1].adCount, 2);
+        EXPECT_EQ(Keys(1), std::to_string(c.keys) + "/2");
+        TearDown();
+    }
+}
+
+// A rewarded entry becomes a key before the run: leaving the game during the run keeps it
+// for the next start.
+TEST_F(DungeHandlerTest, ARewardedEntryLeftByQuittingIsAKeyAfterTheRestart) {
+    Boot(SaveWith({{2, 2, 0}, {0, 2, 0}, {2, 2, 0}, {2, 2, 0}, {2, 2, 0}}));
+    WeakHero();
+    Enter(1, true);
+    ASSERT_EQ(GameData::gameMode, GameMode::bossRush);
+    EXPECT_EQ(Keys(1), "1/2") << "the key the placement gave, held during the run";
+    Step(3);
+    host->Quit();
+    const std::string save = prefs.values["auto"];
+    host.reset();
+    scene::ResetGameStatics();
+    Boot(save);
+    EXPECT_TRUE(Standard());
+    EXPECT_EQ(GameData::dungeData[1].keys, 1);
+    EXPECT_EQ(GameData::dungeData[1].adCount, 1);
+    Enter(1, false);
+    EXPECT_EQ(panel()->action(), StartDungeonPanel::Action::start);
+    EXPECT_TRUE(StartButton()->interactable);
+}
+
+TEST_F(DungeHandlerTest, ADamagedRecordLoadsAsAFreshOneAndCountsAreHeldToTheirRange) {
+    const struct {
+        const char* record;
+        int keys, adCount;
+    } cases[] = {
+        {"{}", 2, 2},
+        {R"({"keys":"2","adCount":2,"level":0})", 2, 2},
+        {R"({"keys":1,"adCount":null})", 1, 2},
+        {R"({"keys":[],"adCount":{},"level":"x"})", 2, 2},
+        {R"({"keys":-5,"adCount":-1})", 0, 0},
+        {R"({"keys":7,"adCount":9})", 7, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Boot(std::string(R"({"sDateValue":{"lastDayInGame":739971},"sDungeData":[)") + c.record + "," + c.record + "," +
+             c.record + "]}");
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(GameData::dungeData[static_cast<size_t>(i)].keys, c.keys);
+            EXPECT_EQ(GameData::dungeData[static_cast<size_t>(i)].adCount, c.adCount);
+            EXPECT_EQ(GameData::dungeData[static_cast<size_t>(i)].level, 0);
+        }
+        EXPECT_EQ(GameData::dungeData.size(), 5u);
+        EXPECT_EQ(Keys(0), std::to_string(c.keys > 0 ? c.keys : c.adCount) + "/2");
+        EXPECT_EQ(Enter(0)->interactable, c.keys > 0 || c.adCount > 0);
+        TearDown();
     }
 }
 

@@ -5,11 +5,24 @@
 #include <map>
 
 #include "engine/Assets.h"
+#include "engine/Json.h"
 #include "mine/MineFixture.h"
 
 namespace {
 
-class MineManagerTest : public MineFixture {};
+class MineManagerTest : public MineFixture {
+protected:
+    // A room part paying 4 gems when tapped.
+    static MineItem RoomPart(int index) {
+        MineItem part;
+        part._index = index;
+        part._isRoom = true;
+        part._icon = {"part"};
+        part._reward = Currency(EnumData::CurrencyType::gems);
+        part._count = 4;
+        return part;
+    }
+};
 
 TEST(MineToolReach, EachToolReachesItsCellsInBlowOrder) {
     using CT = EnumData::CurrencyType;
@@ -260,18 +273,13 @@ TEST_F(MineManagerTest, AChestDealsItsRewardsByChanceWithoutReplacement) {
 
 TEST_F(MineManagerTest, RoomsAreLaidInsideTheMiddleColumnsAndPayWhenTapped) {
     std::vector<MineItem> items = SmallItems();
-    MineItem room, part;
+    MineItem room;
     room._index = 4;
     room._isRoom = true;
     room._dropChance = 40;
     room._room = {RoomData{{5, 5}}, RoomData{{5, 5}}};
-    part._index = 5;
-    part._isRoom = true;
-    part._icon = {"part"};
-    part._reward = Currency(EnumData::CurrencyType::gems);
-    part._count = 4;
     items.push_back(room);
-    items.push_back(part);
+    items.push_back(RoomPart(5));
     Build(items);
     Settle();
     for (int n = 0; n < 40; ++n) mine->NewLine();
@@ -285,16 +293,49 @@ TEST_F(MineManagerTest, RoomsAreLaidInsideTheMiddleColumnsAndPayWhenTapped) {
             EXPECT_LE(column, 3);
         }
     ASSERT_GT(parts, 0);
-    // A room part pays once on a tap.
+    // A room part, once reached, pays once on a tap.
     for (int p = 0; p < 60; ++p)
         if (Cell(p)->_item == 5) {
             GameData::currency.gems = 0;
+            Cell(p)->CheckOpen();
             Cell(p)->OnClick();
             Cell(p)->OnClick();
             EXPECT_EQ(GameData::currency.gems, 4);
             EXPECT_EQ(SavedState(p), static_cast<int>(State::clear));
             break;
         }
+}
+
+// A room part still under its lock keeps its reward and its lock, also after a restart; once
+// reached it opens its neighbours and pays on a tap.
+TEST_F(MineManagerTest, ALockedRoomPartPaysNothingAndOpensItsNeighboursWhenReached) {
+    std::vector<MineItem> items = SmallItems();
+    items.push_back(RoomPart(4));
+    Build(items);
+    Settle();
+    Fill(1, State::full);
+    Set(8, 0, State::full);
+    Set(14, 4, State::full);
+    GameData::currency.gems = 0;
+    Cell(14)->OnClick();
+    EXPECT_EQ(GameData::currency.gems, 0);
+    EXPECT_FALSE(Cell(14)->isOpen);
+    EXPECT_EQ(SavedState(14), static_cast<int>(State::full));
+
+    // Through the saved text, as a restart reads it.
+    const std::string saved = engine::json::Write(*GameData::mineData);
+    Restart();
+    GameData::mineData = std::make_shared<MineData>();
+    ASSERT_TRUE(engine::json::Read(saved, *GameData::mineData));
+    Build(items);
+    ASSERT_EQ(Cell(14)->_item, 4);
+    EXPECT_FALSE(Cell(14)->isOpen) << "the lock is still there";
+    Cell(8)->Unlock();
+    EXPECT_TRUE(Cell(14)->isOpen);
+    for (int p : {13, 15, 20}) EXPECT_TRUE(Cell(p)->isOpen) << p << ": the room opens its neighbours";
+    Cell(14)->OnClick();
+    EXPECT_EQ(GameData::currency.gems, 4);
+    EXPECT_EQ(SavedState(14), static_cast<int>(State::clear));
 }
 
 TEST_F(MineManagerTest, ADamagedSaveIsClampedAndAFieldOfAnotherSizeIsRebuilt) {

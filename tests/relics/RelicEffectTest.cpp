@@ -252,6 +252,31 @@ TEST_F(RelicEffectTest, TheGameSpeedRelicSetsTheTimeScaleWithAnInsectPet) {
     }
 }
 
+// The crystal and the fan both hold a game-speed relic: worn together each adds its share,
+// and taking one off leaves the other's.
+TEST_F(RelicEffectTest, TwoGameSpeedRelicsEachKeepTheirShare) {
+    BootFound(10);
+    const float share = RDC::GameSpeedCalculation(10);
+    SetPet(kInsectPet, true);
+    Equip(7);
+    Equip(18);
+    Step(1.1);
+    EXPECT_NEAR(engine::Time::timeScale, 1 + 2 * share, 1e-5);
+    const struct {
+        int equip; // another relic of the type of one of the two
+        float scale;
+    } steps[] = {{16, 1 + share}, {18, 1 + 2 * share}, {4, 1 + share}, {17, 1.0f}, {7, 1 + share}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.equip);
+        Equip(s.equip);
+        Step(1.1);
+        EXPECT_NEAR(engine::Time::timeScale, s.scale, 1e-5);
+    }
+    SetPet(kInsectPet, false);
+    Step(1.1);
+    EXPECT_NEAR(engine::Time::timeScale, 1.0f, 1e-6) << "no insect pet, no share";
+}
+
 TEST_F(RelicEffectTest, TheRecoveryRelicLeavesNothingBehindAfterEquipAndRemoveAroundAnEnhance) {
     BootFound();
     const double start = GameData::boostRecoveryHealth;

@@ -1,6 +1,7 @@
 // The relic screens in the real main scene, pressed as a finger would: the search and its
 // draw, the owned bonuses reaching the hero, the per-type panel, and damaged saves.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@
 #include "relics/RelicBase.h"
 #include "relics/RelicCell.h"
 #include "relics/RelicDataCalculation.h"
+#include "relics/RelicEffect.h"
 #include "scene/Scenes.h"
 #include "summon/IRelic.h"
 
@@ -234,6 +236,60 @@ TEST_F(RelicScreenTest, TheTypePanelEquipsOnePerTypeAndCyclesItsSlots) {
     // The choice survives a restart.
     Press("RelicTypePanel", "RelicTypePanelClose");
     EXPECT_TRUE(Shown("RelicPanel"));
+}
+
+// Three books and one unfound one saved as worn: the first found stays worn, the others go
+// back to the shelf, in the game and in the next save.
+TEST_F(RelicScreenTest, SeveralRelicsOfOneTypeSavedAsWornKeepOnlyTheFirst) {
+    std::string col = "[";
+    for (int i = 0; i < 28; ++i) {
+        const bool found = i != 3 && i < 6, worn = i < 5;
+        col += std::string(i ? "," : "") + "{\"isOpen\":" + (found ? "true" : "false") +
+               ",\"level\":0,\"isEqip\":" + (worn ? "true" : "false") + "}";
+    }
+    Boot(SaveWith("1e9", "{\"searchLevel\":5,\"collection\":" + col + "]}"));
+    const bool worn[] = {true, false, false, false, true, false};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(GameData::relicData->collection[static_cast<size_t>(i)].isEqip, worn[i]);
+        EXPECT_EQ(Base().relicForIndex(i)->relic()->IsEquped(), worn[i]);
+    }
+    OpenScreen();
+    Press("RelicPanel", "RelicCell0");
+    ASSERT_TRUE(Shown("RelicTypePanel"));
+    EXPECT_EQ(TextOf("RelicTypePanel", "RelicShownName"), Base().relicForIndex(0)->rName());
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(Part("RelicTypePanel", "RelicSlot" + std::to_string(slot) + "/Equipped")->activeSelf(), slot == 0)
+            << slot;
+    Press("RelicTypePanel", "RelicNext");
+    EXPECT_TRUE(Btn("RelicTypePanel", "RelicEquip")->interactable) << "another book can be worn";
+    Press("RelicTypePanel", "RelicEquip");
+    EXPECT_TRUE(Base().relicForIndex(1)->relic()->IsEquped());
+    EXPECT_FALSE(Base().relicForIndex(0)->relic()->IsEquped());
+
+    host->Quit();
+    const auto saved = nlohmann::json::parse(prefs.values["auto"])["sRelicData"]["collection"];
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(saved[static_cast<size_t>(i)]["isEqip"], i == 1 || i == 4) << i;
+}
+
+// A found relic that is not worn describes its effect at its own level, in the collection
+// and in its type's panel.
+TEST_F(RelicScreenTest, AFoundRelicNotWornIsDescribedAtItsLevel) {
+    Boot(SaveWith("0", "{\"searchLevel\":2,\"collection\":[{\"isOpen\":true,\"level\":0,\"isEqip\":true},"
+                       "{\"isOpen\":true,\"level\":50,\"isEqip\":false}]}"));
+    const RelicItem& fist = *Base().relicForIndex(1);
+    const std::string expected = fist._description + " " + RelicEffect::Round2(RDC::FistCalculation(50)) + " sec";
+    ASSERT_EQ(expected.substr(expected.size() - 8), "1.49 sec");
+    EXPECT_EQ(fist.description(), expected);
+    OpenScreen();
+    Press("RelicPanel", "RelicCollectionOpen");
+    ASSERT_TRUE(Shown("RelicCollectionPanel"));
+    EXPECT_EQ(TextOf("RelicCollectionPanel", "RelicCollectionList/RelicBlock0/Items/Item1/Description"), expected);
+    Press("RelicCollectionPanel", "RelicCollectionPanelClose");
+    Press("RelicPanel", "RelicCell0");
+    Press("RelicTypePanel", "RelicNext");
+    EXPECT_EQ(TextOf("RelicTypePanel", "RelicShownLevel"), "LV51");
+    EXPECT_EQ(TextOf("RelicTypePanel", "RelicShownDescription"), expected);
 }
 
 TEST_F(RelicScreenTest, ADamagedSaveIsClampedOnUseAndKeepsWhatItHolds) {
