@@ -59,7 +59,7 @@ scene::MainSceneExtension MainSceneSteps() {
             if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
             growth._powerTab = shared->powerTab;
             DungeonAutoplay& dungeons = player->_dungeons;
-            dungeons._dungeons = shared->dungeons.handler;
+            dungeons._handler = shared->dungeons.handler;
             dungeons._enter = shared->dungeons.enterButtons;
             dungeons._assets = shared->dungeons.assets;
             dungeons._start = shared->dungeons.startButton;

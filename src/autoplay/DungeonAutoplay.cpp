@@ -33,7 +33,7 @@ bool DungeonAutoplay::CanLikelyWin(int index, int level) const {
 
 void DungeonAutoplay::Think(const Press& press, const Click& click) {
     // The estimates are not free: a look every few seconds is soon enough for a daily key.
-    if (!_dungeons || _dungeons->running() || _wait > 0) return;
+    if (!_handler || _handler->running() || _wait > 0) return;
     _wait = _thinkEvery;
     if (GameData::gameMode != EnumData::GameMode::standart) return;
     // The run that just ended: two defeats at one level wait for the hero to grow.
@@ -65,7 +65,7 @@ void DungeonAutoplay::Think(const Press& press, const Click& click) {
         _runLevel = e.level;
         _winsBefore = DungeonStats::wins[s];
         // With no key left the start button shows the placement, which then starts the run.
-        if (press(_start) && _dungeons->running()) {
+        if (press(_start) && _handler->running()) {
             ++dungeonRuns;
         } else {
             _runIndex = -1;

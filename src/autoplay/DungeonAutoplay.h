@@ -21,7 +21,7 @@ public:
 
     // The hub, each dungeon's enter button and authored values, the start panel's start and
     // close buttons, the win panel's OK and the Dungeons tab.
-    DungeHandler* _dungeons = nullptr;
+    DungeHandler* _handler = nullptr;
     std::vector<engine::ui::Button*> _enter;
     std::vector<DungeonAsset> _assets;
     engine::ui::Button* _start = nullptr;

@@ -1,8 +1,9 @@
 // Every drawing of the game, made from sprite ids: backgrounds, hero, enemies, bosses,
 // projectiles, loot, effects, panels, buttons, bars, badges and icons, rasterised into
-// bitmaps with shapes, gradients and outlines. Real art can replace any id here later.
-// It also holds the small looks the renderer needs besides bitmaps (bar colours, poses of
-// animated sprites), so that every visual choice lives in this one place.
+// bitmaps with shapes, gradients and outlines (drawn by the art of each subject in art/).
+// Real art can replace any id here later. It also holds the small looks the renderer needs
+// besides bitmaps (bar colours, poses of animated sprites), so that every visual choice
+// goes through this one interface.
 #pragma once
 
 #include <cstdint>
