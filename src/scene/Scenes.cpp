@@ -2,6 +2,8 @@
 // subscriptions an editor would set up.
 #include "scene/Scenes.h"
 
+#include "growth/PowerUpBox.h"
+
 #include "core/CurrencyManager.h"
 #include "core/DateTimeManager.h"
 #include "core/InitializeManager.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "battle/EnemyBase.h"
 #include "battle/LostManager.h"
+#include "growth/PowerUpBox.h"
 #include "scene/Autoplayer.h"
 #include "scene/BonusAutoplayer.h"
 #include "scene/BattleScene.h"
@@ -132,11 +135,14 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         // closes it, and so does a tap outside once its close button has come.
         if (Object* lost = shared->battle.lostPanel)
             shared->screen.screen->AddModal(*lost, lost->GetComponent<engine::ui::Image>(), LostManager::kCloseDelay);
+        // The defeat, the rewards and the power pop-up take turns.
+        if (shared->battle.lostManager) shared->battle.lostManager->_modalQueue = shared->screen.screen->_modalQueue;
         AddSaveWarning(*shared->screen.canvas);
     });
     steps.push_back([shared](Object& root) {
         // The counters are on the shell; this display keeps the reward pop-ups.
         RewardPanel* popup = BuildRewardPopup(*shared->screen.popups);
+        popup->_queue = shared->screen.screen->_modalQueue;
         shared->screen.screen->_rewardPopups.push_back(popup);
         Object* obj = root.Find("Managers")->CreateChild("CurrencyManager");
         obj->SetActive(false);
@@ -157,6 +163,7 @@ std::vector<engine::SceneManager::Step> MainSteps(bool autoplay, const DevSetup&
         market.h -= kResearchEntryHeight;
         shared->growth = BuildGrowth(*power.content, market, *shared->screen.popups, Rect{424, 88, 106, 40},
                                      *root.Find("Managers"), shared->ads, shared->clock);
+        if (shared->growth.powerBox) shared->growth.powerBox->_queue = shared->screen.screen->_modalQueue;
         shared->research = BuildResearch(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *power.content,
                                          Rect{market.x, market.y + market.h + 6, market.w, kResearchEntryHeight - 6},
                                          power.badge->Find("Dot")->GetComponent<NotificationItem>(),
