@@ -67,7 +67,8 @@ def write_research(root):
 
 M_ATK, M_HP, M_GOLD, M_PET, M_EXP, M_TIME, M_MOVE, M_SPD, M_HEAL, M_RANGE, M_REWARD, M_SKILL, M_EVADE = range(13)
 
-# (name, type, icon, description, column, row, prerequisites, top level, value, start value, price, stop)
+# (name, type, icon, description, column, row, prerequisites, top level, value, start value, price, stop);
+# values per level in the bonus's unit: evasion and heal on skill in whole percent of chance
 MASTERY = [
     ("Fighter's Stance", M_ATK, "mas_atk", "Attack", 1, 0, [], 10, 4, 10, 1, False),
     ("Iron Skin", M_HP, "mas_hp", "Health", 2, 0, [], 10, 4, 10, 1, False),
@@ -81,8 +82,8 @@ MASTERY = [
     ("Long Reach", M_RANGE, "mas_range", "Range", 3, 2, [5], 5, 2, 0, 2, False),
     ("Dream Hoard", M_REWARD, "mas_reward", "Idle reward", 0, 3, [8], 5, 5, 0, 2, False),
     ("Arcane Edge", M_SKILL, "mas_skill", "Skill damage", 1, 3, [6], 8, 5, 0, 2, False),
-    ("Sidestep", M_EVADE, "mas_evade", "Evasion", 2, 3, [7], 5, 100, 0, 2, False),
-    ("Second Wind", M_HEAL, "mas_heal", "Heal on skill", 3, 3, [7, 9], 5, 100, 0, 2, False),
+    ("Sidestep", M_EVADE, "mas_evade", "Evasion", 2, 3, [7], 5, 1, 0, 2, False),
+    ("Second Wind", M_HEAL, "mas_heal", "Heal on skill", 3, 3, [7, 9], 5, 1, 0, 2, False),
     ("Warlord's Might", M_ATK, "mas_atk", "Attack", 1, 4, [10, 11], 10, 10, 20, 3, True),
     ("Titan Frame", M_HP, "mas_hp", "Health", 2, 4, [12, 13], 10, 10, 20, 3, False),
     ("Golden Touch", M_GOLD, "mas_gold", "Coins per kill", 0, 4, [10], 5, 5, 0, 3, False),
@@ -90,9 +91,9 @@ MASTERY = [
     ("Endless Patience", M_TIME, "mas_time", "Boss time", 0, 5, [16], 3, 2, 0, 4, False),
     ("Flurry", M_SPD, "mas_spd", "Attacks per second", 1, 5, [14], 1, 1, 0, 8, False),
     ("Spellblade", M_SKILL, "mas_skill", "Skill damage", 2, 5, [14, 15], 8, 8, 0, 4, False),
-    ("Shadow Step", M_EVADE, "mas_evade", "Evasion", 3, 5, [15, 17], 5, 100, 0, 4, False),
+    ("Shadow Step", M_EVADE, "mas_evade", "Evasion", 3, 5, [15, 17], 5, 1, 0, 4, False),
     ("Deep Dreams", M_REWARD, "mas_reward", "Idle reward", 1, 6, [18, 19], 5, 8, 0, 5, False),
-    ("Undying Will", M_HEAL, "mas_heal", "Heal on skill", 2, 6, [20, 21], 5, 100, 0, 5, False),
+    ("Undying Will", M_HEAL, "mas_heal", "Heal on skill", 2, 6, [20, 21], 5, 1, 0, 5, False),
 ]
 
 

@@ -8,10 +8,12 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "ui/BlackBack.h"
+#include "ui/ModalQueue.h"
 
 LostManager::~LostManager() {
     engine::Scheduler::Cancel(_dieTask);
     engine::Scheduler::Cancel(_closeTask);
+    if (_modalQueue) _modalQueue->Forget(_panel);
 }
 
 void LostManager::Start() {
@@ -44,6 +46,20 @@ void LostManager::OpenLostPanel() {
         Close();
         return;
     }
+    if (_modalQueue && _panel) {
+        // The panel waits while another pop-up is up; its close button counts from its showing.
+        if (_waiting) return;
+        _waiting = true;
+        _modalQueue->Request(_panel, [this] {
+            _waiting = false;
+            ShowLostPanel();
+        });
+        return;
+    }
+    ShowLostPanel();
+}
+
+void LostManager::ShowLostPanel() {
     if (_closeButton && _closeButton->object()) {
         _closeButton->object()->SetActive(false);
         engine::Scheduler::Cancel(_closeTask);

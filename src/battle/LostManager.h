@@ -13,6 +13,8 @@ namespace engine::ui {
 class Button;
 }
 
+class ModalQueue;
+
 class LostManager final : public engine::Behaviour {
 public:
     using LostOfferType = LostOfferObject::LostOfferType;
@@ -25,6 +27,7 @@ public:
     engine::ui::Button* _closeButton = nullptr;
     float _rowSpacing = 0; // above 0: rows under one parent are stacked by sibling position
     bool _callboss = false;
+    ModalQueue* _modalQueue = nullptr; // optional: the panel waits its turn in it
 
     ~LostManager() override;
     void Start() override;
@@ -42,6 +45,9 @@ public:
     // The hints the defeat panel can give; the answers stand as they are for now.
 
 private:
+    void ShowLostPanel();
+
+    bool _waiting = false; // the panel waits its turn
     engine::Subscription _subs;
     engine::Scheduler::Id _dieTask = 0;
     engine::Scheduler::Id _closeTask = 0;

@@ -50,8 +50,25 @@ public:
     enum class DungeonType : int32_t { goldRush = 0, bossRush = 1, lairRaid = 2 };
     enum class GameMode : int32_t { standart = 0, bossRush = 1, goldRush = 2, lairRaid = 3, ghostEvent = 4 };
     enum class RewardType : int32_t { currency = 0, summonChest = 1, hero = 2, summon = 3 };
-    enum class BpQestType : int32_t { kill = 0, bossRush = 1, goldRush = 2, daily = 3, login = 4, idleReward = 5, summon = 6 };
-    enum class CollectionBoostType : int32_t { atkMlt = 0, atkAdd = 1, hpMlt = 2, hpAdd = 3, spd = 4, bossDmg = 5, critDmg = 6, petSpd = 7 };
+    enum class BpQestType : int32_t {
+        kill = 0,
+        bossRush = 1,
+        goldRush = 2,
+        daily = 3,
+        login = 4,
+        idleReward = 5,
+        summon = 6
+    };
+    enum class CollectionBoostType : int32_t {
+        atkMlt = 0,
+        atkAdd = 1,
+        hpMlt = 2,
+        hpAdd = 3,
+        spd = 4,
+        bossDmg = 5,
+        critDmg = 6,
+        petSpd = 7
+    };
     enum class RelicType : int32_t { book = 0, crystal = 1, egg = 2, carrot = 3, fan = 4, featherl = 5, potion = 6 };
     enum class ResearchType : int32_t { atk = 0, hp = 1, axeRecSPD = 2, axeLim = 3, fireflyMult = 4, researchSPD = 5 };
     enum class MineCellState : int32_t { full = 0, open = 1, clear = 2, damaged = 3 };
@@ -82,6 +99,13 @@ inline constexpr std::array<std::string_view, 18> kCurrencyTypeNames = {
     "powerGem", "skillPoint",   "ghostPassPoint", "ghostRoulette", "ghostCoin",  "ghostQuestPoint"};
 static_assert(static_cast<int>(EnumData::CurrencyType::ghostQuestPoint) + 1 == kCurrencyTypeNames.size());
 
+// The pet class members as written above, indexed by value: the item card names a pet's
+// classes this way (upper-cased).
+inline constexpr std::array<std::string_view, 12> kPetClassNames = {"nature", "cultist", "elemental", "toy",
+                                                                    "thing",  "necro",   "animal",    "insect",
+                                                                    "geanie", "reaper",  "warrior",   "fruit"};
+static_assert(static_cast<int>(EnumData::PetClass::fruit) + 1 == kPetClassNames.size());
+
 // The power-up market's row kinds; the value indexes GameData::pwData().pwItemsLvl.
 class PowerUpMarket;
 namespace powerup {
@@ -90,7 +114,4 @@ inline constexpr int kItemTypeCount = 8;
 } // namespace powerup
 
 // Plain integer index of an enumeration member.
-template <class E>
-constexpr int Idx(E e) {
-    return static_cast<int>(e);
-}
+template <class E> constexpr int Idx(E e) { return static_cast<int>(e); }

@@ -29,7 +29,7 @@ public:
     engine::Object* _locker = nullptr;
     engine::Object* _keyNotification = nullptr;
     engine::Object* _adNotification = nullptr;
-    std::string _keySprite = "icon_key", _adSprite = "icon_ad";
+    std::string _keySprite = "icon_key", _adSprite = "icon_gift";
     std::string _keyButtonSprite = "button_green", _adButtonSprite = "button_blue";
     int _maxLevel = 0;
 

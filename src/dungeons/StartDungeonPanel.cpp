@@ -107,7 +107,7 @@ void StartDungeonPanel::SetButtonStatus() {
         _action = Action::watch;
         if (_keyImage) _keyImage->sprite = _adSprite;
         if (_startButton) _startButton->sprite = _adButtonSprite;
-        SetText(_startLabel, "WATCH");
+        SetText(_startLabel, "BONUS ENTRY");
         SetText(_keyCountText, std::to_string(a) + of);
     } else {
         SetText(_keyCountText, "0" + of);

@@ -45,7 +45,7 @@ public:
     engine::ui::Image* _keyImage = nullptr;
     engine::ui::Button* _startButton = nullptr;
     engine::ui::Text* _startLabel = nullptr;
-    std::string _keySprite = "icon_key", _adSprite = "icon_ad";
+    std::string _keySprite = "icon_key", _adSprite = "icon_gift";
     std::string _buttonSprite = "button_green", _adButtonSprite = "button_blue";
     engine::ui::Text* _runTitle = nullptr; // on the cover shown during the run
     RewardAdService* _adService = nullptr;

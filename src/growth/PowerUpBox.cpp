@@ -9,8 +9,12 @@
 #include "engine/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ModalQueue.h"
 
-PowerUpBox::~PowerUpBox() { engine::Scheduler::Cancel(_hide); }
+PowerUpBox::~PowerUpBox() {
+    engine::Scheduler::Cancel(_hide);
+    if (_queue) _queue->Forget(_panel);
+}
 
 void PowerUpBox::Init() {
     if (_inited) return;
@@ -27,6 +31,28 @@ bool PowerUpBox::shown() const { return _panel && _panel->activeSelf(); }
 
 void PowerUpBox::ChangePower(double currentPwr, double changedPwr) {
     if (changedPwr == 0 || shown() || !_panel) return;
+    if (!_queue) {
+        Show(currentPwr, changedPwr);
+        return;
+    }
+    _waitTotal = currentPwr;
+    _waitChange += changedPwr;
+    if (_waiting) return;
+    _waiting = true;
+    // A passing notice: a reward or the defeat that comes while it shows takes its place.
+    _queue->Request(
+        _panel,
+        [this] {
+            _waiting = false;
+            const double change = _waitChange;
+            _waitChange = 0;
+            Show(_waitTotal, change);
+        },
+        false, [this] { Hide(); });
+}
+
+void PowerUpBox::Show(double currentPwr, double changedPwr) {
+    if (changedPwr == 0) return;
     _panel->SetActive(true);
     if (_currentText) _currentText->text = MyString::Suffixation(currentPwr);
     const bool gain = changedPwr > 0;
@@ -39,5 +65,12 @@ void PowerUpBox::ChangePower(double currentPwr, double changedPwr) {
         _changeText->color = gain ? _greenColor : _redColor;
     }
     // The pop-up lives for one play of its "start" track, on scaled time like the track.
-    _hide = engine::Scheduler::After(_showSeconds, engine::TimeKind::scaled, [this] { _panel->SetActive(false); });
+    engine::Scheduler::Cancel(_hide);
+    _hide = engine::Scheduler::After(_showSeconds, engine::TimeKind::scaled, [this] { Hide(); });
+}
+
+void PowerUpBox::Hide() {
+    engine::Scheduler::Cancel(_hide);
+    _hide = 0;
+    if (_panel) _panel->SetActive(false);
 }

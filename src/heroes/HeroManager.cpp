@@ -132,6 +132,7 @@ void HeroManager::RefreshObtain() {
         _obtainButton->object()->SetActive(!open);
         _obtainButton->interactable = !open && CanObtain(*_curHero);
     }
+    if (_obtainGift) _obtainGift->SetActive(!open && _curHero->_obtain.type == "ad");
     if (_obtainText) {
         _obtainText->object()->SetActive(!open);
         _obtainText->text = _curHero->_obtain.text;

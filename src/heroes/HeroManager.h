@@ -43,7 +43,8 @@ public:
     engine::ui::Text* _equipLabel = nullptr; // "EQUIP", or "ACTIVE" on the active hero
     engine::ui::Button* _obtainButton = nullptr;
     engine::ui::Text* _obtainText = nullptr;
-    engine::Object* _levelRow = nullptr; // hidden for a locked hero, where the obtain text shows
+    engine::Object* _obtainGift = nullptr; // on the obtain button of a hero that comes as a bonus
+    engine::Object* _levelRow = nullptr;   // hidden for a locked hero, where the obtain text shows
     engine::ui::Text* _nameText = nullptr;
     engine::ui::Text* _descriptionText = nullptr;
     engine::ui::Text* _activeText = nullptr; // the active hero's name

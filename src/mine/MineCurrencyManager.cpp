@@ -61,6 +61,9 @@ void MineCurrencyManager::ClampStocks() {
 
 void MineCurrencyManager::Init() {
     ClampStocks();
+    // A saved countdown longer than one interval would hold the next axe back for as long.
+    MineData& m = mine::Data();
+    m.axeRemaining = std::min(m.axeRemaining, std::max(1, DataCalculation::AxeRecoverySeconds()));
     if (_dateTimeManager) {
         _dateTimeManager->everySecondEvent += [this] { AxeRecovery(1); };
         _dateTimeManager->setTimeOffline += [this](int32_t seconds) { AxeRecovery(seconds); };

@@ -1,20 +1,12 @@
 // Mastery amounts, texts and bonuses, and the loading of the tree.
 #include "research/MasteryItem.h"
 
-#include <charconv>
-
 #include "core/GameData.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Services.h"
 
 namespace {
 using Type = EnumData::MasteryType;
-
-std::string Number(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
 } // namespace
 
 int64_t MasteryItem::GetValue(int lvl) const {
@@ -53,7 +45,8 @@ void MasteryItem::Apply(double amount) const {
         GameData::boostTimes += static_cast<float>(amount);
         return;
     case Type::healPerSkill:
-        GameData::boostHpPerSkill += share;
+        // The chances are rolled as whole percent: they take the amount itself.
+        GameData::boostHpPerSkill += static_cast<float>(amount);
         return;
     case Type::reward:
         GameData::boostIdleReward += share;
@@ -62,7 +55,7 @@ void MasteryItem::Apply(double amount) const {
         GameData::boostSkillAtk += share;
         return;
     case Type::evasion:
-        GameData::boostEvasion += share;
+        GameData::boostEvasion += static_cast<float>(amount); // whole percent, as heal on skill
         return;
     case Type::petSPD:
     case Type::moveSpd:
@@ -79,10 +72,6 @@ std::string MasteryItem::GetDescription(int level, bool isNext) const {
         return _description + " " + std::to_string(total) + " seconds";
     case Type::spd:
         return _description + " +" + std::to_string(total);
-    case Type::evasion:
-    case Type::healPerSkill:
-        // The chance is rolled in whole percent against a hundredth of the amount.
-        return _description + " " + Number(static_cast<double>(total) / 100) + "%";
     default:
         return _description + " " + std::to_string(total) + "%";
     }
@@ -98,6 +87,8 @@ std::vector<MasteryItem> LoadMasteryItems() {
         if (it._price < 1) throw engine::AssetError(at + "_price: must be at least 1");
         if (it._value < 0 || it._value > 100000 || it._startValue < 0 || it._startValue > 100000)
             throw engine::AssetError(at + "_value: amounts must lie in 0..100000");
+        if ((it._type == Type::evasion || it._type == Type::healPerSkill) && it.GetValue(it._lvCount) > 100)
+            throw engine::AssetError(at + "_value: a chance of more than 100% at the top level");
         for (int32_t need : it._needItems)
             if (need < 0 || need >= it._index)
                 throw engine::AssetError(at + "_needItems: " + std::to_string(need) +

@@ -38,6 +38,8 @@ void ResearchManager::Init() {
         rd.curentResearch = -1;
     rd.adCount = std::clamp(rd.adCount, 0, kSkipsPerDay);
     Rebuild(1);
+    // No step has more time left than it takes: a damaged save would block the tree for years.
+    if (running() >= 0) rd.progress = std::min(rd.progress, TimeOf(running()));
 
     if (_clock) {
         _clock->setTimeOffline += [this](int32_t seconds) { OnOffline(seconds); };

@@ -47,7 +47,7 @@ FlyBoxBanner* BuildBanner(Object& modals, MainScreen& screen, const FlyBoxAsset&
     const auto buttons = Layout(lay.TakeBottom(52)).Row(2, 16);
     banner->_watchButton = Layout::AddButton(*panel, "Claim", buttons[0], "button_green", "CLAIM", 22);
     Layout::AddImage(*banner->_watchButton->object(), "AdIcon",
-                     Layout(buttons[0]).Place({26, 26}, Layout::kLeft, {8, 0}), "icon_ad");
+                     Layout(buttons[0]).Place({26, 26}, Layout::kLeft, {8, 0}), "icon_gift");
     banner->_closeButton = Layout::AddButton(*panel, "Close", buttons[1], "button_red", "LATER", 22);
     banner->_adID = a._adID;
     banner->_rwType = a._rwType;

@@ -1,6 +1,7 @@
 // The Gear tab and the item card, laid out the way an editor would.
 #include "scene/GearPanels.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,14 @@ constexpr const char* kKindNames[] = {"Armour", "Weapons", "Pets", "Skills"};
 constexpr int kColumns = 8;
 constexpr float kCell = 56;
 
+// A pet class as the card names it: its member name in capitals.
+std::string ClassName(EnumData::PetClass c) {
+    const size_t i = static_cast<size_t>(Idx(c));
+    std::string name(i < kPetClassNames.size() ? kPetClassNames[i] : std::string_view("?"));
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return name;
+}
+
 struct CellView {
     Object* root = nullptr;
     Text* level = nullptr;
@@ -71,6 +80,9 @@ struct CardView {
          *speed = nullptr, *description = nullptr, *difference = nullptr;
     Image* bar = nullptr;
     Button *equipButton = nullptr, *removeButton = nullptr, *enhanceButton = nullptr;
+    // A pet's classes, one holder each: relics look for pets of a class.
+    std::array<Object*, 3> classHolders{};
+    std::array<Text*, 3> classTexts{};
 };
 
 // The views of the Gear tab; every refresh reads the manager and the saved records.
@@ -159,6 +171,12 @@ struct GearView {
         card.equip->text = obj ? obj->GetEquipInfo() : "";
         card.owned->text = obj ? obj->GetOwnedInfo() : "";
         card.speed->text = obj ? obj->GetSpeed() : "";
+        const auto& classes = item->pClass();
+        for (size_t i = 0; i < card.classHolders.size(); ++i) {
+            const bool shown = i < classes.size();
+            card.classHolders[i]->SetActive(shown);
+            if (shown) card.classTexts[i]->text = ClassName(classes[i]);
+        }
         const std::string own = obj ? obj->GetDescription() : "";
         card.description->text =
             !own.empty()
@@ -206,6 +224,13 @@ void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs
     const auto extra = Layout(lay.TakeTop(24, 6)).Row(2, 8);
     c.speed = Layout::AddText(*c.panel, "Speed", extra[0], "", 18, Align::left, kPale);
     c.difference = Layout::AddText(*c.panel, "Difference", extra[1], "", 18, Align::right);
+    const auto classRow = Layout(lay.TakeTop(24, 6)).Row(static_cast<int>(c.classHolders.size()), 8);
+    for (size_t i = 0; i < c.classHolders.size(); ++i) {
+        Image* chip = Layout::AddImage(*c.panel, "Class" + std::to_string(i), classRow[i], "row_back");
+        c.classHolders[i] = chip->object();
+        c.classTexts[i] = Layout::AddText(*chip->object(), "Label", classRow[i], "", 15, Align::center, kPale);
+        chip->object()->SetActive(false);
+    }
     c.description = Layout::AddText(*c.panel, "Description", lay.TakeTop(110, 6), "", 18, Align::left, kPale);
     c.description->wrap = true;
     const auto buttons = Layout(lay.TakeBottom(50)).Row(4, 8);

@@ -82,7 +82,10 @@ BlessingItem* BuildBlessingRow(Object& list, Rect r, int index, RewardAdService*
     item->_bar->fillMethod = engine::ui::FillMethod::horizontal;
     item->_timerText = Layout::AddText(*row, "Timer", cols[2], "00:00", 20, Align::right);
     item->_watchAd = Layout::AddButton(*row, "Watch", watch, "button_blue");
-    item->_cdTime = Layout::AddText(*item->_watchAd->object(), "Duration", watch, "", 18);
+    Layout::AddImage(*item->_watchAd->object(), "Gift", Layout(watch).Place({24, 24}, Layout::kLeft, {6, 0}),
+                     "icon_gift");
+    item->_cdTime =
+        Layout::AddText(*item->_watchAd->object(), "Duration", Layout(watch).Inset(28, 0, 2, 0).rect(), "", 18);
     item->_activete = Layout::AddImage(*row, "Active", Rect{r.x + 4, r.y + 4, 10, r.h - 8}, "marker_active")->object();
     item->_buttonIcon =
         Layout::AddImage(*item->_watchAd->object(), "Icon", Rect{watch.x + 4, watch.y + 4, 20, 20}, "icon_check")
@@ -181,6 +184,8 @@ GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButt
     refs.boost->_adManager = ads;
     refs.boost->_timeManager = clock;
     refs.speedButton = Layout::AddButton(*boostObj, "Speed", boostButton, "button_speed", "x2", 24);
+    Layout::AddImage(*refs.speedButton->object(), "Gift", Layout(boostButton).Place({24, 24}, Layout::kLeft, {6, 0}),
+                     "icon_gift");
     refs.speedFreeButton = Layout::AddButton(*boostObj, "Free", boostButton, "button_gold", "x2 FREE", 18);
     const Rect timer{boostButton.x, boostButton.y + boostButton.h + 2, boostButton.w, 20};
     refs.boost->_timerContainer = Layout::AddObject(*boostObj, "Timer", timer);

@@ -110,6 +110,9 @@ void BuildShown(HeroRefs& refs, Object& content, Rect row, NotificationItem* tab
     m._equipButton = refs.equip;
     m._equipLabel = refs.equip->object()->Find("Label")->GetComponent<Text>();
     m._obtainButton = refs.obtain;
+    m._obtainGift = Layout::AddImage(*refs.obtain->object(), "Gift", Layout(top).Place({20, 20}, Layout::kLeft, {4, 0}),
+                                     "icon_gift")
+                        ->object();
     m._nameText = Layout::AddText(content, "HeroName", lay.TakeTop(24, 2), "", 20, Align::left, kGold);
     m._nameText->bold = true;
     m._descriptionText = Layout::AddText(content, "HeroDescription", lay.rect(), "", 14, Align::left, kPale);

@@ -91,8 +91,8 @@ void BuildBonus(IdleRefs& refs, IdleReward& idle, Object& panel) {
     refs.handler->_bonusArea = tiles;
     refs.watch = Layout::AddButton(*sub, "IdleWatch", lay.Place({220, 54}, Layout::kBottom), "button_gold", "", 22);
     const Rect w = lay.Place({220, 54}, Layout::kBottom);
-    Layout::AddImage(*refs.watch->object(), "Icon", {w.x + 12, w.y + 11, 32, 32}, "icon_video");
-    Layout::AddText(*refs.watch->object(), "Label", Layout(w).Inset(44, 0, 8, 0).rect(), "WATCH", 24)->bold = true;
+    Layout::AddImage(*refs.watch->object(), "Icon", {w.x + 12, w.y + 11, 32, 32}, "icon_gift");
+    Layout::AddText(*refs.watch->object(), "Label", Layout(w).Inset(44, 0, 8, 0).rect(), "CLAIM", 24)->bold = true;
     refs.bonusClose = Layout::AddButton(*sub, "IdleBonusClose", Layout(r).Place({40, 40}, Layout::kTopRight, {-8, 8}),
                                         "button_close", "X", 22);
     refs.bonusClose->onClick += [sub] { sub->SetActive(false); };

@@ -17,6 +17,7 @@
 #include "ui/CurrencyUIItem.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
+#include "ui/ModalQueue.h"
 #include "ui/RayLockerBack.h"
 #include "ui/RewardPanel.h"
 
@@ -190,6 +191,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
                                           "button_close", "X", 24);
     auto* shell = canvas->AddComponent<MainScreen>();
     shell->_backdrop = refs.backdrop;
+    shell->_modalQueue = canvas->AddComponent<ModalQueue>();
+    shell->_modalQueue->_backdrop = refs.backdrop;
     BlackBack* bb = shell->AddModal(*sp, sp->Find("Back")->GetComponent<ui::Image>(), 0.2f);
     close->onClick += [bb] {
         if (Sounds::chooseSound) Sounds::chooseSound->ButtonClick(0);

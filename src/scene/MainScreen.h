@@ -15,6 +15,7 @@
 class BlackBack;
 class CloseToOut;
 class CurrencyUIItem;
+class ModalQueue;
 class MultiCloser;
 class RayLockerBack;
 class RewardPanel;
@@ -83,6 +84,7 @@ public:
     std::vector<MultiCloser*> _tabs;
     RayLockerBack* _backdrop = nullptr;
     BlackBack* _settingsPanel = nullptr;
+    ModalQueue* _modalQueue = nullptr;       // the line the pop-ups that come on their own wait in
     std::vector<CloseToOut*> _tapClosers;    // pop-ups that close on a tap outside
     std::vector<RewardPanel*> _rewardPopups; // over the tabs; Esc closes them once their OK shows
 

@@ -61,13 +61,14 @@ struct ToolAdData {
 struct ToolDef {
     CT type;
     const char* name;
+    const char* plural; // as a placement button names what it gives
     const char* icon;
     float delay;
     float work; // seconds of the tool's "start" track: through its last blow
 };
-constexpr ToolDef kTools[] = {{CT::axe, "Axe", "mine_axe", 0.25f, 0.45f},
-                              {CT::bomb, "Bomb", "mine_bomb", 0.35f, 0.6f},
-                              {CT::shears, "Shears", "mine_shears", 0.08f, 0.66f}};
+constexpr ToolDef kTools[] = {{CT::axe, "Axe", "AXES", "mine_axe", 0.25f, 0.45f},
+                              {CT::bomb, "Bomb", "BOMBS", "mine_bomb", 0.35f, 0.6f},
+                              {CT::shears, "Shears", "SHEARS", "mine_shears", 0.08f, 0.66f}};
 
 engine::ui::Sprite* AddSprite(Object& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size,
                               const std::string& id) {
@@ -329,7 +330,11 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
         const Rect adR = Layout(r).Inset(4).rect();
         info.adButton = Layout::AddButton(*o, "Ad", adR, "button_blue");
         Layout al(adR);
-        Layout::AddText(*info.adButton->object(), "Label", al.TakeTop(adR.h / 2), std::string("+") + def.name, 18);
+        Layout gives(al.TakeTop(adR.h / 2));
+        Layout::AddImage(*info.adButton->object(), "Icon",
+                         Layout(gives.TakeLeft(24, 0)).Place({20, 20}, Layout::kRight), "icon_gift");
+        Layout::AddText(*info.adButton->object(), "Label", gives.rect(),
+                        "+" + std::to_string(info.countPerAd) + " " + def.plural, 16);
         info.adCounttext = Layout::AddText(*info.adButton->object(), "Count", al.rect(), "2/2", 16);
         info.adButton->object()->SetActive(false);
         b->onClick += [tool] {
@@ -385,8 +390,11 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     Layout::AddText(*noAxe, "Text", nl.TakeTop(50, 6), "A new axe comes every few minutes.", 18, Align::center, kPale);
     refs.stocks->_neAxeAdButton = Layout::AddButton(*noAxe, "Watch", nl.TakeTop(56), "button_blue");
     Layout wl(refs.stocks->_neAxeAdButton->screenRect());
-    Layout::AddText(*refs.stocks->_neAxeAdButton->object(), "Label", wl.TakeTop(30),
-                    "+" + std::to_string(refs.stocks->_data[0].countPerAd) + " axes", 20);
+    Layout gives(wl.TakeTop(30));
+    Layout::AddImage(*refs.stocks->_neAxeAdButton->object(), "Icon", gives.Place({24, 24}, Layout::kLeft, {12, 0}),
+                     "icon_gift");
+    Layout::AddText(*refs.stocks->_neAxeAdButton->object(), "Label", gives.rect(),
+                    "+" + std::to_string(refs.stocks->_data[0].countPerAd) + " AXES", 20);
     refs.stocks->_neAxeAdCountText =
         Layout::AddText(*refs.stocks->_neAxeAdButton->object(), "Count", wl.rect(), "2/2", 16);
     engine::ui::Button* noClose = Layout::AddButton(

@@ -212,7 +212,8 @@ void BuildResearchPanel(ResearchRefs& refs, Object& panel) {
     info->_gemPriceText =
         Layout::AddText(*info->_gemButton->object(), "Price", Layout(rc[1]).Inset(36, 0, 4, 0).rect(), "", 22);
     info->_adButton = Layout::AddButton(*running, "ResearchAdSkip", rc[2], "button_gold");
-    Layout::AddText(*info->_adButton->object(), "Label", {rc[2].x, rc[2].y + 4, rc[2].w, 26}, "-30 min", 20);
+    Layout::AddImage(*info->_adButton->object(), "Icon", {rc[2].x + 6, rc[2].y + 6, 22, 22}, "icon_gift");
+    Layout::AddText(*info->_adButton->object(), "Label", {rc[2].x + 22, rc[2].y + 4, rc[2].w - 22, 26}, "-30 min", 20);
     info->_adCountText =
         Layout::AddText(*info->_adButton->object(), "Count", {rc[2].x, rc[2].y + 30, rc[2].w, 24}, "4/4", 18);
     running->SetActive(false);

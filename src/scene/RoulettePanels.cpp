@@ -113,9 +113,9 @@ RouletteRefs BuildRoulette(Object& canvas, Object& modals, MainScreen& screen, O
         Layout::AddText(*panel, "Count", lay.TakeBottom(28, 2), "(DAILY REMAINING COUNT 0)", 18, Align::center, kPale);
     const auto cells = Layout(buttons).Row(2, 16);
     refs.spin = Layout::AddButton(*panel, "Spin", cells[0], "button_green", "FREE SPIN", 22);
-    refs.watch = Layout::AddButton(*panel, "Watch", cells[1], "button_blue", "SPIN", 22);
+    refs.watch = Layout::AddButton(*panel, "Watch", cells[1], "button_blue", "BONUS SPIN", 20);
     Layout::AddImage(*refs.watch->object(), "AdIcon", Layout(cells[1]).Place({28, 28}, Layout::kLeft, {10, 0}),
-                     "icon_ad");
+                     "icon_gift");
     NotificationItem* freeBadge =
         Badge(*refs.spin->object(), "Badge", {cells[0].x + cells[0].w - 18, cells[0].y - 6, 22, 22});
     NotificationItem* watchBadge =

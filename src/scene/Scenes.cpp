@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "battle/EnemyBase.h"
 #include "battle/LostManager.h"
+#include "growth/PowerUpBox.h"
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/FeatureLocks.h"
@@ -105,11 +106,14 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         // closes it, and so does a tap outside once its close button has come.
         if (Object* lost = shared->battle.lostPanel)
             shared->screen.screen->AddModal(*lost, lost->GetComponent<engine::ui::Image>(), LostManager::kCloseDelay);
+        // The defeat, the rewards and the power pop-up take turns.
+        if (shared->battle.lostManager) shared->battle.lostManager->_modalQueue = shared->screen.screen->_modalQueue;
         AddSaveWarning(*shared->screen.canvas);
     });
     steps.push_back([shared](Object& root) {
         // The counters are on the shell; this display keeps the reward pop-ups.
         RewardPanel* popup = BuildRewardPopup(*shared->screen.popups);
+        popup->_queue = shared->screen.screen->_modalQueue;
         shared->screen.screen->_rewardPopups.push_back(popup);
         Object* obj = root.Find("Managers")->CreateChild("CurrencyManager");
         obj->SetActive(false);
@@ -130,6 +134,7 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         market.h -= kResearchEntryHeight;
         shared->growth = BuildGrowth(*power.content, market, *shared->screen.popups, Rect{424, 88, 106, 40},
                                      *root.Find("Managers"), shared->ads, shared->clock);
+        if (shared->growth.powerBox) shared->growth.powerBox->_queue = shared->screen.screen->_modalQueue;
         shared->research = BuildResearch(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *power.content,
                                          Rect{market.x, market.y + market.h + 6, market.w, kResearchEntryHeight - 6},
                                          power.badge->Find("Dot")->GetComponent<NotificationItem>(),

@@ -112,7 +112,7 @@ ShopRefs BuildShop(const PanelRefs& shop, NotificationItem* tabBadge, Object& ma
 
     // The three gifts fill the panel under one line of title.
     Layout lay(shop.contentRect);
-    Layout::AddText(*shop.content, "FreeTitle", lay.TakeTop(26, 4), "Free gifts: one a day, three more by watching", 18,
+    Layout::AddText(*shop.content, "FreeTitle", lay.TakeTop(26, 4), "Free gifts: one a day, three more as bonuses", 18,
                     Align::left, kGold)
         ->bold = true;
     for (size_t i = 0; i < std::size(kGifts); ++i) {
@@ -138,9 +138,10 @@ ShopRefs BuildShop(const PanelRefs& shop, NotificationItem* tabBadge, Object& ma
         gift->_freeBadge = Dot(*gift->_freeButton->object(), cells[0], tabBadge);
         gift->_adButton = Layout::AddButton(*row, "Watch", cells[1], "button_gold");
         Layout::AddImage(*gift->_adButton->object(), "Icon",
-                         {cells[1].x + 8, cells[1].y + (cells[1].h - 28) / 2, 28, 28}, "icon_video");
-        gift->_adText =
-            Layout::AddText(*gift->_adButton->object(), "Label", Layout(cells[1]).Inset(36, 0, 4, 0).rect(), "3/3", 22);
+                         {cells[1].x + 8, cells[1].y + (cells[1].h - 28) / 2, 28, 28}, "icon_gift");
+        Layout bonus(Layout(cells[1]).Inset(36, 2, 4, 2));
+        Layout::AddText(*gift->_adButton->object(), "Gives", bonus.TakeTop(cells[1].h / 2 - 4), "BONUS", 16);
+        gift->_adText = Layout::AddText(*gift->_adButton->object(), "Label", bonus.rect(), "3/3", 18);
         gift->_adText->bold = true;
         gift->_adBadge = Dot(*gift->_adButton->object(), cells[1], tabBadge);
         refs.gifts.push_back(gift);

@@ -82,7 +82,10 @@ void BuildRow(Object& content, Rect r, int group, SummonManager& m, SummonRefs& 
     Object* adHolder = Layout::AddObject(*row, "AdHolder", adRect);
     ad._button = Layout::AddButton(*adHolder, "Ad", adRect, "button_blue");
     Layout adLay(adRect);
-    Layout::AddText(*ad._button->object(), "Label", adLay.TakeTop(adRect.h / 2), "FREE", 18);
+    Layout top(adLay.TakeTop(adRect.h / 2));
+    Layout::AddImage(*ad._button->object(), "Icon", Layout(top.TakeLeft(22, 0)).Place({18, 18}, Layout::kRight),
+                     "icon_gift");
+    Layout::AddText(*ad._button->object(), "Label", top.rect(), "FREE", 18);
     ad._countText = Layout::AddText(*ad._button->object(), "Count", adLay.rect(), "(0/3)", 16);
     ad._timerText = Layout::AddText(*adHolder, "Timer", adRect, "", 18, Align::center, kGold);
     ad._timerText->object()->SetActive(false);
@@ -160,7 +163,9 @@ void BuildAdPopup(Object& popups, MainScreen& screen, SummonManager& m, SummonRe
     auto* size = Layout::AddText(*panel, "Size", lay.TakeTop(28, 2), "X10", 24);
     auto* next = Layout::AddText(*panel, "Next", lay.TakeTop(22, 6), "NEXT SUMMON 11", 16, Align::center, kPale);
     const auto buttons = Layout(lay.TakeBottom(44)).Row(2, 10);
-    refs.adWatch = Layout::AddButton(*panel, "Watch", buttons[0], "button_blue", "WATCH", 20);
+    refs.adWatch = Layout::AddButton(*panel, "Watch", buttons[0], "button_blue", "SUMMON", 20);
+    Layout::AddImage(*refs.adWatch->object(), "Icon", Layout(buttons[0]).Place({24, 24}, Layout::kLeft, {6, 0}),
+                     "icon_gift");
     auto* close = Layout::AddButton(*panel, "Close", buttons[1], "button_close", "CLOSE", 20);
     close->onClick += [bb] { bb->Close(); };
     auto current = std::make_shared<SummonForAd*>(nullptr);

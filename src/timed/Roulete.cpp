@@ -89,8 +89,10 @@ void Roulete::Init() {
 }
 
 void Roulete::ClampState() {
-    // A hand-edited save may hold any count: the day never gives more than the authored spins.
+    // A hand-edited save may hold any count: the day never gives more than the authored spins,
+    // and no wait is longer than the cooldown itself.
     GameData::roulette.adCount = std::clamp(GameData::roulette.adCount, 0, std::max(0, _adCount));
+    GameData::roulette.reloadTime = std::min(GameData::roulette.reloadTime, std::max(0, _reloadSeconds));
 }
 
 void Roulete::ShowCount() {
@@ -193,6 +195,7 @@ void Roulete::GetReward() {
 void Roulete::ADTimer(int seconds) {
     if (_isRoll) return;
     RouleteData& r = GameData::roulette;
+    if (seconds < 0) seconds = 0; // a clock set back lengthens no wait
     r.reloadTime = SafeMath::Sub(r.reloadTime, seconds);
     const bool waiting = r.reloadTime > 0 && r.adCount > 0;
     if (_timer) _timer->SetActive(waiting);

@@ -6,6 +6,7 @@
 #include "engine/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ModalQueue.h"
 
 namespace {
 // The hint waits so that the tap that earned the reward does not dismiss it unseen.
@@ -14,6 +15,7 @@ constexpr double kTapToCloseAfter = 1.0;
 
 RewardPanel::~RewardPanel() {
     if (_tapTimer) engine::Scheduler::Cancel(_tapTimer);
+    if (_queue) _queue->Forget(panel());
 }
 
 engine::Object* RewardPanel::panel() { return _panel ? _panel : object(); }
@@ -27,7 +29,19 @@ std::string RewardPanel::CountText(int count) {
 
 void RewardPanel::SetData(const std::string& icon, int count, const std::string& caption) {
     _rData.push_back(RewardData{icon, count, caption});
-    ShowFirst();
+    if (!_queue) {
+        ShowFirst();
+        return;
+    }
+    // Rewards that come while one shows or waits follow it; the first waits for any other
+    // pop-up that is up.
+    if (_rData.size() > 1) return;
+    _queue->Request(
+        panel(),
+        [this] {
+            if (!_rData.empty()) ShowFirst();
+        },
+        true);
 }
 
 void RewardPanel::ShowFirst() {

@@ -17,6 +17,8 @@ class Text;
 } // namespace ui
 } // namespace engine
 
+class ModalQueue;
+
 class RewardPanel final : public engine::Behaviour {
 public:
     struct RewardData {
@@ -30,6 +32,7 @@ public:
     engine::Object* _tapToClose = nullptr;
     engine::SkeletonAnimation* _animation = nullptr; // optional
     engine::Object* _panel = nullptr;                // null: this object
+    ModalQueue* _queue = nullptr;                    // optional: the pop-up waits its turn in it
 
     ~RewardPanel() override;
 

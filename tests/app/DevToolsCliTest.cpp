@@ -2,10 +2,18 @@
 // its JSON read back, and --grant in a headless run.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "HeadlessRunTest.h"
+#include "balance/DataCalculation.h"
+#include "core/GameData.h"
+#include "engine/Analytics.h"
+#include "engine/Prefs.h"
+#include "app/common/GameHost.h"
+#include "scene/GameStatics.h"
+#include "scene/TestHost.h"
 
 namespace {
 
@@ -84,6 +92,76 @@ TEST_F(DevToolsCliTest, ASaveIsReadAndLeftAsItWas) {
     EXPECT_EQ(j["levels"][0]["summon"]["pets"]["summonLevel"], 2);
     // Nothing written: the same one file, byte for byte.
     EXPECT_EQ(Read("auto.json"), save);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// The figures of a save are the game's own: every pet owned at level 100, a worn weapon,
+// mastery and research levels all reach the hero, the coins and the boss time, as they do
+// when the game starts on that save.
+TEST_F(DevToolsCliTest, ASaveShowsTheFiguresTheGameItselfUses) {
+    nlohmann::json save = {
+        {"sLevel", {{"wave", 0}, {"level", 1200}}},
+        {"sMastery", {{"skillPoint", 0}, {"level", {5, 5, 3, 0, 0, 0, 0, 0, 3}}}},
+        {"sResearchData", {{"progress", 0}, {"curentResearch", -1}, {"adCount", 4}, {"level", {3}}}}};
+    nlohmann::json kinds = nlohmann::json::array();
+    for (int k = 0; k < 4; ++k) {
+        nlohmann::json info = nlohmann::json::array();
+        for (int i = 0; i < 43; ++i)
+            info.push_back({{"level", k == 2 ? 100 : (k == 1 && i == 3 ? 7 : 0)},
+                            {"count", 0},
+                            {"isEqip", k == 1 && i == 3},
+                            {"cellNumber", 0}});
+        kinds.push_back({{"info", info}, {"count", 0}});
+    }
+    save["sSummonData"] = kinds;
+    const std::string text = save.dump();
+    std::ofstream(dir / "auto.json") << text;
+    Output r = Balance("--json --save-dir '" + dir.path().string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("the save's level 1200 is past the table's end; showing level 1000"), std::string::npos)
+        << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+
+    // The same save, started the way the game starts.
+    engine::MemoryPrefs prefs;
+    engine::MemoryAnalyticsSink sink;
+    prefs.values["auto"] = text;
+    scene::HostConfig cfg = TestHostConfig(prefs, sink);
+    cfg.autoplay = false;
+    double damage = 0, health = 0, power = 0, coins = 0;
+    int bossTime = 0;
+    {
+        scene::GameHost host(cfg);
+        host.Start();
+        for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
+        ASSERT_TRUE(host.mainSceneReady());
+        damage = DataCalculation::PlayerDamage();
+        health = DataCalculation::PlayerHealth();
+        power = DataCalculation::TotalPower();
+        GameData::level.level = 5;
+        coins = DataCalculation::MoneyPerKill(false);
+        bossTime = DataCalculation::BossLifeTime();
+    }
+    scene::ResetGameStatics();
+    EXPECT_GT(damage, 1000) << "a hundred levels of every pet";
+    EXPECT_DOUBLE_EQ(j["hero"]["damage"].get<double>(), damage);
+    EXPECT_DOUBLE_EQ(j["hero"]["health"].get<double>(), health);
+    EXPECT_DOUBLE_EQ(j["hero"]["totalPower"].get<double>(), power);
+    // The default rows and the save's own level, shown at the table's end.
+    std::map<int, nlohmann::json> rows;
+    for (const auto& l : j["levels"]) rows[l["level"].get<int>()] = l;
+    ASSERT_EQ(rows.count(5), 1u);
+    ASSERT_EQ(rows.count(200), 1u);
+    EXPECT_EQ(rows.rbegin()->first, 1000);
+    EXPECT_DOUBLE_EQ(rows[5]["rewards"]["coinsPerKill"].get<double>(), coins);
+    EXPECT_EQ(rows[5]["battle"]["bossTime"], bossTime);
+    // Dungeon rows stop at the last level a player can reach in each dungeon.
+    const auto& far = rows[200]["rewards"];
+    EXPECT_EQ(far["goldRush"]["dungeonLevel"], 139);
+    EXPECT_EQ(far["bossRush"]["dungeonLevel"], 99);
+    EXPECT_EQ(far["lairRaid"]["dungeonLevel"], 99);
+    // Still read only.
+    EXPECT_EQ(Read("auto.json"), text);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 

@@ -41,7 +41,7 @@ struct Group {
 };
 
 std::vector<Group> Groups() {
-    std::vector<std::string> dungeon = {"icon_key", "icon_ad", "icon_check"};
+    std::vector<std::string> dungeon = {"icon_key", "icon_gift", "icon_check"};
     for (const char* key : {"keyIcon", "flagIcon", "currencySprite"})
         for (auto& id : Field("Dungeons/dungeons.json", key)) dungeon.push_back(id);
     std::sort(dungeon.begin(), dungeon.end());

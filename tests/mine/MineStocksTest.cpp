@@ -155,6 +155,24 @@ TEST_F(MineStocksTest, SavedIndexesPastTheTablesAreClamped) {
     EXPECT_EQ(GameData::mineData->axeUsed, 2147483647);
 }
 
+// A saved countdown longer than one interval would hold the next axe back for years: it
+// is held to the interval at start-up, and the text shows at most that.
+TEST_F(MineStocksTest, ASavedCountdownIsHeldToOneInterval) {
+    for (int32_t saved : {INT32_MAX, 901, 900, 899, 2}) {
+        SCOPED_TRACE(saved);
+        Restart();
+        auto m = std::make_shared<MineData>();
+        m->items.assign(60, MineItemData{1, 0});
+        m->axe = 5;
+        m->axeRemaining = saved;
+        GameData::mineData = m;
+        Build(SmallItems());
+        EXPECT_EQ(GameData::mineData->axeRemaining, std::min(saved, 900));
+        stocks->AxeRecovery(1);
+        EXPECT_EQ(stocks->_remainigAxeText->text, MyString::GetMS(std::min(saved, 900) - 1));
+    }
+}
+
 TEST_F(MineStocksTest, TheClockCreditsAxesOfflineAndRefillsOnANewDay) {
     // A game saved yesterday evening with 5 axes and 100 s to the next one.
     GameData::dateValue.lastDayInGame = clock.DayNumber() - 1;

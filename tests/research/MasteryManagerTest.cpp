@@ -31,12 +31,64 @@ TEST_F(MasteryManagerTest, DescriptionsSpeakInTheBonusUnit) {
         const char* expected;
     } cases[] = {{MT::timeLimit, 2, "Bonus 4 seconds"},
                  {MT::goldObtain, 3, "Bonus 6%"},
-                 {MT::evasion, 100, "Bonus 2%"},
-                 {MT::healPerSkill, 50, "Bonus 1%"},
+                 {MT::evasion, 1, "Bonus 2%"},
+                 {MT::healPerSkill, 3, "Bonus 6%"},
                  {MT::spd, 1, "Bonus +2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(Mastery(0, c.type, 5, c.value, 0, 1).GetDescription(2, false), c.expected);
+    }
+}
+
+// Evasion and heal on skill are chances in whole percent, Flurry adds whole attacks per
+// second: in the authored tree the amount, the text and what the battle reads are one number.
+TEST_F(MasteryManagerTest, AuthoredChancesAndAttackSpeedReadAsTheyAct) {
+    struct Case {
+        MT type;
+        const char* unit;
+        std::function<double()> effect; // in the text's unit
+    } cases[] = {
+        {MT::evasion, "%", [] { return GameData::boostEvasion; }},
+        {MT::healPerSkill, "%", [] { return GameData::boostHpPerSkill; }},
+        {MT::spd, "", [] { return GameData::boostTimes; }},
+    };
+    const std::vector<MasteryItem> tree = LoadMasteryItems();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Idx(c.type));
+        int found = 0;
+        for (const MasteryItem& it : tree) {
+            if (it._type != c.type) continue;
+            SCOPED_TRACE(it._mName);
+            ++found;
+            // A fresh game for each item, its prerequisites maxed with theirs.
+            if (mastery) mastery->object()->Destroy();
+            Step(0.02);
+            scene::ResetGameStatics();
+            MasteryManager& m = StartMasteryManager(tree);
+            std::function<void(int)> maxOut = [&](int i) {
+                const MasteryItem& need = m._base[static_cast<size_t>(i)];
+                for (const int n : need._needItems) maxOut(n);
+                while (!m.IsFull(i)) {
+                    Points(need._price);
+                    ASSERT_TRUE(m.Enhance(i));
+                }
+            };
+            for (const int need : it._needItems) maxOut(need);
+            const double before = c.effect();
+            const float speed = DataCalculation::PlayerHitPerSeconds();
+            Points(it._price);
+            ASSERT_TRUE(m.Enhance(it._index));
+            // One level: the authored amount is what the text shows and what the battle gets.
+            const std::string sign = c.type == MT::spd ? "+" : "";
+            EXPECT_EQ(it.GetDescription(1, false), it._description + " " + sign + std::to_string(it._value) + c.unit);
+            EXPECT_NEAR(c.effect() - before, it._value, 1e-4);
+            if (c.type == MT::spd) {
+                EXPECT_NEAR(DataCalculation::PlayerHitPerSeconds() - speed, it._value, 1e-4);
+            } else {
+                EXPECT_LE(it.GetValue(it._lvCount), 100) << "a chance stays a chance";
+            }
+        }
+        EXPECT_GT(found, 0);
     }
 }
 
@@ -79,10 +131,10 @@ TEST_F(MasteryManagerTest, EveryTypeReachesItsBonusAndARestartRebuildsIt) {
         {MT::exp, [] { return GameData::boostHeroExp; }, 0.15},
         {MT::timeLimit, [] { return GameData::boostBossTime; }, 15},
         {MT::spd, [] { return GameData::boostTimes; }, 15},
-        {MT::healPerSkill, [] { return GameData::boostHpPerSkill; }, 0.15},
+        {MT::healPerSkill, [] { return GameData::boostHpPerSkill; }, 15},
         {MT::reward, [] { return GameData::boostIdleReward; }, 0.15},
         {MT::skillAtk, [] { return GameData::boostSkillAtk; }, 0.15},
-        {MT::evasion, [] { return GameData::boostEvasion; }, 0.15},
+        {MT::evasion, [] { return GameData::boostEvasion; }, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Idx(c.type));

@@ -164,7 +164,7 @@ TEST_F(ResearchManagerTest, AStepThatEndedWhileAwayIsCollectedOnceByTheOfflineRe
 }
 
 TEST_F(ResearchManagerTest, TimeAwayShorterThanTheStepOnlyCountsDown) {
-    GameData::researchData.level = {0, 0};
+    GameData::researchData.level = {1, 0}; // the second step, of 400 s
     GameData::researchData.curentResearch = 0;
     GameData::researchData.progress = 300;
     Small();
@@ -197,6 +197,24 @@ TEST_F(ResearchManagerTest, ADamagedSaveIsClampedToTheTree) {
         EXPECT_EQ(GameData::researchData.curentResearch, c.expectedCurrent);
         EXPECT_GE(GameData::researchData.level.size(), 2u);
         EXPECT_GE(GameData::researchData.level.size(), c.levels.size());
+    }
+}
+
+// A saved time left longer than the running step takes is held to the step's time: the
+// tree is not blocked for years, the timer and gem price read as for a fresh start.
+TEST_F(ResearchManagerTest, SavedTimeLeftIsHeldToTheStepsTime) {
+    struct Case {
+        int32_t saved, loaded;
+    } cases[] = {{2147483647, 400}, {401, 400}, {400, 400}, {399, 399}, {-20, -20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        scene::ResetGameStatics();
+        GameData::researchData.level = {1, 0};
+        GameData::researchData.curentResearch = 0;
+        GameData::researchData.progress = c.saved;
+        ResearchManager& m = Small();
+        EXPECT_EQ(GameData::researchData.progress, c.loaded);
+        EXPECT_LE(m.GetGemPrice(), 200); // the whole step at its gem price
     }
 }
 

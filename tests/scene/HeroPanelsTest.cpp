@@ -153,9 +153,11 @@ TEST_F(HeroPanelsTest, ALockedHeroShowsHowItIsObtainedAndIsBoughtForGems) {
     EXPECT_TRUE(Find(kTab + "HeroEquip")->activeSelf());
     EXPECT_TRUE(Btn("HeroEquip")->interactable);
 
-    // The video hero comes through the placement service.
+    // The bonus hero comes through the placement service, with the gift on the button.
+    EXPECT_FALSE(Find(kTab + "HeroObtain/Gift")->activeSelf());
     Tap(*Btn("Hero_3"));
-    EXPECT_EQ(TextOf(kTab + "ObtainInfo"), "Watch a video to recruit");
+    EXPECT_EQ(TextOf(kTab + "ObtainInfo"), "A bonus hero: recruit her free");
+    EXPECT_TRUE(Find(kTab + "HeroObtain/Gift")->activeSelf());
     Tap(*Btn("HeroObtain"));
     EXPECT_TRUE(GameData::heroes()[3].isOpen);
 }

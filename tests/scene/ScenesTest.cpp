@@ -103,6 +103,54 @@ TEST_F(ScenesTest, ATapOutsideClosesOnlyTheTopPanel) {
     EXPECT_FALSE(DefeatShown());
 }
 
+// One pop-up at a time: the defeat panel and the power pop-up that come while a reward
+// pop-up is up wait until it closes, and a reward that comes during the defeat waits for it.
+TEST_F(ScenesTest, PopUpsThatComeOnTheirOwnWaitForTheOneThatIsUp) {
+    Boot();
+    engine::Object* reward = Find("Canvas/Popups/RewardPopup/Panel");
+    engine::Object* power = Find("Canvas/Popups/PowerBox/Panel");
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(power, nullptr);
+    Step(4); // the start's own pop-ups are over
+    ASSERT_FALSE(power->activeSelf());
+
+    EventManager::ShowReward.Raise("coin", 3);
+    ASSERT_TRUE(reward->activeInHierarchy());
+    EventManager::PlayerDie.Raise();
+    EventManager::ChangePower.Raise(500, 40);
+    Step(0.5);
+    EXPECT_FALSE(DefeatShown()) << "the defeat waits for the reward";
+    EXPECT_FALSE(power->activeSelf()) << "so does the power";
+    Step(1);
+    ASSERT_TRUE(Shell()->CloseTop()); // the reward's OK
+    Step(0.1);
+    EXPECT_FALSE(reward->activeSelf());
+    EXPECT_TRUE(DefeatShown()) << "first come, first shown";
+    EXPECT_FALSE(power->activeSelf());
+
+    // A reward during the defeat waits for it too, and goes before the power notice.
+    EventManager::ShowReward.Raise("gem", 5);
+    Step(0.1);
+    EXPECT_FALSE(reward->activeSelf());
+    Step(2.1);
+    ASSERT_EQ(Tap(*CloseButton()), CloseButton());
+    Step(0.1);
+    EXPECT_FALSE(DefeatShown());
+    ASSERT_TRUE(reward->activeInHierarchy());
+    EXPECT_EQ(reward->Find("Count")->GetComponent<engine::ui::Text>()->text, "x5");
+    EXPECT_FALSE(power->activeSelf());
+    Step(1.1);
+    ASSERT_TRUE(Shell()->CloseTop());
+    Step(0.1);
+    EXPECT_TRUE(power->activeSelf()) << "the power, last";
+    EXPECT_EQ(power->Find("Change")->GetComponent<engine::ui::Text>()->text, "+40");
+
+    // A reward that comes while the power notice passes takes its place at once.
+    EventManager::ShowReward.Raise("coin", 7);
+    EXPECT_FALSE(power->activeSelf());
+    EXPECT_TRUE(reward->activeInHierarchy());
+}
+
 // A reward pop-up floats over the open tab: Esc closes it first, once its OK has shown.
 TEST_F(ScenesTest, EscClosesAShownRewardBeforeTheOpenTab) {
     Boot();

@@ -112,6 +112,43 @@ TEST_F(SummonPanelsTest, EquippedGearIsWornAgainAfterARestart) {
     EXPECT_DOUBLE_EQ(kind == EnumData::SummonType::armour ? GameData::boostHealth : GameData::boostDamage, boost);
 }
 
+// The card names a pet's classes, so that a player can tell which pets a relic asks for;
+// gear has none and shows no class.
+TEST_F(SummonPanelsTest, TheItemCardNamesAPetsClasses) {
+    Boot();
+    OpenTab("EquipmentTab");
+    engine::Object* card = Find("Canvas/Popups/ItemCard");
+    ASSERT_NE(card, nullptr);
+    struct Case {
+        const char* tab;
+        const char* grid;
+        int item;
+        std::vector<std::string> classes;
+    } cases[] = {{"PetsTab", "PetsGrid", 10, {"TOY", "WARRIOR"}},
+                 {"PetsTab", "PetsGrid", 12, {"INSECT"}},
+                 {"PetsTab", "PetsGrid", 0, {"NATURE", "ANIMAL"}},
+                 {"WeaponsTab", "WeaponsGrid", 0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.item));
+        ASSERT_NE(Tap(*Get<Button>(kGear + c.tab)), nullptr);
+        auto* item = Get<Button>(kGear + c.grid + "/Item_" + std::to_string(c.item));
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(Tap(*item), item);
+        Step(0.1);
+        ASSERT_TRUE(card->activeInHierarchy());
+        for (size_t i = 0; i < 3; ++i) {
+            engine::Object* holder = card->Find("Class" + std::to_string(i));
+            ASSERT_NE(holder, nullptr);
+            EXPECT_EQ(holder->activeSelf(), i < c.classes.size());
+            if (i < c.classes.size()) {
+                EXPECT_EQ(holder->Find("Label")->GetComponent<Text>()->text, c.classes[i]);
+            }
+        }
+        ASSERT_NE(Tap(*card->Find("Close")->GetComponent<Button>()), nullptr);
+        Step(0.1);
+    }
+}
+
 } // namespace
 
 // Pressed buttons of both screens and their pop-ups click; a paid summon rings as a purchase.

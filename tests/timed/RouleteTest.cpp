@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "GameFixture.h"
+#include "core/DateTimeManager.h"
 #include "core/GameData.h"
 #include "engine/Analytics.h"
 #include "engine/ui/Button.h"
@@ -204,6 +205,45 @@ TEST_F(RouleteTest, ADamagedSaveNeitherOverflowsNorGivesExtraSpins) {
     wheel->Spin();
     ASSERT_TRUE(RunSpin());
     EXPECT_EQ(GameData::roulette.adCount, 0);
+}
+
+// A clock set back reports negative time away: the wait must not grow by it.
+TEST_F(RouleteTest, AClockSetBackAddsNothingToTheWait) {
+    auto* clockObj = Scene().CreateChild("Clock")->AddComponent<DateTimeManager>();
+    wheel->_clock = clockObj;
+    auto* timerText = timer->AddComponent<engine::ui::Text>();
+    wheel->_timerText = timerText;
+    GameData::roulette = {true, 3, 3};
+    wheel->Init();
+    for (int32_t back : {-3600, -18'000'000, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(back);
+        GameData::roulette.reloadTime = 3;
+        clockObj->setTimeOffline.Raise(back);
+        EXPECT_EQ(GameData::roulette.reloadTime, 3);
+        EXPECT_EQ(timerText->text, "00:03");
+    }
+}
+
+// A saved wait longer than the cooldown itself is held to the cooldown; shorter ones and
+// waits run past zero stay as saved.
+TEST_F(RouleteTest, ASavedWaitIsHeldToTheCooldown) {
+    struct Case {
+        int32_t saved, loaded;
+    };
+    const int32_t cooldown = Roulete::LoadData()._reloadSeconds;
+    const Case cases[] = {{std::numeric_limits<int32_t>::max(), cooldown},
+                          {cooldown + 1, cooldown},
+                          {cooldown, cooldown},
+                          {cooldown - 1, cooldown - 1},
+                          {-50, -50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        GameData::roulette = {true, 3, c.saved};
+        Roulete* w = Scene().CreateChild("Wheel")->AddComponent<Roulete>();
+        w->SetData(Roulete::LoadData());
+        w->Init();
+        EXPECT_EQ(GameData::roulette.reloadTime, c.loaded);
+    }
 }
 
 TEST_F(RouleteTest, APressWhileTheWheelTurnsDrawsNothingNew) {

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/common/Options.h"
@@ -17,10 +18,14 @@
 #include "core/LoadData.h"
 #include "core/MyString.h"
 #include "core/SaveData.h"
+#include "dungeons/DungeHandler.h"
+#include "dungeons/DungeonAsset.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
 #include "engine/Prefs.h"
 #include "engine/Services.h"
+#include "engine/Analytics.h"
+#include "app/common/GameHost.h"
 #include "scene/GameStatics.h"
 
 namespace app {
@@ -36,8 +41,6 @@ constexpr std::array<const char*, powerup::kItemTypeCount> kPowerUpNames = {"atk
 constexpr std::array<const char*, DataCalculation::kRarityCount> kRarityNames = {
     "common", "uncommon", "rare", "epic", "legenadry", "mythic", "exotic"};
 constexpr std::array<const char*, 4> kSummonNames = {"armour", "weapon", "pets", "skills"};
-// The last dungeon level each reward table holds, by DungeonType.
-constexpr std::array<int, 3> kDungeonLastLevel = {199, 149, 99};
 constexpr std::array<const char*, 3> kDungeonNames = {"gold rush", "boss rush", "lair raid"};
 const std::vector<int> kDefaultLevels = {0, 1, 5, 10, 25, 50, 100, 200};
 
@@ -258,27 +261,50 @@ std::optional<BalanceOptions> Parse(const std::vector<std::string>& args, std::s
 
 // ---- State ----
 
-// The save of the directory into GameData, without writing anything there: a damaged text
-// falls back to the backup as at start-up, but nothing is kept aside or replaced.
-bool LoadSave(const std::string& dir, bool& found, std::string& error) {
+// The save text of the directory, without writing anything there: a damaged text falls
+// back to the backup as at start-up, but nothing is kept aside or replaced.
+bool ReadSave(const std::string& dir, std::optional<std::string>& text, std::string& error) {
     engine::FilePrefs prefs(dir);
-    found = false;
-    const auto text = prefs.Get("auto");
+    text = prefs.Get("auto");
     if (!text) return true;
-    found = true;
     SaveData record;
-    if (!LoadData::Parse(*text, record, error)) {
-        std::string backupError;
-        const auto backup = prefs.GetBackup("auto");
-        if (!backup || !LoadData::Parse(*backup, record, backupError)) {
-            error = "the save in " + dir + " cannot be read (" + error + ")";
-            return false;
-        }
-        std::fprintf(stderr, "waveforge: the save in %s cannot be read; showing its previous save\n", dir.c_str());
+    if (LoadData::Parse(*text, record, error)) return true;
+    std::string backupError;
+    text = prefs.GetBackup("auto");
+    if (!text || !LoadData::Parse(*text, record, backupError)) {
+        error = "the save in " + dir + " cannot be read (" + error + ")";
+        text.reset();
+        return false;
     }
-    record.ApplyToGameData();
+    std::fprintf(stderr, "waveforge: the save in %s cannot be read; showing its previous save\n", dir.c_str());
     return true;
 }
+
+// The game started headless on a save text kept in memory: its managers rebuild every bonus
+// the save holds (items owned and worn, collections, relics, research, mastery, hero perks)
+// as they do in play, so the figures read the state the game itself uses. Nothing reaches
+// the save's directory.
+class SaveGame {
+public:
+    SaveGame(const std::string& text, const std::string& dataDir) {
+        _prefs.values["auto"] = text;
+        scene::HostConfig cfg;
+        cfg.dataDir = dataDir;
+        cfg.simulatedClock = true;
+        cfg.prefs = &_prefs;
+        cfg.analytics = &_sink;
+        _host = std::make_unique<scene::GameHost>(cfg);
+        _host->Start();
+        for (int i = 0; i < kMaxFrames && !_host->mainSceneReady(); ++i) _host->Frame(1.0f / 60);
+    }
+    bool ready() const { return _host->mainSceneReady(); }
+
+private:
+    static constexpr int kMaxFrames = 600;
+    engine::MemoryPrefs _prefs;
+    engine::MemoryAnalyticsSink _sink;
+    std::unique_ptr<scene::GameHost> _host;
+};
 
 // ---- Figures ----
 
@@ -303,12 +329,22 @@ RarityOdds OddsAt(int summonLevel) {
     return o;
 }
 
-DungeonReward Dungeon(DungeonType type, int level) {
-    const int dl = std::min(level, kDungeonLastLevel[static_cast<size_t>(Idx(type))]);
+// The last level a player can reach in each dungeon, by DungeonType, as authored.
+using DungeonLast = std::array<int, 3>;
+DungeonLast LastDungeonLevels() {
+    DungeonLast last{};
+    for (const DungeonAsset& d : DungeHandler::LoadAssets())
+        if (d._index >= 0 && d._index < static_cast<int>(last.size()))
+            last[static_cast<size_t>(d._index)] = d._maxLevel;
+    return last;
+}
+
+DungeonReward Dungeon(DungeonType type, int level, const DungeonLast& last) {
+    const int dl = std::min(level, last[static_cast<size_t>(Idx(type))]);
     return {dl, DataCalculation::OverDungeReward(type, dl)};
 }
 
-LevelRow AtLevel(int level) {
+LevelRow AtLevel(int level, const DungeonLast& last) {
     GameData::level.level = level;
     GameData::gameMode = EnumData::GameMode::standart;
     LevelRow row;
@@ -328,9 +364,9 @@ LevelRow AtLevel(int level) {
     r.coinsPerLevel = r.coinsPerKill * 4 * b.enemyCount + DataCalculation::MoneyPerKill(true);
     r.idleCoinsPerHour = DataCalculation::OffLineCoinsReward(60);
     r.idleCoinsMax = DataCalculation::OffLineCoinsReward(720);
-    r.goldRush = Dungeon(DungeonType::goldRush, level);
-    r.bossRush = Dungeon(DungeonType::bossRush, level);
-    r.lairRaid = Dungeon(DungeonType::lairRaid, level);
+    r.goldRush = Dungeon(DungeonType::goldRush, level, last);
+    r.bossRush = Dungeon(DungeonType::bossRush, level, last);
+    r.lairRaid = Dungeon(DungeonType::lairRaid, level, last);
     for (size_t k = 0; k < row.summon.kinds.size(); ++k) {
         const int s = DataCalculation::SummonChancesLevel(static_cast<SummonType>(k));
         row.summon.kinds[k] = {s, OddsAt(s)};
@@ -359,9 +395,19 @@ Report Build(const std::vector<int>& levels, bool fromSave) {
     for (int s = 0; s < DataCalculation::kSummonLevelCount; ++s)
         rep.summonLevels.push_back({s, s == 0 ? 0 : thresholds[static_cast<size_t>(s - 1)], OddsAt(s)});
     const int saved = GameData::level.level;
-    for (int l : levels) rep.levels.push_back(AtLevel(l));
+    const DungeonLast last = LastDungeonLevels();
+    for (int l : levels) rep.levels.push_back(AtLevel(l, last));
     GameData::level.level = saved;
     return rep;
+}
+
+// The save's own level as a row: past the table's end it is shown at the end, and says so.
+int SavedLevel() {
+    const int level = std::max(GameData::level.level, 0);
+    if (level <= kBalanceMaxLevel) return level;
+    std::fprintf(stderr, "waveforge: the save's level %d is past the table's end; showing level %d\n", level,
+                 kBalanceMaxLevel);
+    return kBalanceMaxLevel;
 }
 
 // ---- Text ----
@@ -418,7 +464,8 @@ void PrintText(const Report& rep, const std::string& saveDir) {
                         Num(r.idleCoinsMax), dungeon(r.goldRush), dungeon(r.bossRush), dungeon(r.lairRaid)});
     }
     PrintTable(rows, 0);
-    std::printf("(dungeon rewards at the dungeon level in brackets: the row's level, up to each table's end)\n\n");
+    std::printf(
+        "(dungeon rewards at the dungeon level in brackets: the row's level, up to the last one a player reaches)\n\n");
 
     const HeroRow& h = rep.hero;
     std::printf("Hero at the current power-ups: damage %s, health %s, recovery %s/s, %s attacks/s, power %s\n",
@@ -454,7 +501,8 @@ std::string BalanceUsage() {
     return "Usage: waveforge balance [--level L ...] [--json] [--save-dir DIR] [--data-dir DIR]\n"
            "\n"
            "Prints the battle, reward and summon formulas at the given levels, for a fresh game or\n"
-           "for the save in --save-dir (read only: nothing there is written).\n"
+           "for the save in --save-dir (read only: the game starts on it in memory, with every\n"
+           "bonus it holds, and nothing there is written).\n"
            "\n"
            "  --level L        a saved level number, from 0 (repeatable; default 0 1 5 10 25 50 100 200,\n"
            "                   and the save's own level); levels past 1000 are shown at 1000\n"
@@ -477,22 +525,28 @@ int RunBalance(const std::vector<std::string>& args) {
     scene::ResetGameStatics();
     Options paths;
     paths.dataDir = o->dataDir;
-    engine::FileAssets assets(ResolveDataDir(paths));
+    const std::string dataDir = ResolveDataDir(paths);
+    engine::FileAssets assets(dataDir);
     engine::Services::SetAssets(&assets);
     int rc = 0;
     try {
         DataCalculation::LoadTables();
-        bool fromSave = false;
-        if (!o->saveDir.empty() && !LoadSave(o->saveDir, fromSave, error)) {
+        std::optional<std::string> text;
+        std::unique_ptr<SaveGame> game;
+        if (!o->saveDir.empty() && !ReadSave(o->saveDir, text, error)) {
             std::fprintf(stderr, "waveforge: %s\n", error.c_str());
             rc = 1;
+        } else if (text && !(game = std::make_unique<SaveGame>(*text, dataDir))->ready()) {
+            std::fprintf(stderr, "waveforge: the game did not start on the save in %s\n", o->saveDir.c_str());
+            rc = 1;
         } else {
+            const bool fromSave = game != nullptr;
             if (!o->saveDir.empty() && !fromSave)
                 std::fprintf(stderr, "waveforge: no save in %s; showing a fresh game\n", o->saveDir.c_str());
             std::vector<int> levels = o->levels;
             if (levels.empty()) {
                 levels = kDefaultLevels;
-                if (fromSave) levels.push_back(std::clamp(GameData::level.level, 0, kBalanceMaxLevel));
+                if (fromSave) levels.push_back(SavedLevel());
             }
             std::sort(levels.begin(), levels.end());
             levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
