@@ -326,6 +326,23 @@ std::string FilePrefs::MoveAside(std::string_view key, Slot slot, std::string_vi
     return name;
 }
 
+std::string FilePrefs::KeepCopy(std::string_view key, std::string_view text, std::string_view reason) {
+    const std::string why(reason);
+    if (!ValidKey(key)) {
+        RefuseKey(key);
+        return {};
+    }
+    const std::string name =
+        PlaceAside(_dir, key, [&](const std::string& to) { return WriteDurable(to, text, O_EXCL, _durable); });
+    if (name.empty()) {
+        _lastError = Describe("could not keep a copy of", PathOf(key), errno);
+        std::fprintf(stderr, "waveforge: %s; %s\n", why.c_str(), _lastError.c_str());
+        return {};
+    }
+    std::fprintf(stderr, "waveforge: %s; kept the text as it was read as %s\n", why.c_str(), name.c_str());
+    return name;
+}
+
 void FilePrefs::Lock() {
     if (_lockFd >= 0) return;
     const std::string path = _dir + "/.lock";
@@ -422,17 +439,38 @@ std::string MemoryPrefs::MoveAside(std::string_view key, Slot slot, std::string_
                      reason.data(), _lastError.c_str());
         return {};
     }
-    // Numbered instead of stamped: tests get the same names on every run.
-    std::string name;
-    for (size_t n = asides.size() + 1;; ++n) {
-        name = std::string(key) + ".corrupt-" + std::to_string(n) + ".json";
-        if (!asides.count(name)) break;
-    }
+    std::string name = NextAsideName(key);
     asides.emplace(name, std::move(it->second));
     map.erase(it);
     std::fprintf(stderr, "waveforge: %.*s; kept the unreadable text as %s\n", static_cast<int>(reason.size()),
                  reason.data(), name.c_str());
     return name;
+}
+
+std::string MemoryPrefs::KeepCopy(std::string_view key, std::string_view text, std::string_view reason) {
+    if (!ValidKey(key)) {
+        RefuseKey(key);
+        return {};
+    }
+    if (!failWrites.empty()) {
+        _lastError = failWrites;
+        std::fprintf(stderr, "waveforge: %.*s; could not keep a copy: %s\n", static_cast<int>(reason.size()),
+                     reason.data(), _lastError.c_str());
+        return {};
+    }
+    std::string name = NextAsideName(key);
+    asides.emplace(name, std::string(text));
+    std::fprintf(stderr, "waveforge: %.*s; kept the text as it was read as %s\n", static_cast<int>(reason.size()),
+                 reason.data(), name.c_str());
+    return name;
+}
+
+std::string MemoryPrefs::NextAsideName(std::string_view key) const {
+    std::string name;
+    for (size_t n = asides.size() + 1;; ++n) {
+        name = std::string(key) + ".corrupt-" + std::to_string(n) + ".json";
+        if (!asides.count(name)) return name;
+    }
 }
 
 } // namespace engine

@@ -33,6 +33,11 @@ public:
     // ("auto.corrupt-20261222T184100.json"), or empty when it could not be moved (the
     // reason is then in lastError()).
     virtual std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) = 0;
+    // Keeps a copy of `text` (what was read under the key, before anything is written over
+    // it) under such a name too, leaving the key's own files as they are, and says so on
+    // stderr with `reason`; returns the new name, or empty when it could not be written (the
+    // reason is then in lastError()).
+    virtual std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) = 0;
 
     std::optional<std::string> Get(std::string_view key) const { return TextOf(Read(key)); }
     // The previous good text of the key (the one the last Set replaced), if any.
@@ -73,6 +78,7 @@ public:
     Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
+    std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) override;
     const std::string& dir() const { return _dir; }
     std::string PathOf(std::string_view key, Slot slot = Slot::current) const;
     // Takes the directory for this process with an advisory lock on <dir>/.lock, which holds
@@ -104,10 +110,15 @@ public:
     Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
+    std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) override;
     int writes = 0;
     // While not empty, every Set and MoveAside fails with this error (a full disk, say).
     std::string failWrites;
     std::map<std::string, std::string, std::less<>> values, backups, asides;
+
+private:
+    // Numbered instead of stamped: tests get the same names on every run.
+    std::string NextAsideName(std::string_view key) const;
 };
 
 } // namespace engine

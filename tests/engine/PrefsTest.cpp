@@ -417,6 +417,31 @@ TEST_F(FilePrefsTest, MoveAsideNeverOverwritesAnEarlierKeptText) {
         EXPECT_EQ(ReadFile(dir / ("auto.corrupt-" + UtcStampAt(t) + ".json")), "earlier");
 }
 
+TEST_F(FilePrefsTest, KeepCopyLeavesTheSaveInPlaceAndFollowsNoLink) {
+    FilePrefs prefs(dir.path().string());
+    ASSERT_TRUE(prefs.Set("auto", "older"));
+    ASSERT_TRUE(prefs.Set("auto", "as read"));
+    // Whatever sits at the names a copy could take stays as it is, a link included.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    WriteFile(dir / "target", "not ours");
+    for (std::time_t t : {now, now + 1})
+        fs::create_symlink(dir / "target", dir / ("auto.corrupt-" + UtcStampAt(t) + ".json"));
+    ::testing::internal::CaptureStderr();
+    const std::string name = prefs.KeepCopy("auto", "as read", "2 fields could not be read");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(IsKeptAsideName(name, "-2")) << name;
+    EXPECT_EQ(err, "waveforge: 2 fields could not be read; kept the text as it was read as " + name + "\n");
+    EXPECT_EQ(ReadFile(dir / name), "as read");
+    EXPECT_EQ(ModeOf(dir / name), 0600u);
+    EXPECT_EQ(ReadFile(dir / "target"), "not ours");
+    EXPECT_EQ(prefs.Get("auto"), "as read");
+    EXPECT_EQ(prefs.GetBackup("auto"), "older");
+    // The next save still makes the text it replaces the backup, as after any read.
+    ASSERT_TRUE(prefs.Set("auto", "repaired"));
+    EXPECT_EQ(prefs.GetBackup("auto"), "as read");
+}
+
 // --- The in-memory store -----------------------------------------------------------------
 
 TEST(MemoryPrefsTest, CountsWritesFailsOnRequestAndKeepsAsides) {
