@@ -57,10 +57,16 @@ protected:
     mutable std::string _lastError;
 };
 
-// Another running copy of the game holds the save directory.
-class SaveDirInUse : public std::runtime_error {
+// The save directory cannot be taken for this process, so the game must not start on it.
+class SaveDirRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Another running copy of the game holds the save directory.
+class SaveDirInUse : public SaveDirRefused {
+public:
+    using SaveDirRefused::SaveDirRefused;
 };
 
 // Files under a save directory: key "auto" lives in <dir>/auto.json, its backup in
@@ -84,9 +90,10 @@ public:
     // Takes the directory for this process with an advisory lock on <dir>/.lock, which holds
     // the owner's process id; a process that ends, however it ends, lets it go. Once held,
     // the temporaries that killed saves left behind are removed. Throws SaveDirInUse when
-    // another process holds it. A directory where no lock file can be made (read-only, or
-    // not a directory at all) is used unlocked with a line on stderr: its saves will fail
-    // and say so.
+    // another process holds it, and SaveDirRefused, naming the path, when something other
+    // than a lock file this process can open stands at its name (a directory, a pipe, a
+    // link). A directory where no lock file can be made (read-only, or not a directory at
+    // all) is used unlocked with a line on stderr: its saves will fail and say so.
     void Lock();
     bool locked() const { return _lockFd >= 0; }
     // Durable writes (fsync of the file and the directory) are the default. A simulated run

@@ -240,6 +240,14 @@ TEST_F(HeadlessTest, ASecondCopyOnTheSameSaveDirectoryExitsWithTwo) {
     EXPECT_EQ(Start("--seconds 1 --now 2026-12-22T10:00:00").exitCode, 0);
 }
 
+TEST_F(HeadlessTest, ALockThatIsADirectoryStopsTheStartWithTwo) {
+    fs::create_directory(saves + "/.lock");
+    CommandResult r = Start("--seconds 1 --now 2026-12-22T10:00:00");
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_NE(r.out.find(saves + "/.lock is a directory"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(saves + "/auto.json")) << "nothing was played or saved";
+}
+
 TEST_F(HeadlessTest, TemporariesOfKilledSavesAreRemovedAtStart) {
     Write(".auto.json.tmp-99999", std::string(100000, 'x'));
     Write(".auto.bak.json.tmp-4", "{");

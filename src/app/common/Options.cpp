@@ -65,8 +65,8 @@ std::string UsageText() {
            "  F12 (with --dev)     developer panel\n"
            "\n"
            "Exit status: 0 when the game ended normally, 1 when it stopped on an error or (headless)\n"
-           "its last save failed, 2 for a bad command line or a save directory in use, 3 when a\n"
-           "--script line cannot run.\n";
+           "its last save failed, 2 for a bad command line or a save directory in use (or whose .lock\n"
+           "is not a lock file), 3 when a --script line cannot run.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
