@@ -248,6 +248,15 @@ TEST_F(HeadlessTest, ALockThatIsADirectoryStopsTheStartWithTwo) {
     EXPECT_FALSE(fs::exists(saves + "/auto.json")) << "nothing was played or saved";
 }
 
+TEST_F(HeadlessTest, AnAuthoredFolderWithoutRecordsStopsTheStartNamingIt) {
+    const fs::path data = dir / "data";
+    fs::copy(WAVEFORGE_DATA_DIR, data, fs::copy_options::recursive);
+    for (const auto& e : fs::directory_iterator(data / "Mastery")) fs::remove(e.path());
+    CommandResult r = Start("--seconds 1 --now 2026-12-22T10:00:00 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("Mastery: asset folder holds no records"), std::string::npos) << r.out;
+}
+
 TEST_F(HeadlessTest, TemporariesOfKilledSavesAreRemovedAtStart) {
     Write(".auto.json.tmp-99999", std::string(100000, 'x'));
     Write(".auto.bak.json.tmp-4", "{");
