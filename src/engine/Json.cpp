@@ -211,14 +211,7 @@ bool ToFloat(const Number& n, float& out) { return ToReal(n, out); }
 
 // --- repairs ------------------------------------------------------------------------
 
-std::string Reader::Cut(std::string_view text) {
-    constexpr size_t kShown = 40;
-    if (text.size() <= kShown) return std::string(text);
-    size_t end = kShown;
-    // Never half a character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "...";
-}
+std::string Reader::Cut(std::string_view text) { return utf8::Cut(text, 40); }
 
 void Reader::Repaired(const char* from, const char* why, std::string kept) {
     std::string field, key;
