@@ -28,11 +28,11 @@ void Complain(const std::string& what, const std::string& file, int err) {
 }
 
 // Reads a whole regular file. Anything else (a directory, a pipe that would block the start
-// for ever, a device) is refused without waiting on it.
+// for ever, a device, a link, even one to nothing) is refused without waiting on it.
 IPrefs::Stored ReadRegular(const std::string& path) {
     using State = IPrefs::Stored::State;
     IPrefs::Stored s;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         // ENOTDIR: the save directory is a file, so there is no save in it either.
         if (errno == ENOENT || errno == ENOTDIR) return s;

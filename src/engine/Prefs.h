@@ -71,9 +71,9 @@ public:
 
 // Files under a save directory: key "auto" lives in <dir>/auto.json, its backup in
 // <dir>/auto.bak.json. A write goes to a temporary file (mode 0600), is fsynced, renamed
-// over the old one, and the directory is synced. Only regular files are read. The text a
-// write replaces becomes the backup only if it is the one this store last read or wrote;
-// one that something else put there is kept aside instead.
+// over the old one, and the directory is synced. Only regular files are read, never through
+// a link. The text a write replaces becomes the backup only if it is the one this store last
+// read or wrote; one that something else put there is kept aside instead.
 class FilePrefs final : public IPrefs {
 public:
     explicit FilePrefs(std::string dir);

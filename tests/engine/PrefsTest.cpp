@@ -245,10 +245,15 @@ TEST_P(FilePrefsNotAFileTest, IsUnreadableAndNeverWrittenOver) {
     EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"auto.json"})) << "no backup, no temporary";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FilePrefsNotAFileTest,
-                         ::testing::Values(NotAFile{"Directory", [](const fs::path& p) { fs::create_directory(p); }},
-                                           NotAFile{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }}),
-                         [](const ::testing::TestParamInfo<NotAFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FilePrefsNotAFileTest,
+    ::testing::Values(NotAFile{"Directory", [](const fs::path& p) { fs::create_directory(p); }},
+                      NotAFile{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+                      // A link is not followed, to a file of the system or to nothing.
+                      NotAFile{"LinkToAFile", [](const fs::path& p) { fs::create_symlink("/etc/passwd", p); }},
+                      NotAFile{"DanglingLink",
+                               [](const fs::path& p) { fs::create_symlink(p.parent_path() / "nowhere.json", p); }}),
+    [](const ::testing::TestParamInfo<NotAFile>& info) { return info.param.name; });
 
 TEST_F(FilePrefsTest, AMissingKeyIsAbsentAndAnUnopenableOneIsNot) {
     FilePrefs prefs(dir.path().string());
