@@ -254,7 +254,10 @@ public:
     // A wrong type: forgiving reads pass over the value, and note it with what `kept` holds;
     // strict ones fail.
     template <class T> bool Mismatch(const char* what, const T& kept) {
-        if (strict) return Type(what);
+        return strict ? Type(what) : PassOver(what, kept);
+    }
+    // Out of line: damaged saves are rare, and the readers of every field stay small.
+    template <class T> [[gnu::noinline, gnu::cold]] bool PassOver(const char* what, const T& kept) {
         const char* from = p;
         if (!Skip()) return false;
         if (repairs) Repaired(from, what, Shown(kept));
@@ -295,6 +298,19 @@ private:
 
 template <class T> bool ReadValue(Reader& r, T& value);
 
+// A forgiving read of an integer that does not fit its type: the whole part, or the nearer
+// end of the type's range. Out of line: damaged saves are rare.
+template <class T>
+[[gnu::noinline, gnu::cold]] bool HeldToRange(Reader& r, const Number& n, IntegerFit fit, T result, T& value) {
+    if (fit == IntegerFit::outOfRange)
+        result = n.negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    value = result;
+    if (r.repairs)
+        r.Repaired(n.begin, fit == IntegerFit::notIntegral ? "not a whole number" : "out of range",
+                   Reader::Shown(value));
+    return true;
+}
+
 template <class T> bool ReadInteger(Reader& r, T& value) {
     const char c = r.Peek();
     if (c != '-' && (c < '0' || c > '9')) return r.Mismatch("expected an integer", value);
@@ -330,13 +346,7 @@ template <class T> bool ReadInteger(Reader& r, T& value) {
         return true;
     }
     if (r.strict) return r.Type(fit == IntegerFit::notIntegral ? "expected an integer" : "number out of range");
-    if (fit == IntegerFit::outOfRange)
-        result = n.negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-    value = result;
-    if (r.repairs)
-        r.Repaired(n.begin, fit == IntegerFit::notIntegral ? "not a whole number" : "out of range",
-                   Reader::Shown(value));
-    return true;
+    return HeldToRange(r, n, fit, result, value);
 }
 
 template <class T> bool ReadReal(Reader& r, T& value) {
