@@ -45,7 +45,6 @@ std::string EnemyBase::FolderName() const {
 
 std::vector<EnemyData> EnemyBase::LoadFolder(const std::string& folder) {
     auto items = engine::LoadCatalog<EnemyData>(engine::Services::assets(), folder);
-    if (items.empty()) throw engine::AssetError(folder + ": no enemy in the folder");
     for (const auto& item : items) BattlePrefabs::CheckEnemy(folder, item._enemy);
     return items;
 }

@@ -8,16 +8,21 @@
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 
-bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error) {
+bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error, engine::json::Repairs* repairs) {
+    // An editor that saved the file by hand may have put a byte-order mark in front.
+    std::string_view body = text;
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
     // A save is one object; any other JSON value is as unreadable as broken text.
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || text[first] != '{') {
+    const size_t first = body.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || body[first] != '{') {
         error = "not a save record";
         return false;
     }
     SaveData fresh;
-    if (!engine::json::Read(text, fresh, &error)) return false;
+    engine::json::Repairs found;
+    if (!engine::json::Read(body, fresh, &error, &found)) return false;
     out = std::move(fresh);
+    if (repairs) *repairs = std::move(found);
     return true;
 }
 
@@ -26,12 +31,26 @@ using Slot = engine::IPrefs::Slot;
 using Stored = engine::IPrefs::Stored;
 
 // A slot that holds a save record; otherwise `error` says what was wrong with it.
-bool Readable(const Stored& stored, SaveData& out, std::string& error) {
+bool Readable(const Stored& stored, SaveData& out, std::string& error, engine::json::Repairs& repairs) {
     if (stored.state == Stored::State::unreadable) {
         error = stored.error;
         return false;
     }
-    return stored.state == Stored::State::present && LoadData::Parse(stored.text, out, error);
+    return stored.state == Stored::State::present && LoadData::Parse(stored.text, out, error, &repairs);
+}
+
+// Values the reader could not take as they stood are named, and the text as it was read is
+// kept before the first save writes over it and, a save later, over its backup. When no copy
+// can be kept, saving is held instead.
+void KeepRepairedText(engine::IPrefs& prefs, std::string_view saveName, const std::string& text,
+                      const engine::json::Repairs& repairs) {
+    if (repairs.empty()) return;
+    for (const engine::json::Repair& r : repairs)
+        std::fprintf(stderr, "waveforge: the save's %s\n", r.Describe().c_str());
+    const std::string reason = std::to_string(repairs.size()) + (repairs.size() == 1 ? " field" : " fields") +
+                               " of the save could not be read as written";
+    if (prefs.KeepCopy(saveName, text, reason).empty())
+        SaveData::Hold("the save as it was read could not be kept (" + prefs.lastError() + "); not saving over it");
 }
 } // namespace
 
@@ -43,8 +62,10 @@ LoadData::Outcome LoadData::Load(std::string_view saveName) {
 
     SaveData record;
     std::string error;
-    if (Readable(current, record, error)) {
+    engine::json::Repairs repairs;
+    if (Readable(current, record, error, repairs)) {
         record.ApplyToGameData();
+        KeepRepairedText(prefs, saveName, current.text, repairs);
         return lastOutcome = Outcome::loaded;
     }
     // What could not be read leaves its place before anything is written there, so the next
@@ -56,10 +77,11 @@ LoadData::Outcome LoadData::Load(std::string_view saveName) {
     const Stored backup = prefs.Read(saveName, Slot::backup);
     if (backup.state == Stored::State::absent && current.state == Stored::State::absent) return lastOutcome;
     std::string backupError;
-    if (Readable(backup, record, backupError)) {
+    if (Readable(backup, record, backupError, repairs)) {
         std::fprintf(stderr, "waveforge: %scontinuing from the previous save\n",
                      current.state == Stored::State::absent ? "the save is missing; " : "");
         record.ApplyToGameData();
+        KeepRepairedText(prefs, saveName, backup.text, repairs);
         // The backup becomes the save again; should that fail, the next start finds it again.
         if (cleared) {
             prefs.Set(saveName, backup.text);

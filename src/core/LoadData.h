@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Json.h"
+
 class SaveData;
 
 class LoadData {
@@ -15,9 +17,14 @@ public:
     // fresh game starts; a line goes to stderr either way. A backup with no save beside it
     // (a start that ended while restoring it) is loaded the same way. When what could not
     // be read cannot be moved aside, saving is held so that nothing is written over it.
+    // A save that reads with repairs (a value of the wrong type, a number beyond its field)
+    // loads; each repaired field is named on stderr and the text is kept as it was read
+    // (saving is held when that copy cannot be made).
     static Outcome Load(std::string_view saveName);
     // Parses a stored text without touching GameData or the store (tools that only look at
-    // a save); false, with the reason, for a text that is not a save record.
-    static bool Parse(const std::string& text, SaveData& out, std::string& error);
+    // a save); false, with the reason, for a text that is not a save record. A leading
+    // byte-order mark is passed over. `repairs`, when given, gets what the read repaired.
+    static bool Parse(const std::string& text, SaveData& out, std::string& error,
+                      engine::json::Repairs* repairs = nullptr);
     static inline Outcome lastOutcome = Outcome::fresh;
 };

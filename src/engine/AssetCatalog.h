@@ -38,8 +38,10 @@ inline bool HoldsArray(std::string_view text) {
     return first != std::string_view::npos && text[first] == '[';
 }
 
+// Every item of `folder`'s files; a folder with none at all is as broken as a missing one.
 template <class T>
-void LoadInto(const std::vector<AssetText>& files, std::vector<T>& items, std::vector<Origin>* origins) {
+void LoadInto(std::string_view folder, const std::vector<AssetText>& files, std::vector<T>& items,
+              std::vector<Origin>* origins) {
     for (const AssetText& file : files) {
         std::string error;
         if (HoldsArray(file.text)) {
@@ -56,6 +58,7 @@ void LoadInto(const std::vector<AssetText>& files, std::vector<T>& items, std::v
             items.push_back(std::move(item));
         }
     }
+    if (items.empty()) throw AssetError(std::string(folder) + ": asset folder holds no records");
 }
 
 } // namespace catalog_detail
@@ -63,11 +66,11 @@ void LoadInto(const std::vector<AssetText>& files, std::vector<T>& items, std::v
 // Every item of a folder, in file-name order and then in the order each file lists them.
 // Each file holds one object or an array of objects, read strictly. Throws
 // AssetError("<file>: <field path>: <problem>") for malformed JSON, a missing or mistyped
-// field, or a missing folder.
+// field, and AssetError("<folder>: ...") for a missing folder or one that holds no records.
 template <class T> std::vector<T> LoadCatalog(const IAssets& assets, std::string_view folder) {
     const std::vector<AssetText> files = assets.Folder(folder);
     std::vector<T> items;
-    catalog_detail::LoadInto(files, items, nullptr);
+    catalog_detail::LoadInto(folder, files, items, nullptr);
     return items;
 }
 
@@ -77,28 +80,39 @@ template <class T> std::vector<T> LoadIndexedCatalog(const IAssets& assets, std:
     const std::vector<AssetText> files = assets.Folder(folder);
     std::vector<T> loaded;
     std::vector<catalog_detail::Origin> origins;
-    catalog_detail::LoadInto(files, loaded, &origins);
+    catalog_detail::LoadInto(folder, files, loaded, &origins);
+
+    // An index beyond the count is blamed on its own item, not on the one after the gap it
+    // leaves; with every index in range, a gap can only come with a duplicate.
+    const auto count = static_cast<long long>(loaded.size());
+    std::vector<bool> present(loaded.size(), false);
+    for (const T& item : loaded) {
+        const auto index = static_cast<long long>(item._index);
+        if (index >= 0 && index < count) present[static_cast<size_t>(index)] = true;
+    }
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        const auto index = static_cast<long long>(loaded[i]._index);
+        if (index < 0) throw AssetError(origins[i].Field("_index") + ": " + std::to_string(index) + " is negative");
+        if (index < count) continue;
+        const auto missing = static_cast<long long>(std::find(present.begin(), present.end(), false) - present.begin());
+        throw AssetError(origins[i].Field("_index") + ": " + std::to_string(index) + " is out of range: the " +
+                         std::to_string(count) + (count == 1 ? " item of " : " items of ") + std::string(folder) +
+                         (count == 1 ? " takes 0" : " take 0 to " + std::to_string(count - 1)) + " (none has _index " +
+                         std::to_string(missing) + ")");
+    }
 
     std::vector<size_t> order(loaded.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return loaded[a]._index < loaded[b]._index; });
 
-    for (size_t i = 0; i < order.size(); ++i) {
-        const T& item = loaded[order[i]];
-        const auto index = static_cast<long long>(item._index);
-        const auto expected = static_cast<long long>(i);
-        if (index == expected) continue;
+    for (size_t i = 1; i < order.size(); ++i) {
+        const auto index = static_cast<long long>(loaded[order[i]]._index);
+        if (index != static_cast<long long>(loaded[order[i - 1]]._index)) continue;
         const catalog_detail::Origin& at = origins[order[i]];
-        if (index < 0) throw AssetError(at.Field("_index") + ": " + std::to_string(index) + " is negative");
-        if (index < expected) {
-            const catalog_detail::Origin& first = origins[order[i - 1]];
-            const std::string other = first.file == at.file ? std::string("this file") : *first.file;
-            throw AssetError(at.Field("_index") + ": " + std::to_string(index) + " is used twice (also in " + other +
-                             ")");
-        }
-        throw AssetError(at.Field("_index") + ": " + std::to_string(index) + " leaves a gap: no item has _index " +
-                         std::to_string(expected));
+        const catalog_detail::Origin& first = origins[order[i - 1]];
+        const std::string other = first.file == at.file ? std::string("this file") : *first.file;
+        throw AssetError(at.Field("_index") + ": " + std::to_string(index) + " is used twice (also in " + other + ")");
     }
 
     std::vector<T> items;

@@ -185,9 +185,6 @@ IntegerFit ToMagnitude(const Number& n, uint64_t& magnitude) {
     const int64_t point = intCount + n.exponent;
     auto digit = [&](int64_t i) { return i < intCount ? n.intBegin[i] : n.fracBegin[i - intCount]; };
 
-    for (int64_t i = point < 0 ? 0 : point; i < total; ++i) {
-        if (digit(i) != '0') return IntegerFit::notIntegral;
-    }
     uint64_t value = 0;
     const int64_t last = point < total ? point : total;
     for (int64_t i = 0; i < last; ++i) {
@@ -203,11 +200,44 @@ IntegerFit ToMagnitude(const Number& n, uint64_t& magnitude) {
         }
     }
     magnitude = value;
+    for (int64_t i = point < 0 ? 0 : point; i < total; ++i) {
+        if (digit(i) != '0') return IntegerFit::notIntegral;
+    }
     return IntegerFit::ok;
 }
 
 bool ToDouble(const Number& n, double& out) { return ToReal(n, out); }
 bool ToFloat(const Number& n, float& out) { return ToReal(n, out); }
+
+// --- repairs ------------------------------------------------------------------------
+
+std::string Reader::Cut(std::string_view text) { return utf8::Cut(text, 40); }
+
+void Reader::Repaired(const char* from, const char* why, std::string kept) {
+    std::string field, key;
+    for (const Step& step : _steps) {
+        if (step.name.empty()) {
+            field += '[' + std::to_string(step.index) + ']';
+            key += "[]";
+        } else {
+            if (!field.empty()) {
+                field += '.';
+                key += '.';
+            }
+            field.append(step.name);
+            key.append(step.name);
+        }
+    }
+    for (const auto& [seen, at] : _repairedFields) {
+        if (seen == key) {
+            ++(*repairs)[at].more;
+            return;
+        }
+    }
+    _repairedFields.emplace_back(std::move(key), repairs->size());
+    repairs->push_back(
+        {std::move(field), Cut(std::string_view(from, static_cast<size_t>(p - from))), why, std::move(kept), 0});
+}
 
 // --- scanning -----------------------------------------------------------------------
 
@@ -520,3 +550,14 @@ bool Reader::Skip() {
 }
 
 } // namespace engine::json::detail
+
+namespace engine::json {
+
+std::string Repair::Describe() const {
+    std::string text =
+        (field.empty() ? std::string("the record") : field) + ": " + found + " (" + why + "); kept " + kept;
+    if (more > 0) text += ", and " + std::to_string(more) + (more == 1 ? " more entry" : " more entries");
+    return text;
+}
+
+} // namespace engine::json

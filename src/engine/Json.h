@@ -28,14 +28,31 @@ inline constexpr int kMaxDepth = 64;
 struct OptionalTag {};
 inline constexpr OptionalTag optional{};
 
+// What a forgiving read changed so that a text fits its record: a value of the wrong type
+// it passed over, a number it held to its field's range, an array it cut.
+struct Repair {
+    std::string field; // "sLevel.level", "sHeroes[2].level": the first entry of its field
+    std::string found; // the value as written, cut to a readable length
+    std::string why;   // "expected an integer", "not a whole number", "out of range", ...
+    std::string kept;  // what the member holds now, as JSON (cut), or "the first 100000"
+    size_t more = 0;   // further entries of the same array field repaired as well
+    // "sLevel.level: 98.7 (not a whole number); kept 98"
+    std::string Describe() const;
+};
+using Repairs = std::vector<Repair>;
+
 template <class T> std::string Write(const T& record);
 template <class T> void WriteTo(std::string& out, const T& record);
 // Forgiving read, for saves: missing keys keep the member's current value, unknown keys are
 // ignored, a value of the wrong type keeps the member's current value (inside an array, the
-// entry stays default so later entries keep their positions), arrays are cut to kMaxArray.
-// False only for text that is not JSON or nests deeper than kMaxDepth; the record may then
-// be partly written, so callers read into a fresh record.
-template <class T> bool Read(std::string_view text, T& record, std::string* error = nullptr);
+// entry stays default so later entries keep their positions), a number that does not fit
+// its field is held to the field's range (an integer field takes a fraction's whole part,
+// toward zero), arrays are cut to kMaxArray. Each field that needed one of these lands in
+// `repairs` once, however many entries of an array shared it. False only for text that is
+// not JSON or nests deeper than kMaxDepth; the record may then be partly written, so
+// callers read into a fresh record.
+template <class T>
+bool Read(std::string_view text, T& record, std::string* error = nullptr, Repairs* repairs = nullptr);
 // Strict read, for authored data: a missing (non-optional) field, a wrong type, a number
 // that does not fit and an array over kMaxArray are errors naming the field path
 // ("items[3]._index: expected an integer"). Unknown keys are allowed.
@@ -197,7 +214,9 @@ struct Number {
 
 enum class IntegerFit { ok, notIntegral, outOfRange };
 
-// Exact: "3", "3.0", "3e2" and "-0" are integers, "3.5" and "1e-400" are not.
+// Exact: "3", "3.0", "3e2" and "-0" are integers, "3.5" and "1e-400" are not. For those
+// that are not, `magnitude` is the whole part ("98.7" gives 98); outOfRange wins over
+// notIntegral.
 IntegerFit ToMagnitude(const Number& n, uint64_t& magnitude);
 bool ToDouble(const Number& n, double& out); // false when it overflows; underflow gives 0
 bool ToFloat(const Number& n, float& out);
@@ -232,8 +251,28 @@ public:
     // Both return false so that callers can `return Syntax(...)`.
     bool Syntax(const char* what);
     bool Type(const char* what);
-    // A wrong type: forgiving reads pass over the value, strict ones fail.
-    bool Mismatch(const char* what) { return strict ? Type(what) : Skip(); }
+    // A wrong type: forgiving reads pass over the value, and note it with what `kept` holds;
+    // strict ones fail.
+    template <class T> bool Mismatch(const char* what, const T& kept) {
+        return strict ? Type(what) : PassOver(what, kept);
+    }
+    // Out of line: damaged saves are rare, and the readers of every field stay small.
+    template <class T> [[gnu::noinline, gnu::cold]] bool PassOver(const char* what, const T& kept) {
+        const char* from = p;
+        if (!Skip()) return false;
+        if (repairs) Repaired(from, what, Shown(kept));
+        return true;
+    }
+
+    // Where the read is, for repairs; kept only while repairs are collected.
+    Repairs* repairs = nullptr;
+    void PushField(std::string_view name) { _steps.push_back({name, 0}); }
+    void PushIndex(size_t index) { _steps.push_back({{}, index}); }
+    void PopStep() { _steps.pop_back(); }
+    // The value from `from` to here was not taken as it stands.
+    void Repaired(const char* from, const char* why, std::string kept);
+    template <class T> static std::string Shown(const T& value) { return Cut(Write(value)); }
+    static std::string Cut(std::string_view text);
 
     // While a type error unwinds, each level puts its own step in front of the path.
     void PrependField(std::string_view name);
@@ -243,6 +282,12 @@ public:
 
 private:
     bool SkipString();
+    struct Step {
+        std::string_view name; // empty: an array entry
+        size_t index;
+    };
+    std::vector<Step> _steps;
+    std::vector<std::pair<std::string, size_t>> _repairedFields; // field without indexes, its repair
     bool _failed = false;
     bool _syntax = false;
     size_t _offset = 0;
@@ -253,9 +298,22 @@ private:
 
 template <class T> bool ReadValue(Reader& r, T& value);
 
+// A forgiving read of an integer that does not fit its type: the whole part, or the nearer
+// end of the type's range. Out of line: damaged saves are rare.
+template <class T>
+[[gnu::noinline, gnu::cold]] bool HeldToRange(Reader& r, const Number& n, IntegerFit fit, T result, T& value) {
+    if (fit == IntegerFit::outOfRange)
+        result = n.negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    value = result;
+    if (r.repairs)
+        r.Repaired(n.begin, fit == IntegerFit::notIntegral ? "not a whole number" : "out of range",
+                   Reader::Shown(value));
+    return true;
+}
+
 template <class T> bool ReadInteger(Reader& r, T& value) {
     const char c = r.Peek();
-    if (c != '-' && (c < '0' || c > '9')) return r.Mismatch("expected an integer");
+    if (c != '-' && (c < '0' || c > '9')) return r.Mismatch("expected an integer", value);
     Number n;
     if (!r.Scan(n)) return false;
     uint64_t magnitude = 0;
@@ -269,7 +327,7 @@ template <class T> bool ReadInteger(Reader& r, T& value) {
         fit = ToMagnitude(n, magnitude);
     }
     T result{};
-    if (fit == IntegerFit::ok) {
+    if (fit != IntegerFit::outOfRange) {
         if (n.negative && magnitude != 0) {
             using U = std::make_unsigned_t<T>;
             if (!std::is_signed_v<T> || magnitude - 1 > static_cast<U>(std::numeric_limits<T>::max())) {
@@ -287,13 +345,13 @@ template <class T> bool ReadInteger(Reader& r, T& value) {
         value = result;
         return true;
     }
-    if (!r.strict) return true;
-    return r.Type(fit == IntegerFit::notIntegral ? "expected an integer" : "number out of range");
+    if (r.strict) return r.Type(fit == IntegerFit::notIntegral ? "expected an integer" : "number out of range");
+    return HeldToRange(r, n, fit, result, value);
 }
 
 template <class T> bool ReadReal(Reader& r, T& value) {
     const char c = r.Peek();
-    if (c != '-' && (c < '0' || c > '9')) return r.Mismatch("expected a number");
+    if (c != '-' && (c < '0' || c > '9')) return r.Mismatch("expected a number", value);
     Number n;
     if (!r.Scan(n)) return false;
     T result{};
@@ -307,11 +365,16 @@ template <class T> bool ReadReal(Reader& r, T& value) {
         value = result;
         return true;
     }
-    return !r.strict || r.Type("number out of range");
+    if (r.strict) return r.Type("number out of range");
+    // Only a magnitude too large fails: underflow reads as zero.
+    value = n.negative ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+    if (r.repairs) r.Repaired(n.begin, "out of range", Reader::Shown(value));
+    return true;
 }
 
 template <class T, class A> bool ReadArray(Reader& r, std::vector<T, A>& value) {
-    if (r.Peek() != '[') return r.Mismatch("expected an array");
+    if (r.Peek() != '[') return r.Mismatch("expected an array", value);
+    const char* const start = r.p;
     if (!r.Enter()) return false;
     ++r.p;
     value.clear();
@@ -324,6 +387,7 @@ template <class T, class A> bool ReadArray(Reader& r, std::vector<T, A>& value) 
     for (size_t index = 0;; ++index) {
         if (index < kMaxArray) {
             bool ok;
+            if (r.repairs) r.PushIndex(index);
             if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_enum_v<T>) {
                 T item{};
                 ok = ReadValue(r, item);
@@ -331,6 +395,7 @@ template <class T, class A> bool ReadArray(Reader& r, std::vector<T, A>& value) 
             } else {
                 ok = ReadValue(r, value.emplace_back());
             }
+            if (r.repairs) r.PopStep();
             if (!ok) {
                 if (!r.syntaxFailed()) r.PrependIndex(index);
                 return false;
@@ -348,6 +413,7 @@ template <class T, class A> bool ReadArray(Reader& r, std::vector<T, A>& value) 
         } else if (c == ']') {
             ++r.p;
             r.Leave();
+            if (index >= kMaxArray && r.repairs) r.Repaired(start, "more than 100000 entries", "the first 100000");
             return true;
         } else {
             return r.Syntax("expected ',' or ']' in an array");
@@ -377,7 +443,9 @@ struct FieldReader {
     template <class F> void operator()(std::string_view name, F& field, OptionalTag = {}) {
         if (matched < 0 && index >= from && index < to && SameName(name, key)) {
             matched = index;
+            if (r.repairs) r.PushField(name);
             ok = ReadValue(r, field);
+            if (r.repairs) r.PopStep();
             if (!ok && !r.syntaxFailed()) r.PrependField(name);
         }
         ++index;
@@ -406,7 +474,7 @@ struct MissingFinder {
 };
 
 template <class T> bool ReadRecord(Reader& r, T& record) {
-    if (r.Peek() != '{') return r.Mismatch("expected an object");
+    if (r.Peek() != '{') return r.Mismatch("expected an object", record);
     if (!r.Enter()) return false;
     ++r.p;
     int next = 0;
@@ -473,7 +541,7 @@ template <class T> bool ReadRecord(Reader& r, T& record) {
 template <class T> bool ReadValue(Reader& r, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         const char c = r.Peek();
-        if (c != 't' && c != 'f') return r.Mismatch("expected true or false");
+        if (c != 't' && c != 'f') return r.Mismatch("expected true or false", value);
         return r.Literal(value);
     } else if constexpr (std::is_enum_v<T>) {
         // Starts from the current value, which a wrong type leaves in place.
@@ -486,12 +554,12 @@ template <class T> bool ReadValue(Reader& r, T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return ReadReal(r, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (r.Peek() != '"') return r.Mismatch("expected a string");
+        if (r.Peek() != '"') return r.Mismatch("expected a string", value);
         return r.String(value);
     } else if constexpr (IsVector<T>::value) {
         return ReadArray(r, value);
     } else if constexpr (IsSharedPtr<T>::value) {
-        if (r.Peek() != '{') return r.Mismatch("expected an object");
+        if (r.Peek() != '{') return r.Mismatch("expected an object", value);
         value = std::make_shared<typename T::element_type>();
         return ReadRecord(r, *value);
     } else if constexpr (Record<T>) {
@@ -501,8 +569,10 @@ template <class T> bool ReadValue(Reader& r, T& value) {
     }
 }
 
-template <class T> bool ReadText(std::string_view text, T& record, std::string* error, bool strict) {
+template <class T>
+bool ReadText(std::string_view text, T& record, std::string* error, bool strict, Repairs* repairs = nullptr) {
     Reader r(text, strict);
+    r.repairs = repairs;
     r.SkipSpace();
     bool ok = ReadValue(r, record);
     if (ok) {
@@ -592,8 +662,8 @@ template <class T> std::string Write(const T& record) {
     return out;
 }
 
-template <class T> bool Read(std::string_view text, T& record, std::string* error) {
-    return detail::ReadText(text, record, error, false);
+template <class T> bool Read(std::string_view text, T& record, std::string* error, Repairs* repairs) {
+    return detail::ReadText(text, record, error, false, repairs);
 }
 
 template <class T> bool ReadStrict(std::string_view text, T& record, std::string* error) {

@@ -28,11 +28,11 @@ void Complain(const std::string& what, const std::string& file, int err) {
 }
 
 // Reads a whole regular file. Anything else (a directory, a pipe that would block the start
-// for ever, a device) is refused without waiting on it.
+// for ever, a device, a link, even one to nothing) is refused without waiting on it.
 IPrefs::Stored ReadRegular(const std::string& path) {
     using State = IPrefs::Stored::State;
     IPrefs::Stored s;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         // ENOTDIR: the save directory is a file, so there is no save in it either.
         if (errno == ENOENT || errno == ENOTDIR) return s;
@@ -326,18 +326,72 @@ std::string FilePrefs::MoveAside(std::string_view key, Slot slot, std::string_vi
     return name;
 }
 
+std::string FilePrefs::KeepCopy(std::string_view key, std::string_view text, std::string_view reason) {
+    const std::string why(reason);
+    if (!ValidKey(key)) {
+        RefuseKey(key);
+        return {};
+    }
+    const std::string name =
+        PlaceAside(_dir, key, [&](const std::string& to) { return WriteDurable(to, text, O_EXCL, _durable); });
+    if (name.empty()) {
+        _lastError = Describe("could not keep a copy of", PathOf(key), errno);
+        std::fprintf(stderr, "waveforge: %s; %s\n", why.c_str(), _lastError.c_str());
+        return {};
+    }
+    std::fprintf(stderr, "waveforge: %s; kept the text as it was read as %s\n", why.c_str(), name.c_str());
+    return name;
+}
+
+namespace {
+// What stands at a name where a regular file belongs, for messages.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+} // namespace
+
 void FilePrefs::Lock() {
     if (_lockFd >= 0) return;
     const std::string path = _dir + "/.lock";
-    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    // Whatever is at the lock's name and is not a lock file would let a second copy start
+    // beside this one just as well: neither may play.
+    const auto refuse = [&](const std::string& what) {
+        throw SaveDirRefused("the save directory's lock " + path + " " + what +
+                             "; remove it to play on this save directory");
+    };
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) refuse(std::string("is ") + KindOf(st.st_mode));
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
     const bool writable = fd >= 0;
-    // A read-only directory can still be locked through a lock file an earlier run made.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | kFlags);
     int err = fd < 0 ? errno : 0;
-    struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) != 0) err = errno;
-    if (err == 0 && !S_ISREG(st.st_mode)) err = EINVAL;
+    // A read-only directory can still be locked through a lock file an earlier run made;
+    // when there is none, the reason stays why none could be made.
+    if (fd < 0 && (err == EACCES || err == EROFS)) {
+        fd = ::open(path.c_str(), O_RDONLY | kFlags);
+        if (fd >= 0)
+            err = 0;
+        else if (errno != ENOENT)
+            err = errno;
+    }
+    if (fd >= 0) {
+        if (::fstat(fd, &st) != 0) {
+            err = errno;
+        } else if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            refuse(std::string("is ") + KindOf(st.st_mode)); // put there since the look above
+        }
+    } else if (err == ELOOP || err == EISDIR || err == ENXIO || err == EWOULDBLOCK) {
+        refuse(std::string("cannot be opened: ") + std::strerror(err));
+    } else if (::lstat(path.c_str(), &st) == 0) {
+        // A lock file this process may not open: another user's, say.
+        refuse(std::string("cannot be opened: ") + std::strerror(err));
+    }
     while (err == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) {
@@ -354,6 +408,8 @@ void FilePrefs::Lock() {
                            (pid.empty() ? std::string("another process") : "process " + pid));
     }
     if (err != 0) {
+        // No file can be made here at all (read-only, or not a directory), or the file system
+        // cannot lock: the saves will fail and say so, or play goes on without the guard.
         if (fd >= 0) ::close(fd);
         std::fprintf(stderr, "waveforge: %s; playing on without the lock\n",
                      Describe("could not lock the save directory", _dir, err).c_str());
@@ -422,17 +478,38 @@ std::string MemoryPrefs::MoveAside(std::string_view key, Slot slot, std::string_
                      reason.data(), _lastError.c_str());
         return {};
     }
-    // Numbered instead of stamped: tests get the same names on every run.
-    std::string name;
-    for (size_t n = asides.size() + 1;; ++n) {
-        name = std::string(key) + ".corrupt-" + std::to_string(n) + ".json";
-        if (!asides.count(name)) break;
-    }
+    std::string name = NextAsideName(key);
     asides.emplace(name, std::move(it->second));
     map.erase(it);
     std::fprintf(stderr, "waveforge: %.*s; kept the unreadable text as %s\n", static_cast<int>(reason.size()),
                  reason.data(), name.c_str());
     return name;
+}
+
+std::string MemoryPrefs::KeepCopy(std::string_view key, std::string_view text, std::string_view reason) {
+    if (!ValidKey(key)) {
+        RefuseKey(key);
+        return {};
+    }
+    if (!failWrites.empty()) {
+        _lastError = failWrites;
+        std::fprintf(stderr, "waveforge: %.*s; could not keep a copy: %s\n", static_cast<int>(reason.size()),
+                     reason.data(), _lastError.c_str());
+        return {};
+    }
+    std::string name = NextAsideName(key);
+    asides.emplace(name, std::string(text));
+    std::fprintf(stderr, "waveforge: %.*s; kept the text as it was read as %s\n", static_cast<int>(reason.size()),
+                 reason.data(), name.c_str());
+    return name;
+}
+
+std::string MemoryPrefs::NextAsideName(std::string_view key) const {
+    std::string name;
+    for (size_t n = asides.size() + 1;; ++n) {
+        name = std::string(key) + ".corrupt-" + std::to_string(n) + ".json";
+        if (!asides.count(name)) return name;
+    }
 }
 
 } // namespace engine

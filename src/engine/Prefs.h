@@ -33,6 +33,11 @@ public:
     // ("auto.corrupt-20261222T184100.json"), or empty when it could not be moved (the
     // reason is then in lastError()).
     virtual std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) = 0;
+    // Keeps a copy of `text` (what was read under the key, before anything is written over
+    // it) under such a name too, leaving the key's own files as they are, and says so on
+    // stderr with `reason`; returns the new name, or empty when it could not be written (the
+    // reason is then in lastError()).
+    virtual std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) = 0;
 
     std::optional<std::string> Get(std::string_view key) const { return TextOf(Read(key)); }
     // The previous good text of the key (the one the last Set replaced), if any.
@@ -52,17 +57,23 @@ protected:
     mutable std::string _lastError;
 };
 
-// Another running copy of the game holds the save directory.
-class SaveDirInUse : public std::runtime_error {
+// The save directory cannot be taken for this process, so the game must not start on it.
+class SaveDirRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// Another running copy of the game holds the save directory.
+class SaveDirInUse : public SaveDirRefused {
+public:
+    using SaveDirRefused::SaveDirRefused;
+};
+
 // Files under a save directory: key "auto" lives in <dir>/auto.json, its backup in
 // <dir>/auto.bak.json. A write goes to a temporary file (mode 0600), is fsynced, renamed
-// over the old one, and the directory is synced. Only regular files are read. The text a
-// write replaces becomes the backup only if it is the one this store last read or wrote;
-// one that something else put there is kept aside instead.
+// over the old one, and the directory is synced. Only regular files are read, never through
+// a link. The text a write replaces becomes the backup only if it is the one this store last
+// read or wrote; one that something else put there is kept aside instead.
 class FilePrefs final : public IPrefs {
 public:
     explicit FilePrefs(std::string dir);
@@ -73,14 +84,16 @@ public:
     Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
+    std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) override;
     const std::string& dir() const { return _dir; }
     std::string PathOf(std::string_view key, Slot slot = Slot::current) const;
     // Takes the directory for this process with an advisory lock on <dir>/.lock, which holds
     // the owner's process id; a process that ends, however it ends, lets it go. Once held,
     // the temporaries that killed saves left behind are removed. Throws SaveDirInUse when
-    // another process holds it. A directory where no lock file can be made (read-only, or
-    // not a directory at all) is used unlocked with a line on stderr: its saves will fail
-    // and say so.
+    // another process holds it, and SaveDirRefused, naming the path, when something other
+    // than a lock file this process can open stands at its name (a directory, a pipe, a
+    // link). A directory where no lock file can be made (read-only, or not a directory at
+    // all) is used unlocked with a line on stderr: its saves will fail and say so.
     void Lock();
     bool locked() const { return _lockFd >= 0; }
     // Durable writes (fsync of the file and the directory) are the default. A simulated run
@@ -104,10 +117,15 @@ public:
     Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
+    std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) override;
     int writes = 0;
     // While not empty, every Set and MoveAside fails with this error (a full disk, say).
     std::string failWrites;
     std::map<std::string, std::string, std::less<>> values, backups, asides;
+
+private:
+    // Numbered instead of stamped: tests get the same names on every run.
+    std::string NextAsideName(std::string_view key) const;
 };
 
 } // namespace engine

@@ -29,4 +29,13 @@ size_t SequenceLength(std::string_view s, size_t i) {
     return n;
 }
 
+std::string Cut(std::string_view s, size_t most) {
+    if (s.size() <= most) return std::string(s);
+    size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    std::string out(s.substr(0, end));
+    out += "...";
+    return out;
+}
+
 } // namespace engine::utf8

@@ -1,7 +1,9 @@
-// UTF-8 checks shared by the JSON writers: what they write must read in any strict reader.
+// UTF-8 checks shared by the JSON writers (what they write must read in any strict reader),
+// and the cut that keeps long texts in messages readable.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine::utf8 {
@@ -13,5 +15,9 @@ inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // there are not one: a stray continuation byte, a cut sequence, an overlong form, a
 // surrogate or a value past U+10FFFF.
 size_t SequenceLength(std::string_view s, size_t i);
+
+// `s` when it has at most `most` bytes, else its first `most` bytes or fewer, never half a
+// character, followed by "...".
+std::string Cut(std::string_view s, size_t most);
 
 } // namespace engine::utf8

@@ -43,9 +43,15 @@ struct PendingRecord {
 
 const char* Urgency(NotificationImportance i) { return i == NotificationImportance::low ? "low" : "normal"; }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+// Writes `dir/name` whole through a temporary of this process's own, made new (never opened
+// through a link or over a file that is there) and renamed over the file; the rename
+// replaces a link at the name itself, not what it points to. The temporary is named as the
+// save store names its own, so a start after a crash clears it away.
+bool WriteFileAtomically(const std::string& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir + "/" + name;
+    const std::string tmp = dir + "/." + name + ".tmp-" + std::to_string(::getpid());
+    ::unlink(tmp.c_str()); // an earlier process's of the same number; a link goes, not its target
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) return false;
     size_t done = 0;
     while (done < text.size()) {
@@ -170,7 +176,7 @@ bool DesktopNotificationService::Run(const std::vector<std::string>& args) {
 
 void DesktopNotificationService::Record(const std::string& channelId, const LocalNotification& n) {
     const PendingRecord r{channelId, n.title, n.text, n.smallIcon, n.largeIcon, n.fireTime};
-    const bool written = WriteFileAtomically(pendingPath(), engine::json::Write(r) + "\n");
+    const bool written = WriteFileAtomically(_saveDir, kPendingFile, engine::json::Write(r) + "\n");
     if (!_told) {
         _told = true;
         if (written)

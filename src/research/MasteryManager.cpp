@@ -30,7 +30,7 @@ void MasteryManager::Init() {
     _subs.Add(EventManager::GemsChange, [this](int, bool) {
         if (_info) _info->SetInteractable();
     });
-    _curItem = &GetCurItem();
+    _curItem = GetCurItem();
     if (_info) _info->init();
     for (MasteryObject* node : _objects) node->Init();
     RefreshBadge();
@@ -106,8 +106,8 @@ void MasteryManager::Reset() {
     resetEvent.Raise();
 }
 
-const MasteryItem& MasteryManager::GetCurItem() const {
+const MasteryItem* MasteryManager::GetCurItem() const {
     for (int i = static_cast<int>(_base.size()) - 1; i >= 0; --i)
-        if (LevelOf(i) > 0) return _base[static_cast<size_t>(i)];
-    return _base.front();
+        if (LevelOf(i) > 0) return &_base[static_cast<size_t>(i)];
+    return _base.empty() ? nullptr : &_base.front();
 }

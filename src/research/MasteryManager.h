@@ -42,7 +42,7 @@ public:
     bool Enhance(int index);
     void Reset();
     bool CheckResetRady() const;
-    const MasteryItem& GetCurItem() const;
+    const MasteryItem* GetCurItem() const; // null only for a tree without items
     void RefreshBadge();
 
 private:

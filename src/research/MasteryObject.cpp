@@ -21,7 +21,7 @@ void MasteryObject::Init() {
     for (MasteryObject* need : _needItem) need->fullEvent += [this] { SetData(); };
     _manager->resetEvent += [this] { SetData(); };
     SetData();
-    if (_info && &_manager->GetCurItem() == &item()) _info->SetData(this);
+    if (_info && _manager->GetCurItem() == &item()) _info->SetData(this);
 }
 
 void MasteryObject::SetData() {

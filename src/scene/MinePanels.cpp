@@ -147,8 +147,6 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     const auto depthRewards = engine::LoadCatalog<RewardData>(assets, "Mine/Depth");
     const auto quests = engine::LoadCatalog<Questdata>(assets, "Mine/Quests");
     const auto toolAds = engine::LoadCatalog<ToolAdData>(assets, "Mine/Tools");
-    if (depthRewards.empty()) throw engine::AssetError("Mine/Depth: no depth rewards");
-    if (quests.empty()) throw engine::AssetError("Mine/Quests: no mine quests");
     for (size_t i = 1; i < depthRewards.size(); ++i)
         if (depthRewards[i].depth < depthRewards[i - 1].depth)
             throw engine::AssetError("Mine/Depth: [" + std::to_string(i) + "].depth: depths must not fall");

@@ -20,7 +20,6 @@ bool IsItem(EnumData::SummonType type, int32_t index) {
 
 std::vector<IdlePackageItem> LoadIdlePackages() {
     auto packages = engine::LoadIndexedCatalog<IdlePackageItem>(engine::Services::assets(), "IdleRewards");
-    if (packages.empty()) throw engine::AssetError("IdleRewards: at least one package is needed");
     for (const IdlePackageItem& p : packages) {
         const std::string at = "IdleRewards: package " + std::to_string(p._index) + ".";
         if (p._level < 0) throw engine::AssetError(at + "level: must be 0 or more");

@@ -198,6 +198,30 @@ TEST_F(HeadlessTest, ASaveThatCannotBeOpenedIsNotANewGame) {
     EXPECT_TRUE(fs::is_directory(saves + "/" + kept[0] + "/inside")) << "kept whole";
 }
 
+TEST_F(HeadlessTest, ADamagedFieldIsNamedAndTheSaveAsReadOutlivesItsBackup) {
+    ASSERT_EQ(Start("--seconds 2 --now 2026-12-22T10:00:00").exitCode, 0);
+    nlohmann::json save = nlohmann::json::parse(Read("auto.json"));
+    save["sLevel"]["level"] = 98.7;
+    save["sCurrency"]["gems"] = "lots";
+    const std::string damaged = save.dump();
+    Write("auto.json", "\xEF\xBB\xBF" + damaged); // a hand edit that also left a byte-order mark
+    CommandResult r = Start("--seconds 5 --now 2026-12-22T11:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("the save's sLevel.level: 98.7 (not a whole number); kept 98\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"(the save's sCurrency.gems: "lots" (expected an integer); kept 0)"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sLevel"]["level"], 98);
+    EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sDateValue"]["sessionCount"], 2);
+    const auto kept = Named("auto.corrupt-");
+    ASSERT_EQ(kept.size(), 1u) << r.out;
+    EXPECT_EQ(Read(kept[0]), "\xEF\xBB\xBF" + damaged);
+
+    // The repaired save reads cleanly: no word, no copy.
+    r = Start("--seconds 1 --now 2026-12-22T12:00:00");
+    EXPECT_EQ(r.out.find("the save's"), std::string::npos) << r.out;
+    EXPECT_EQ(Named("auto.corrupt-").size(), 1u);
+}
+
 TEST_F(HeadlessTest, ASecondCopyOnTheSameSaveDirectoryExitsWithTwo) {
     // A real-time run that would last a minute, stopped once the second copy has tried.
     const pid_t first = Spawn({"--realtime", "--seconds", "60", "--save-dir", saves, "--now", "2026-12-22T10:00:00"});
@@ -214,6 +238,23 @@ TEST_F(HeadlessTest, ASecondCopyOnTheSameSaveDirectoryExitsWithTwo) {
         << "the second copy saved nothing";
     // The lock ends with its process.
     EXPECT_EQ(Start("--seconds 1 --now 2026-12-22T10:00:00").exitCode, 0);
+}
+
+TEST_F(HeadlessTest, ALockThatIsADirectoryStopsTheStartWithTwo) {
+    fs::create_directory(saves + "/.lock");
+    CommandResult r = Start("--seconds 1 --now 2026-12-22T10:00:00");
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_NE(r.out.find(saves + "/.lock is a directory"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(saves + "/auto.json")) << "nothing was played or saved";
+}
+
+TEST_F(HeadlessTest, AnAuthoredFolderWithoutRecordsStopsTheStartNamingIt) {
+    const fs::path data = dir / "data";
+    fs::copy(WAVEFORGE_DATA_DIR, data, fs::copy_options::recursive);
+    for (const auto& e : fs::directory_iterator(data / "Mastery")) fs::remove(e.path());
+    CommandResult r = Start("--seconds 1 --now 2026-12-22T10:00:00 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("Mastery: asset folder holds no records"), std::string::npos) << r.out;
 }
 
 TEST_F(HeadlessTest, TemporariesOfKilledSavesAreRemovedAtStart) {

@@ -103,6 +103,20 @@ TEST(ScriptParseTest, BadLinesNameTheirNumberAndWhy) {
     }
 }
 
+TEST(ScriptParseTest, ANulByteAndAHugeWordAreErrorsOfTheirOwnAndStayReadable) {
+    std::string error;
+    EXPECT_FALSE(app::ParseScript(std::string("1 press A\0B\n", 12), {}, error));
+    EXPECT_EQ(error, "script:1: a NUL byte at column 10; a script is plain text");
+    EXPECT_FALSE(app::ParseScript(std::string("1 press A # \0\n", 14), {}, error)) << "not even in a comment";
+
+    const std::string huge(10u << 20, 'x');
+    for (const std::string& text : {"1 " + huge + " A\n", "1 expect A " + huge + " 1\n", huge + " press A\n"}) {
+        EXPECT_FALSE(app::ParseScript(text, {}, error));
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_NE(error.find("xxx..."), std::string::npos) << error.substr(0, 300);
+    }
+}
+
 TEST(ScriptParseTest, TheWindowTakesItsOwnKeysAndScreenshots) {
     app::ScriptRules rules;
     rules.window = true;
@@ -152,6 +166,11 @@ TEST(ScriptTargetTest, PathsUniqueEndsAndWhatIsWrongWithTheRest) {
             EXPECT_EQ(app::FindTarget(root, app::PathOf(*c.found), error), c.found);
         }
     }
+    // A target of megabytes is named by its start.
+    std::string error;
+    EXPECT_EQ(app::FindTarget(root, "Canvas/" + std::string(10u << 20, 'y'), error), nullptr);
+    EXPECT_LT(error.size(), 400u) << error.substr(0, 400);
+    EXPECT_EQ(error.rfind("no object 'Canvas/yyy", 0), 0u) << error.substr(0, 400);
 }
 
 // --- Playing in a small scene ------------------------------------------------------------------

@@ -250,6 +250,101 @@ TEST_F(SaveDataTest, AFailingSaveIsToldOnceAndAgainWhenItChanges) {
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(SaveDataTest, ADamagedFieldIsNamedHeldToItsRangeAndTheTextKept) {
+    const struct {
+        const char* name;
+        std::string text;
+        int level;
+        int gems;
+        std::vector<std::string> lines; // on stderr, besides the line about the kept copy
+    } rows[] = {
+        {"a fraction",
+         R"({"sLevel":{"level":98.7}})",
+         98,
+         0,
+         {"the save's sLevel.level: 98.7 (not a whole number); kept 98"}},
+        {"beyond int32",
+         R"({"sLevel":{"level":2147483648},"sCurrency":{"gems":1e308}})",
+         2147483647,
+         2147483647,
+         {"the save's sCurrency.gems: 1e308 (out of range); kept 2147483647",
+          "the save's sLevel.level: 2147483648 (out of range); kept 2147483647"}},
+        {"text for a number",
+         R"({"sLevel":{"level":"abc"},"sCurrency":{"gems":5}})",
+         0,
+         5,
+         {R"(the save's sLevel.level: "abc" (expected an integer); kept 0)"}},
+        {"a hero level in quotes",
+         R"({"sHeroes":[{"level":3},{"level":"41"},{"level":"x"}]})",
+         0,
+         0,
+         {R"(the save's sHeroes[1].level: "41" (expected an integer); kept 0, and 1 more entry)"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        prefs = engine::MemoryPrefs{};
+        prefs.values["auto"] = row.text;
+        GameData::Reset();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::loaded);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(GameData::level.level, row.level);
+        EXPECT_EQ(GameData::currency.gems, row.gems);
+        for (const std::string& line : row.lines)
+            EXPECT_NE(err.find("waveforge: " + line + "\n"), std::string::npos) << err;
+        EXPECT_NE(
+            err.find("of the save could not be read as written; kept the text as it was read as auto.corrupt-1.json"),
+            std::string::npos)
+            << err;
+        // The text as it was read outlives the saves that replace the file and its backup.
+        ASSERT_EQ(prefs.asides.size(), 1u);
+        EXPECT_EQ(prefs.asides.at("auto.corrupt-1.json"), row.text);
+        EXPECT_EQ(prefs.values.at("auto"), row.text) << "the save itself stays until the next save";
+        ASSERT_TRUE(SaveData::Save("auto"));
+        GameData::level.level = 7;
+        ASSERT_TRUE(SaveData::Save("auto"));
+        EXPECT_EQ(prefs.asides.at("auto.corrupt-1.json"), row.text);
+    }
+}
+
+TEST_F(SaveDataTest, ACleanSaveLeavesNoCopyAndNoWord) {
+    FillState();
+    prefs.values["auto"] = SaveData::FromGameData().ToJson();
+    GameData::Reset();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::loaded);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(prefs.asides.empty());
+}
+
+TEST_F(SaveDataTest, ARepairedSaveWhoseCopyCannotBeKeptIsNotSavedOver) {
+    prefs.values["auto"] = R"({"sLevel":{"level":"abc"}})";
+    prefs.failWrites = "No space left on device";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::loaded);
+    prefs.failWrites.clear();
+    EXPECT_FALSE(SaveData::Save("auto"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.values.at("auto"), R"({"sLevel":{"level":"abc"}})");
+    EXPECT_NE(SaveData::status().error.find("not saving over it"), std::string::npos) << SaveData::status().error;
+}
+
+TEST_F(SaveDataTest, AByteOrderMarkBeforeTheSaveIsPassedOver) {
+    FillState();
+    const std::string text = SaveData::FromGameData().ToJson();
+    prefs.values["auto"] = "\xEF\xBB\xBF" + text;
+    GameData::Reset();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::loaded);
+    EXPECT_EQ(GameData::level.level, 42);
+    EXPECT_EQ(SaveData::FromGameData().ToJson(), text);
+    // Only at the start: elsewhere it is as broken as any other stray bytes.
+    prefs = engine::MemoryPrefs{};
+    prefs.values["auto"] = " \xEF\xBB\xBF" + text;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::startedFresh);
+    ::testing::internal::GetCapturedStderr();
+}
+
 TEST_F(SaveDataTest, NoKeyOrEmptyNameIsAFreshGame) {
     EXPECT_EQ(LoadData::Load(""), LoadData::Outcome::fresh);
     EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::fresh);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+
+#include "TempDir.h"
 
 namespace {
 
@@ -41,9 +45,6 @@ TEST(AssetCatalog, ReadsObjectsAndArraysInFileOrder) {
     const std::vector<Item> items = engine::LoadCatalog<Item>(assets, "Shop");
     EXPECT_EQ(Names(items), (std::vector<std::string>{"a", "b0", "b1"}));
     EXPECT_EQ(items[2]._price, 3);
-
-    assets.Add("Empty", "none.json", "[]");
-    EXPECT_TRUE(engine::LoadCatalog<Item>(assets, "Empty").empty());
 }
 
 TEST(AssetCatalog, IndexedItemsAreSortedAcrossFiles) {
@@ -78,11 +79,22 @@ TEST(AssetCatalog, FailuresNameTheFileAndTheField) {
         {"gap",
          {{"a.json", R"([{"_index":0,"_name":"a"},{"_index":2,"_name":"c"}])"}},
          true,
-         "Shop/a.json: [1]._index: 2 leaves a gap: no item has _index 1"},
+         "Shop/a.json: [1]._index: 2 is out of range: the 2 items of Shop take 0 to 1 (none has _index 1)"},
         {"gap at the start",
          {{"a.json", R"({"_index":1,"_name":"a"})"}},
          true,
-         "Shop/a.json: _index: 1 leaves a gap: no item has _index 0"},
+         "Shop/a.json: _index: 1 is out of range: the 1 item of Shop takes 0 (none has _index 0)"},
+        {"a wrong index is blamed on its own file, not the one after the gap",
+         {{"a.json", R"({"_index":0,"_name":"a"})"},
+          {"b.json", R"({"_index":3,"_name":"b"})"},
+          {"c.json", R"({"_index":2,"_name":"c"})"}},
+         true,
+         "Shop/b.json: _index: 3 is out of range: the 3 items of Shop take 0 to 2 (none has _index 1)"},
+        {"no records in an array", {{"a.json", "[]"}}, false, "Shop: asset folder holds no records"},
+        {"no records in the indexed folder",
+         {{"a.json", " [ ] "}, {"b.json", "[]"}},
+         true,
+         "Shop: asset folder holds no records"},
         {"duplicate across files",
          {{"a.json", R"({"_index":0,"_name":"a"})"},
           {"b.json", R"([{"_index":1,"_name":"b"},{"_index":0,"_name":"c"}])"}},
@@ -116,6 +128,16 @@ TEST(AssetCatalog, AMissingFolderIsAnError) {
     engine::MemoryAssets assets;
     EXPECT_THROW(engine::LoadCatalog<Item>(assets, "Nowhere"), engine::AssetError);
     EXPECT_THROW(engine::LoadIndexedCatalog<Item>(assets, "Nowhere"), engine::AssetError);
+}
+
+TEST(AssetCatalog, AFolderWithoutFilesIsAnErrorNamingIt) {
+    TempDir root;
+    std::filesystem::create_directories(root / "Mastery");
+    std::ofstream(root / "Mastery" / "notes.txt") << "not a record";
+    const engine::FileAssets assets(root.path().string());
+    EXPECT_EQ(Failure([&] { engine::LoadIndexedCatalog<Item>(assets, "Mastery"); }),
+              "Mastery: asset folder holds no records");
+    EXPECT_EQ(Failure([&] { engine::LoadCatalog<Item>(assets, "Mastery"); }), "Mastery: asset folder holds no records");
 }
 
 } // namespace

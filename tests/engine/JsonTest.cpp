@@ -285,16 +285,20 @@ TEST(JsonRead, ForgivingReadKeepsWhatItCannotUse) {
          R"({"a":300,"d":2.5,"b":true,"s":"x","v":[9],"k":1,"in":{"x":0,"s":""},"f":0.5})"},
         {"3.0 and 0.03e2 are integers", R"({"a":3.0,"in":{"x":0.03e2}})",
          R"({"a":3,"d":2.5,"b":true,"s":"x","v":[9],"k":1,"in":{"x":3,"s":""},"f":0.5})"},
-        {"non-integral or out of range", R"({"a":3.5,"in":{"x":2147483648},"k":1e-400})", kSmallDefault},
+        {"a fraction is cut to the integer toward zero", R"({"a":98.7,"in":{"x":-2.5},"k":1e-400})",
+         R"({"a":98,"d":2.5,"b":true,"s":"x","v":[9],"k":0,"in":{"x":-2,"s":""},"f":0.5})"},
+        {"an integer beyond the type is held to its range", R"({"a":2147483648,"in":{"x":-1e308}})",
+         R"({"a":2147483647,"d":2.5,"b":true,"s":"x","v":[9],"k":1,"in":{"x":-2147483648,"s":""},"f":0.5})"},
         {"int32 limits", R"({"a":-2147483648,"in":{"x":2147483647}})",
          R"({"a":-2147483648,"d":2.5,"b":true,"s":"x","v":[9],"k":1,"in":{"x":2147483647,"s":""},"f":0.5})"},
-        {"number too big for the type", R"({"d":1e400,"f":1e39})", kSmallDefault},
+        {"a number too big for the type is held to its range", R"({"d":-1e400,"f":1e39})",
+         R"({"a":1,"d":-1.7976931348623157e+308,"b":true,"s":"x","v":[9],"k":1,"in":{"x":0,"s":""},"f":3.4028235e+38})"},
         {"number too small for the type is zero", R"({"d":-1e-400,"f":1e-50})",
          R"({"a":1,"d":-0,"b":true,"s":"x","v":[9],"k":1,"in":{"x":0,"s":""},"f":0})"},
         {"an array replaces the whole vector", R"({"v":[]})",
          R"({"a":1,"d":2.5,"b":true,"s":"x","v":[],"k":1,"in":{"x":0,"s":""},"f":0.5})"},
         {"a wrong entry stays default in its place", R"({"v":[1,"x",3.5,4]})",
-         R"({"a":1,"d":2.5,"b":true,"s":"x","v":[1,0,0,4],"k":1,"in":{"x":0,"s":""},"f":0.5})"},
+         R"({"a":1,"d":2.5,"b":true,"s":"x","v":[1,0,3,4],"k":1,"in":{"x":0,"s":""},"f":0.5})"},
         {"enums take any integer", R"({"k":7})",
          R"({"a":1,"d":2.5,"b":true,"s":"x","v":[9],"k":7,"in":{"x":0,"s":""},"f":0.5})"},
         {"string escapes", R"({"s":"\u00e9\ud83d\ude00\n\/\"\\\b\f\r\t"})",
@@ -321,6 +325,81 @@ TEST(JsonRead, ForgivingReadKeepsWhatItCannotUse) {
         EXPECT_TRUE(json::Read(row.text, s, &error)) << error;
         EXPECT_EQ(json::Write(s), row.after);
     }
+}
+
+struct Grid {
+    std::vector<std::vector<int32_t>> g;
+    template <class V> void Visit(V& v) { v("g", g); }
+};
+
+TEST(JsonRead, ForgivingReadNamesEachFieldItRepaired) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<std::string> repairs; // field: found (why); kept
+    } rows[] = {
+        {"a clean text needs none", R"({"a":5,"zz":"unknown keys are no damage","in":{"x":1}})", {}},
+        {"a wrong type keeps the value",
+         R"({"a":"abc","in":{"s":7}})",
+         {R"(a: "abc" (expected an integer); kept 1)", R"(in.s: 7 (expected a string); kept "")"}},
+        {"clamped and cut numbers",
+         R"({"a":2147483648,"in":{"x":98.7},"d":1e400})",
+         {"a: 2147483648 (out of range); kept 2147483647", "in.x: 98.7 (not a whole number); kept 98",
+          "d: 1e400 (out of range); kept 1.7976931348623157e+308"}},
+        {"a whole record of the wrong kind",
+         R"({"in":[1,2]})",
+         {R"(in: [1,2] (expected an object); kept {"x":0,"s":""})"}},
+        {"entries of one array field are named once",
+         R"({"v":[1,"x",3.5,null,4]})",
+         {R"(v[1]: "x" (expected an integer); kept 0, and 2 more entries)"}},
+        {"a long value is cut",
+         R"({"s":[")"
+         "0123456789012345678901234567890123456789012345678901234567890"
+         R"("]})",
+         {R"(s: [")"
+          "01234567890123456789012345678901234567"
+          R"(... (expected a string); kept "x")"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Small s;
+        std::string error;
+        json::Repairs repairs;
+        ASSERT_TRUE(json::Read(row.text, s, &error, &repairs)) << error;
+        std::vector<std::string> lines;
+        for (const json::Repair& r : repairs) lines.push_back(r.Describe());
+        EXPECT_EQ(lines, row.repairs);
+    }
+
+    // Thousands of damaged entries still make one line per field.
+    std::string text = R"({"v":[)";
+    for (int i = 0; i < 5000; ++i) text += i ? ",true" : "true";
+    text += "]}";
+    Small s;
+    json::Repairs repairs;
+    ASSERT_TRUE(json::Read(text, s, nullptr, &repairs));
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_EQ(repairs[0].Describe(), "v[0]: true (expected an integer); kept 0, and 4999 more entries");
+
+    // Entries of nested arrays count as one field too.
+    Grid grid;
+    repairs.clear();
+    ASSERT_TRUE(json::Read(R"({"g":[[1,"a"],["b"]]})", grid, nullptr, &repairs));
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_EQ(repairs[0].Describe(), R"(g[0][1]: "a" (expected an integer); kept 0, and 1 more entry)");
+}
+
+TEST(JsonRead, AnArrayCutToTheLimitIsARepair) {
+    std::string text = "{\"v\":[";
+    for (size_t i = 0; i < json::kMaxArray + 5; ++i) text += i ? ",1" : "1";
+    text += "]}";
+    Small s;
+    json::Repairs repairs;
+    ASSERT_TRUE(json::Read(text, s, nullptr, &repairs));
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_EQ(repairs[0].field, "v");
+    EXPECT_EQ(repairs[0].why, "more than 100000 entries");
+    EXPECT_EQ(repairs[0].kept, "the first 100000");
 }
 
 TEST(JsonRead, TextThatIsNotJsonFails) {
@@ -360,11 +439,6 @@ TEST(JsonRead, TextThatIsNotJsonFails) {
         EXPECT_EQ(error.rfind("invalid JSON at byte " + std::to_string(row.offset) + ": ", 0), 0u) << error;
     }
 }
-
-struct Grid {
-    std::vector<std::vector<int32_t>> g;
-    template <class V> void Visit(V& v) { v("g", g); }
-};
 
 TEST(JsonRead, NestingDeeperThanTheLimitFails) {
     auto nested = [](int arrays) {
@@ -425,10 +499,11 @@ TEST(JsonRead, WideIntegersAreExact) {
         {R"({"big":9223372036854775807,"u":4294967295})", std::numeric_limits<int64_t>::max(), 4294967295u},
         {R"({"big":-9223372036854775808,"u":-0})", std::numeric_limits<int64_t>::min(), 0},
         {R"({"big":9007199254740993,"u":42})", 9007199254740993, 42},
-        {R"({"big":9223372036854775808,"u":4294967296})", 1, 1},
-        {R"({"big":-9223372036854775809,"u":-1})", 1, 1},
-        {R"({"big":1e19,"u":1e1000000000000})", 1, 1},
-        {R"({"big":12345678901234567890123,"u":0e1000000000000})", 1, 0},
+        // Beyond the type: held to its range.
+        {R"({"big":9223372036854775808,"u":4294967296})", std::numeric_limits<int64_t>::max(), 4294967295u},
+        {R"({"big":-9223372036854775809,"u":-1})", std::numeric_limits<int64_t>::min(), 0},
+        {R"({"big":1e19,"u":1e1000000000000})", std::numeric_limits<int64_t>::max(), 4294967295u},
+        {R"({"big":12345678901234567890123,"u":0e1000000000000})", std::numeric_limits<int64_t>::max(), 0},
         {R"({"big":1.5e1,"u":4294967295.000})", 15, 4294967295u},
     };
     for (const auto& row : rows) {

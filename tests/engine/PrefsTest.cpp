@@ -5,11 +5,14 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <chrono>
 #include <ctime>
@@ -242,10 +245,15 @@ TEST_P(FilePrefsNotAFileTest, IsUnreadableAndNeverWrittenOver) {
     EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"auto.json"})) << "no backup, no temporary";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FilePrefsNotAFileTest,
-                         ::testing::Values(NotAFile{"Directory", [](const fs::path& p) { fs::create_directory(p); }},
-                                           NotAFile{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }}),
-                         [](const ::testing::TestParamInfo<NotAFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FilePrefsNotAFileTest,
+    ::testing::Values(NotAFile{"Directory", [](const fs::path& p) { fs::create_directory(p); }},
+                      NotAFile{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+                      // A link is not followed, to a file of the system or to nothing.
+                      NotAFile{"LinkToAFile", [](const fs::path& p) { fs::create_symlink("/etc/passwd", p); }},
+                      NotAFile{"DanglingLink",
+                               [](const fs::path& p) { fs::create_symlink(p.parent_path() / "nowhere.json", p); }}),
+    [](const ::testing::TestParamInfo<NotAFile>& info) { return info.param.name; });
 
 TEST_F(FilePrefsTest, AMissingKeyIsAbsentAndAnUnopenableOneIsNot) {
     FilePrefs prefs(dir.path().string());
@@ -352,6 +360,67 @@ TEST_F(FilePrefsTest, ADirectoryThatCannotHoldALockIsUsedUnlocked) {
     EXPECT_NE(prefs.lastError().find("Not a directory"), std::string::npos) << prefs.lastError();
 }
 
+TEST_F(FilePrefsTest, SomethingElseAtTheLocksNameRefusesTheDirectory) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* what;
+    } rows[] = {
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }, "is a directory"},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a pipe"},
+        {"a link to a file", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "elsewhere", p); },
+         "is a symbolic link"},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "nowhere", p); },
+         "is a symbolic link"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir here;
+        WriteFile(here / "elsewhere", "someone's file");
+        const fs::path lock = here / ".lock";
+        row.make(lock);
+        FilePrefs prefs(here.path().string());
+        try {
+            prefs.Lock();
+            FAIL() << "a second copy could take the directory the same way";
+        } catch (const engine::SaveDirRefused& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(lock.string() + " " + row.what), std::string::npos) << message;
+        }
+        EXPECT_FALSE(prefs.locked());
+        EXPECT_EQ(ReadFile(here / "elsewhere"), "someone's file");
+        EXPECT_FALSE(fs::exists(here / "nowhere"));
+    }
+}
+
+TEST_F(FilePrefsTest, AReadOnlyFileSystemIsNamedAsTheReasonToPlayUnlocked) {
+    // A read-only mount in a mount namespace of a child of its own, where one can be made.
+    const fs::path err = dir / "err.txt";
+    const fs::path mounted = dir / "ro";
+    fs::create_directory(mounted);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mounted.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        if (!std::freopen(err.c_str(), "w", stderr)) ::_exit(78);
+        FilePrefs prefs(mounted.string());
+        prefs.Lock();
+        std::fflush(stderr);
+        ::_exit(prefs.locked() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string text = ReadFile(err);
+    EXPECT_NE(text.find("could not lock the save directory " + mounted.string() + ": Read-only file system"),
+              std::string::npos)
+        << text;
+}
+
 // "auto.corrupt-YYYYMMDDTHHMMSS<suffix>.json"
 bool IsKeptAsideName(const std::string& name, const std::string& suffix) {
     const std::string head = "auto.corrupt-", tail = suffix + ".json";
@@ -415,6 +484,31 @@ TEST_F(FilePrefsTest, MoveAsideNeverOverwritesAnEarlierKeptText) {
     EXPECT_EQ(ReadFile(dir / second), "latest");
     for (std::time_t t : {now, now + 1})
         EXPECT_EQ(ReadFile(dir / ("auto.corrupt-" + UtcStampAt(t) + ".json")), "earlier");
+}
+
+TEST_F(FilePrefsTest, KeepCopyLeavesTheSaveInPlaceAndFollowsNoLink) {
+    FilePrefs prefs(dir.path().string());
+    ASSERT_TRUE(prefs.Set("auto", "older"));
+    ASSERT_TRUE(prefs.Set("auto", "as read"));
+    // Whatever sits at the names a copy could take stays as it is, a link included.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    WriteFile(dir / "target", "not ours");
+    for (std::time_t t : {now, now + 1})
+        fs::create_symlink(dir / "target", dir / ("auto.corrupt-" + UtcStampAt(t) + ".json"));
+    ::testing::internal::CaptureStderr();
+    const std::string name = prefs.KeepCopy("auto", "as read", "2 fields could not be read");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(IsKeptAsideName(name, "-2")) << name;
+    EXPECT_EQ(err, "waveforge: 2 fields could not be read; kept the text as it was read as " + name + "\n");
+    EXPECT_EQ(ReadFile(dir / name), "as read");
+    EXPECT_EQ(ModeOf(dir / name), 0600u);
+    EXPECT_EQ(ReadFile(dir / "target"), "not ours");
+    EXPECT_EQ(prefs.Get("auto"), "as read");
+    EXPECT_EQ(prefs.GetBackup("auto"), "older");
+    // The next save still makes the text it replaces the backup, as after any read.
+    ASSERT_TRUE(prefs.Set("auto", "repaired"));
+    EXPECT_EQ(prefs.GetBackup("auto"), "as read");
 }
 
 // --- The in-memory store -----------------------------------------------------------------

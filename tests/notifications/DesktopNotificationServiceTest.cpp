@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,6 +150,36 @@ TEST_F(DesktopNotificationServiceTest, WithoutASessionManagerTheReminderWaitsInT
         }
         Tool("notify-send", 0);
     }
+}
+
+TEST_F(DesktopNotificationServiceTest, TheWaitingReminderFollowsNoLinkAtItsNames) {
+    // Links where the file and a temporary of the old fixed name stand point at files of
+    // someone else's; the reminder replaces the links and leaves their targets alone.
+    std::ofstream(dir / "theirs") << "keep";
+    std::ofstream(dir / "other") << "keep too";
+    fs::create_symlink(dir / "theirs", dir / "save" / "pending_notification.json.tmp");
+    fs::create_symlink(dir / "other", dir / "save" / "pending_notification.json");
+    ::chmod((dir / "theirs").c_str(), 0644);
+    testing::internal::CaptureStderr();
+    DesktopNotificationService s(save(), Env(false));
+    s.Send("idle", Reminder(600));
+    s.Send("idle", Reminder(700));
+    testing::internal::GetCapturedStderr();
+    for (const char* name : {"theirs", "other"}) {
+        std::ifstream in(dir / name);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, std::string(name) == "theirs" ? "keep" : "keep too") << name;
+    }
+    EXPECT_EQ(fs::status(dir / "theirs").permissions() & fs::perms::all, fs::perms(0644));
+    EXPECT_FALSE(fs::is_symlink(s.pendingPath()));
+    std::ifstream in(s.pendingPath());
+    EXPECT_EQ(nlohmann::json::parse(in)["fireTime"], 1800000000 + 700);
+    EXPECT_EQ(fs::status(s.pendingPath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    // Nothing of the writes is left beside it but the planted link.
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "save")) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"pending_notification.json", "pending_notification.json.tmp"}));
 }
 
 TEST_F(DesktopNotificationServiceTest, ProgramsAreFoundOnlyInAbsoluteSearchDirectories) {

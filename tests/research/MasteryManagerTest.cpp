@@ -3,6 +3,8 @@
 
 #include "ResearchFixture.h"
 #include "balance/DataCalculation.h"
+#include "engine/Assets.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -207,6 +209,21 @@ TEST_F(MasteryManagerTest, ResetNeedsTenGemsAndALevel) {
     EXPECT_EQ(GameData::mastery.skillPoint, 2);
 }
 
+TEST_F(MasteryManagerTest, ATreeWithoutRecordsIsAnAuthoringErrorNamingTheFolder) {
+    engine::MemoryAssets empty;
+    empty.Add("Mastery", "mastery.json", "[]");
+    engine::Services::SetAssets(&empty);
+    try {
+        StartMasteryManager();
+        ADD_FAILURE() << "a tree of nothing started";
+    } catch (const engine::AssetError& e) {
+        EXPECT_STREQ(e.what(), "Mastery: asset folder holds no records");
+    }
+    engine::Services::SetAssets(&assets);
+    ASSERT_NE(mastery, nullptr);
+    EXPECT_EQ(mastery->GetCurItem(), nullptr);
+}
+
 TEST_F(MasteryManagerTest, SavedLevelsAreClampedToTheTree) {
     GameData::mastery.level = {50, -3};
     MasteryManager& m = StartMasteryManager(
@@ -215,7 +232,7 @@ TEST_F(MasteryManagerTest, SavedLevelsAreClampedToTheTree) {
     EXPECT_EQ(GameData::boostHealth, 0);
     EXPECT_EQ(GameData::mastery.level.size(), 3u);
     EXPECT_EQ(m.LevelOf(0), 5);
-    EXPECT_EQ(&m.GetCurItem(), &m._base[0]);
+    EXPECT_EQ(m.GetCurItem(), &m._base[0]);
 }
 
 TEST_F(MasteryManagerTest, TheAuthoredTreeUsesEveryTypeAndEveryNodeCanBeMaxed) {

@@ -65,7 +65,7 @@ TEST_F(IdlePackageItemTest, BrokenPackagesAreRefusedNamingTheField) {
         const char* error;
     };
     const Case cases[] = {
-        {"[]", "at least one package"},
+        {"[]", "IdleRewards: asset folder holds no records"},
         {R"([{"_index": 0, "level": -1, "packageData": []}])", "package 0.level"},
         {R"([{"_index": 0, "level": 0, "packageData": [{"isOther": false, "type": 0, "index": 999, "maxCount": 1, "perSeconds": 60}]}])",
          "packageData[0].type, index"},

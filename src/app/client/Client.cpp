@@ -163,7 +163,7 @@ private:
             std::fprintf(stderr, "waveforge: authored data is broken: %s\n", e.what());
             RectSizeForText::measure = nullptr;
             return 1;
-        } catch (const engine::SaveDirInUse& e) {
+        } catch (const engine::SaveDirRefused& e) {
             std::fprintf(stderr, "waveforge: %s\n", e.what());
             RectSizeForText::measure = nullptr;
             return 2;

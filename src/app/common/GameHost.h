@@ -52,7 +52,8 @@ public:
     GameHost& operator=(const GameHost&) = delete;
 
     // Services, scenes, and the loading scene; throws engine::AssetError for broken data
-    // and engine::SaveDirInUse when another process plays on the same save directory.
+    // and engine::SaveDirRefused when the save directory cannot be taken (SaveDirInUse:
+    // another process plays on it).
     void Start();
     // One frame of `unscaledDt` real seconds.
     void Frame(float unscaledDt);

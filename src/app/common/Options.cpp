@@ -1,6 +1,7 @@
 // Command-line parsing shared by both front-ends.
 #include "app/common/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +43,9 @@ std::string UsageText() {
            "  --data-dir DIR       authored data (default: the installed data folder)\n"
            "  --seed N             seed of the random generator (default 1)\n"
            "  --now DATE           local date and time the wall clock starts at, ISO-8601\n"
-           "                       (2026-12-22 or 2026-12-22T18:30:00); it then advances with the run\n"
+           "                       (2026-12-22 or 2026-12-22T18:30:00); it then advances with the run.\n"
+           "                       With Z or an offset (2026-12-22T18:30:00+02:00) it is that instant,\n"
+           "                       which the game still shows and counts days in local time\n"
            "  --report             print a report of the run at exit\n"
            "  --autoplay           let the built-in player press the buttons\n"
            "  --screenshot FILE    window: play --seconds of simulated time, write a PNG, quit\n"
@@ -65,14 +68,25 @@ std::string UsageText() {
            "  F12 (with --dev)     developer panel\n"
            "\n"
            "Exit status: 0 when the game ended normally, 1 when it stopped on an error or (headless)\n"
-           "its last save failed, 2 for a bad command line or a save directory in use, 3 when a\n"
-           "--script line cannot run.\n";
+           "its last save failed, 2 for a bad command line or a save directory in use (or whose .lock\n"
+           "is not a lock file), 3 when a --script line cannot run.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    // Flags of one value: a second one would silently win over the first.
+    static constexpr std::string_view kSingle[] = {"--seconds",    "--save-dir", "--data-dir", "--seed",     "--now",
+                                                   "--screenshot", "--font",     "--script",   "--dump-tree"};
+    std::vector<std::string_view> given;
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (std::find(std::begin(kSingle), std::end(kSingle), a) != std::end(kSingle)) {
+            if (std::find(given.begin(), given.end(), a) != given.end()) {
+                error = a + " is given twice; it takes one value";
+                return std::nullopt;
+            }
+            given.push_back(a);
+        }
         auto value = [&](std::string& out) {
             // A flag is never a value: "--data-dir --save-dir X" is a forgotten value.
             if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
@@ -154,6 +168,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.headless && !o.screenshot.empty()) {
         error = "--screenshot draws the window and cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (o.headless && !o.font.empty()) {
+        error = "--font draws text in the window and cannot be used with --headless";
         return std::nullopt;
     }
     if (!o.dataDir.empty()) {

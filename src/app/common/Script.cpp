@@ -12,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
 #include "engine/Object.h"
+#include "engine/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
@@ -38,7 +39,9 @@ std::string Num(double v) {
     return std::string(buf, r.ptr);
 }
 
-std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Words of a script as messages show them: a target of megabytes comes back as its start.
+std::string Shown(std::string_view s) { return engine::utf8::Cut(s, 100); }
+std::string Quote(std::string_view s) { return "'" + Shown(s) + "'"; }
 
 // --- Reading -----------------------------------------------------------------------------
 
@@ -169,7 +172,7 @@ bool ReadAction(std::string_view raw, const std::vector<Token>& words, const Scr
             l.text = raw.substr(words[4].begin, words.back().end - words[4].begin);
         if (l.property == "text") return true;
         if (words.size() != 5) {
-            why = "expect " + l.property + " takes one value, got " + Quote(l.text);
+            why = "expect " + Shown(l.property) + " takes one value, got " + Quote(l.text);
             return false;
         }
         if (l.property == "active" || l.property == "enabled") {
@@ -381,14 +384,17 @@ std::optional<Script> ParseScript(std::string_view text, const ScriptRules& rule
         std::vector<Token> words;
         ScriptLine l;
         l.line = number;
-        if (Tokenize(raw, words, why)) {
+        // Not text at all: a NUL would cut a target or a file name short where it is used.
+        if (const size_t nul = raw.find('\0'); nul != std::string_view::npos) {
+            why = "a NUL byte at column " + std::to_string(nul + 1) + "; a script is plain text";
+        } else if (Tokenize(raw, words, why)) {
             if (words.empty()) continue;
             if (words.size() < 2) {
                 why = "expected 'TIME ACTION ARGS...'";
             } else if (!ParseNumber(words[0].text, l.time) || !(l.time >= 0) || l.time > kMaxSeconds) {
                 why = "bad time " + Quote(words[0].text) + ": expected seconds from 0";
             } else if (l.time < last) {
-                why = "time " + words[0].text + " is before the previous line's " + Num(last) +
+                why = "time " + Shown(words[0].text) + " is before the previous line's " + Num(last) +
                       "; times must not decrease";
             } else if (ReadAction(raw, words, rules, l, why)) {
                 last = l.time;
@@ -518,7 +524,7 @@ void ScriptPlayer::Run(const ScriptLine& l, Object& root, double now) {
         if (!_hooks.screenshot)
             Fail(l, "screenshot needs the window");
         else if (!_hooks.screenshot(l.text, why))
-            Fail(l, why.empty() ? "cannot write " + l.text : why);
+            Fail(l, why.empty() ? "cannot write " + Shown(l.text) : why);
         return;
     default:
         break;
@@ -559,7 +565,7 @@ void ScriptPlayer::Run(const ScriptLine& l, Object& root, double now) {
                 return;
             }
             if (std::fabs(have - l.number) > 1e-3 * std::max(1.0, std::fabs(l.number)))
-                Fail(l, "expected " + name + " value " + l.text + ", found " + Num(have));
+                Fail(l, "expected " + name + " value " + Shown(l.text) + ", found " + Num(have));
         }
         return;
     }
@@ -660,13 +666,13 @@ bool WriteTreeDump(const Object* root, const std::string& path) {
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+        error = "cannot write " + Shown(path) + ": " + std::strerror(errno);
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     const int err = errno;
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok) error = "cannot write " + path + ": " + std::strerror(err ? err : EIO);
+    if (!ok) error = "cannot write " + Shown(path) + ": " + std::strerror(err ? err : EIO);
     return ok;
 }
 

@@ -140,7 +140,7 @@ int RunHeadless(const Options& options) {
     } catch (const engine::AssetError& e) {
         std::fprintf(stderr, "waveforge: authored data is broken: %s\n", e.what());
         return 1;
-    } catch (const engine::SaveDirInUse& e) {
+    } catch (const engine::SaveDirRefused& e) {
         std::fprintf(stderr, "waveforge: %s\n", e.what());
         return 2;
     }
