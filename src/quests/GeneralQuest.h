@@ -112,6 +112,11 @@ public:
 
     void Init();
     void Start() override { Init(); }
+    // Drops the listeners of the shared event and the report's count (tests, scene teardown).
+    static void Reset() {
+        OnQuestRady.Clear();
+        claimed = 0;
+    }
 
     void SetNewQuest();
     void CheckComplete();
