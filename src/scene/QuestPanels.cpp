@@ -1,11 +1,14 @@
 // The quest banner and the daily quest list, laid out the way an editor would.
 #include "scene/QuestPanels.h"
 
+#include <cstdio>
 #include <string>
 
 #include "battle/BattlePrefabs.h"
 #include "battle/LootSpawner.h"
+#include "core/GameData.h"
 #include "core/InitializeManager.h"
+#include "core/SafeMath.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
@@ -272,6 +275,14 @@ QuestRefs BuildQuests(const MainScreenRefs& screen, Object& managers, Initialize
     };
     obj->SetActive(true);
     return refs;
+}
+
+std::string QuestReportText(const Object* root) {
+    if (!root || !root->GetComponentInChildren<GeneralQuest>(true)) return {};
+    char line[160];
+    std::snprintf(line, sizeof line, "quests: %ld main quests claimed (now quest %d), %ld daily quests claimed\n",
+                  GeneralQuest::claimed, SafeMath::Add(GameData::questData.qNumber, 1), DailyQuest::claimed);
+    return line;
 }
 
 } // namespace scene

@@ -2,6 +2,7 @@
 // daily quests' entry beside it with its badge, and their modal list with its countdown.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -48,5 +49,8 @@ struct QuestRefs {
 // Throws engine::AssetError when the quest lists are broken.
 QuestRefs BuildQuests(const MainScreenRefs& screen, engine::Object& managers, InitializeManager& init,
                       RewardAdService* ads, DateTimeManager* clock, SoftLockManager* locks);
+
+// The quests' lines of the run report: claims of this run and the quest reached.
+std::string QuestReportText(const engine::Object* root);
 
 } // namespace scene
