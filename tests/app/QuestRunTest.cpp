@@ -42,6 +42,11 @@ TEST_F(QuestRunTest, QuestsAreClaimedThroughTheirButtonsAndTheSaveKeepsIt) {
 0 expect QuestBanner/Name text "QUEST 2"
 0 expect QuestBanner/Description text "Raise Attack to Lv. 0/3"
 0 expect QuestBanner/Claim/Label text GO
+0 press PowerUpsTab
+0 expect PowerUpsPanel active false
+0 press QuestBanner/Claim
+0 expect PowerUpsPanel active true
+0 expect QuestBanner/Name text "QUEST 2"
 0 expect DailyQuestButton/Badge active true
 0 press DailyQuestButton
 0 expect DailyQuestPanel active true
@@ -64,7 +69,7 @@ TEST_F(QuestRunTest, QuestsAreClaimedThroughTheirButtonsAndTheSaveKeepsIt) {
     EXPECT_EQ(q["daily"][0]["complete"], true);
     EXPECT_EQ(q["daily"][9]["complete"], true);
     EXPECT_EQ(q["daily"][3]["count"], 1);
-    EXPECT_EQ(Save()["sCurrency"]["gems"], 5 + 20);
+    EXPECT_EQ(Save()["sCurrency"]["gems"], 5 + 20); // the GO press paid nothing
     EXPECT_EQ(Analytics("general_quest_complete"), 1);
     EXPECT_EQ(Analytics("daily_quest_complete"), 2);
 
