@@ -97,6 +97,21 @@ TEST_F(QuestRunTest, ADamagedQuestRecordIsHeldToItsRange) {
     EXPECT_GE(Save()["sQuestData"]["killCount"].get<int>(), 0);
 }
 
+TEST_F(QuestRunTest, TheBuiltInPlayerClaimsWhatIsReadyBonusQuestsIncluded) {
+    StartWith([](nlohmann::json& s) {
+        s["sQuestData"]["killCount"] = 5;
+        s["sQuestData"]["daily"][2]["count"] = 5;    // summons
+        s["sQuestData"]["daily"][9]["count"] = 1000; // the bonus quest
+    });
+    const CommandResult r = Run("2026-12-22T10:00:30", "--autoplay --report --seconds 3");
+    ASSERT_EQ(r.exitCode, 0) << Read("err.txt");
+    const nlohmann::json q = Save()["sQuestData"];
+    EXPECT_GE(q["qNumber"].get<int>(), 1);
+    EXPECT_EQ(q["daily"][2]["complete"], true);
+    EXPECT_EQ(q["daily"][9]["complete"], true);
+    EXPECT_NE(r.out.find("daily claimed (1 daily through their bonus)"), std::string::npos) << r.out;
+}
+
 #ifdef WAVEFORGE_HAS_CLIENT
 // The banner over the battle and the daily list in the window: the banner's gold title and
 // green claim, the list's rows with the reached one on top in green.
