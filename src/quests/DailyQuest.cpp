@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/DateTimeManager.h"
 #include "core/EventManager.h"
@@ -43,7 +44,13 @@ void DailyQuest::Init() {
     _init = true;
     std::vector<::DailyQuest>& s = saved();
     // Another number of quests than the saved one: the saved progress no longer fits.
-    if (s.size() != _questData.size()) s.assign(_questData.size(), {});
+    if (s.size() != _questData.size()) {
+        if (!s.empty())
+            std::fprintf(stderr,
+                         "waveforge: the saved %s daily quests (%zu) do not fit the list of %zu; they start over\n",
+                         _isEvent ? "event" : "main", s.size(), _questData.size());
+        s.assign(_questData.size(), {});
+    }
     SetItemData();
     _subs.Add(EventManager::WaveComplete, [this] { LevelComplete(); });
     _subs.Add(EventManager::EnemyDeath, [this](bool) { AddKills(); });

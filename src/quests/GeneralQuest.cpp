@@ -2,6 +2,7 @@
 #include "quests/GeneralQuest.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "analytics/GameAnalitic.h"
 #include "balance/DataCalculation.h"
@@ -38,8 +39,12 @@ void GeneralQuest::Init() {
     if (_init) return;
     _init = true;
     // A damaged save: the quest line starts over from its first quest, with no kills counted.
-    GameData::questData.qNumber = std::max(GameData::questData.qNumber, 0);
-    GameData::questData.killCount = std::max(GameData::questData.killCount, 0);
+    ::QuestData& saved = GameData::questData;
+    if (saved.qNumber < 0 || saved.killCount < 0)
+        std::fprintf(stderr, "waveforge: the saved main quest (%d, %d kills) was out of range; read as %d, %d kills\n",
+                     saved.qNumber, saved.killCount, std::max(saved.qNumber, 0), std::max(saved.killCount, 0));
+    saved.qNumber = std::max(saved.qNumber, 0);
+    saved.killCount = std::max(saved.killCount, 0);
     _subs.Add(EventManager::EnemyDeath, [this](bool) { KillCounter(); });
     _subs.Add(EventManager::WaveComplete, [this] { CheckComplete(); });
     _subs.Add(EventManager::PowerUp, [this](powerup::ItemType) { CheckComplete(); });

@@ -95,6 +95,8 @@ TEST_F(QuestRunTest, ADamagedQuestRecordIsHeldToItsRange) {
                                        "0 expect DailyQuest0/Description text \"Defeat enemies (0/100)\"\n";
     ASSERT_EQ(Run("2026-12-22T10:00:30", "--script look.txt").exitCode, 0) << Read("err.txt") << Read("out.txt");
     EXPECT_GE(Save()["sQuestData"]["killCount"].get<int>(), 0);
+    EXPECT_NE(Read("err.txt").find("the saved main quest (2147483647, -40 kills) was out of range"), std::string::npos)
+        << Read("err.txt");
 }
 
 TEST_F(QuestRunTest, TheBuiltInPlayerClaimsWhatIsReadyBonusQuestsIncluded) {
