@@ -77,7 +77,8 @@ TEST_F(QuestRunTest, QuestsAreClaimedThroughTheirButtonsAndTheSaveKeepsIt) {
     ASSERT_EQ(Run("2026-12-22T22:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
     EXPECT_EQ(Save()["sQuestData"]["daily"][0]["complete"], true);
     ASSERT_EQ(Run("2026-12-23T08:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
-    for (const auto& d : Save()["sQuestData"]["daily"]) {
+    const nlohmann::json next = Save();
+    for (const auto& d : next["sQuestData"]["daily"]) {
         EXPECT_EQ(d["complete"], false);
         EXPECT_LE(d["count"].get<int>(), 2); // the second's kills at most
     }
