@@ -41,7 +41,7 @@ using quests::DailyQuestItem;
 
 constexpr Color kGold{255, 210, 90, 255};
 constexpr Color kPale{200, 210, 230, 255};
-constexpr Rect kBanner{76, 146, 316, 70};
+constexpr Rect kBanner{76, 88, 340, 62}; // between the level display and the flying boxes
 constexpr Rect kEntry{16, 150, 52, 52};
 constexpr Rect kPanel{30, 96, 480, 740};
 constexpr float kRowH = 78, kRowGap = 6;

@@ -128,11 +128,11 @@ TEST_F(QuestRunTest, TheBannerAndTheDailyListAreDrawnInTheWindow) {
     const WindowShot banner((dir / "banner.png").string());
     ASSERT_TRUE(banner.ok()) << banner.error();
     // The claim button at the banner's right: green.
-    EXPECT_TRUE(banner.Any(310, 166, 60, 24, [](const WindowShot::Rgb& c) {
+    EXPECT_TRUE(banner.Any(330, 104, 60, 24, [](const WindowShot::Rgb& c) {
         return c[1] > c[0] + 40 && c[1] > c[2] + 40;
     })) << "green claim";
     // "QUEST 1" in gold at the banner's top left.
-    EXPECT_TRUE(banner.Any(86, 150, 70, 18, [](const WindowShot::Rgb& c) {
+    EXPECT_TRUE(banner.Any(86, 94, 70, 18, [](const WindowShot::Rgb& c) {
         return c[0] > 200 && c[1] > 150 && c[2] < 120;
     })) << "gold title";
     const WindowShot daily((dir / "daily.png").string());
