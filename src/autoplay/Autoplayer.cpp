@@ -38,6 +38,7 @@ void Autoplayer::Think() {
     const auto press = [this](engine::ui::Button* b) { return Press(b); };
     const auto click = [this](MultiCloser* tab) { Click(tab); };
     Press(_lostCloseButton); // shown two seconds after a defeat
+    _quests.Think(press);
     _dungeons.Think(press, click);
     _growth.KeepBoosts(press);
     _summon.Think(_thinkEvery, press);
@@ -75,6 +76,8 @@ scene::MainSceneExtension MainSceneSteps() {
             AddHeroAutoplay(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
             player->_skills._refs = shared->skills;
             player->_skills._enemies = shared->battle.enemyBase;
+            player->_quests._refs = shared->quests;
+            player->_quests._backdrop = shared->screen.backdrop;
             auto* idle = root.Find("Managers")->CreateChild("IdleAutoplayer")->AddComponent<IdleAutoplay>();
             idle->_idle = shared->idle;
             idle->_shop = shared->shop;

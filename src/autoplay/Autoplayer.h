@@ -12,6 +12,7 @@
 
 #include "autoplay/DungeonAutoplay.h"
 #include "autoplay/GrowthAutoplay.h"
+#include "autoplay/QuestAutoplay.h"
 #include "autoplay/SkillAutoplay.h"
 #include "autoplay/SummonAutoplay.h"
 #include "engine/Behaviour.h"
@@ -29,6 +30,7 @@ public:
     DungeonAutoplay _dungeons;                      // the dungeons, when the scene has them
     SummonAutoplay _summon;                         // summons and gear, when the scene has them
     SkillAutoplay _skills;                          // the skill bar, when the scene has one
+    QuestAutoplay _quests;                          // the quest banner and the daily list
     float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
 
     // Presses of every policy above, for the run report.

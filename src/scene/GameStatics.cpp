@@ -18,6 +18,8 @@
 #include "notifications/LocalNotificationService.h"
 #include "placements/FreeItemButton.h"
 #include "placements/GiftHeroPanel.h"
+#include "quests/DailyQuest.h"
+#include "quests/GeneralQuest.h"
 #include "quests/TutorialHandler.h"
 #include "heroes/EnhanceHero.h"
 #include "heroes/HeroSkillActivator.h"
@@ -66,6 +68,8 @@ void ResetGameStatics() {
     GiftHeroPanel::received = 0;
     LocalNotificationService::Reset();
     TutorialHandler::Reset();
+    GeneralQuest::Reset();
+    quests::DailyQuest::claimed = 0;
 }
 
 } // namespace scene

@@ -183,8 +183,8 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
             wheel->Init();
             boxes->Init();
         };
-        BuildFeatureLocks(managers, {&shared->screen, &shared->dungeons, &shared->mine, &shared->research,
-                                     &shared->growth, &shared->roulette});
+        shared->locks = BuildFeatureLocks(managers, {&shared->screen, &shared->dungeons, &shared->mine,
+                                                     &shared->research, &shared->growth, &shared->roulette});
     });
     steps.push_back([shared](Object& root) {
         Object* managers = root.Find("Managers");
@@ -201,6 +201,12 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         shared->heroes =
             BuildHeroes(shared->screen.panels[2], *shared->screen.screen, *shared->screen.canvas->Find("Modals"),
                         shared->battle, *root.Find("Managers"), shared->ads);
+    });
+    steps.push_back([shared](Object& root) {
+        Object* managers = root.Find("Managers");
+        shared->quests = BuildQuests(shared->screen, *managers,
+                                     *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
+                                     shared->ads, shared->clock, shared->locks);
     });
     for (const MainSceneExtension& extend : extensions) extend(steps, shared);
     return steps;

@@ -14,6 +14,7 @@
 #include "scene/IdlePanels.h"
 #include "scene/MainScreen.h"
 #include "scene/MinePanels.h"
+#include "scene/QuestPanels.h"
 #include "scene/RelicPanels.h"
 #include "scene/ResearchPanels.h"
 #include "scene/RoulettePanels.h"
@@ -24,6 +25,7 @@
 class DateTimeManager;
 class MultiCloser;
 class RewardAdService;
+class SoftLockManager;
 
 namespace scene {
 
@@ -51,6 +53,8 @@ struct MainRefs {
     SkillBarRefs skills;
     IdleRefs idle;
     ShopRefs shop;
+    SoftLockManager* locks = nullptr;
+    QuestRefs quests;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append

@@ -30,6 +30,7 @@
 #include "timed/IdleReward.h"
 #include "autoplay/Autoplayer.h"
 #include "scene/MinePanels.h"
+#include "scene/QuestPanels.h"
 #include "scene/RelicPanels.h"
 #include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
@@ -74,6 +75,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(scene::MineReportText(root).c_str(), stdout);
     std::fputs(BonusStats::ReportText().c_str(), stdout);
     std::fputs(IdleReward::ReportText().c_str(), stdout);
+    std::fputs(scene::QuestReportText(root).c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"
@@ -96,6 +98,9 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
                     autoplayer->_dungeons.dungeonRuns);
         std::printf("autoplay skills: %ld fired by hand, %ld switch presses\n", autoplayer->_skills.byHand,
                     autoplayer->_skills.switchPresses);
+        std::printf("autoplay quests: %ld main and %ld daily claimed (%ld daily through their bonus)\n",
+                    autoplayer->_quests.mainClaimed, autoplayer->_quests.dailyClaimed,
+                    autoplayer->_quests.bonusClaimed);
     }
     if (!hours.empty()) {
         std::printf("level curve (simulated hour: level, coins earned, deaths):\n");
