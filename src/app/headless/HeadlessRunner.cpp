@@ -125,6 +125,7 @@ int RunHeadless(const Options& options) {
     cfg.nowUnixMicros = options.nowUnixMicros;
     cfg.simulatedClock = !options.realtime;
     cfg.autoplay = options.autoplay;
+    cfg.tutorial = TutorialModeOf(options);
     cfg.dev = options.dev;
     cfg.grants = options.grants;
 

@@ -1,0 +1,144 @@
+// Runs the tutorial's blocks: which block starts, its steps one after another, and what a
+// running block holds back (saving, the offers).
+#include "quests/TutorialHandler.h"
+
+#include <algorithm>
+
+#include "analytics/GameAnalitic.h"
+#include "core/GameData.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "quests/CoalHintEvent.h"
+#include "quests/Hole.h"
+
+std::string_view TutorialHandler::NameOf(IterationName name) {
+    switch (name) {
+    case IterationName::none:
+        return "none";
+    case IterationName::hello:
+        return "hello";
+    case IterationName::firstQuest:
+        return "firstQuest";
+    case IterationName::getReward:
+        return "getReward";
+    case IterationName::lost:
+        return "lost";
+    case IterationName::summon:
+        return "summon";
+    }
+    return "none";
+}
+
+void TutorialHandler::Start() {
+    // Nobody to teach: the blocks wait, and the saved records stay exactly as they were.
+    if (_mode == Mode::idle) return;
+    std::vector<TuttorialData>& records = GameData::tutorData;
+    const size_t had = records.size();
+    if (records.size() < _tutorBlock.size()) records.resize(_tutorBlock.size());
+    for (size_t i = 0; i < _tutorBlock.size(); ++i) {
+        const bool fresh = i >= had;
+        // A record new to this save: a player already past the block's feature has no use
+        // for it (a returning player is never frozen by the first block).
+        if (_mode == Mode::skip || (fresh && _tutorBlock[i].pastFeature && _tutorBlock[i].pastFeature()))
+            records[i].isComplete = true;
+    }
+    for (size_t i = 0; i < _tutorBlock.size(); ++i) {
+        if (records[i].isComplete) continue;
+        if (i == 0 || records[i].isStarted) {
+            RunBlock(static_cast<int>(i));
+            break;
+        }
+    }
+    _subs.Add(tutorEvent, [this](IterationName name) { SetNewIteration(name); });
+}
+
+int TutorialHandler::DefineIteration(IterationName name) const {
+    for (size_t i = 0; i < _tutorBlock.size(); ++i)
+        if (_tutorBlock[i].tName == name) return static_cast<int>(i);
+    return 0;
+}
+
+void TutorialHandler::SetNewIteration(IterationName name) {
+    if (_mode == Mode::idle || !object() || !object()->activeInHierarchy() || _tutorBlock.empty()) return;
+    if (running()) {
+        // One block at a time: this one waits for the running block to end.
+        if (name != _iName && std::find(_pending.begin(), _pending.end(), name) == _pending.end())
+            _pending.push_back(name);
+        return;
+    }
+    const int block = DefineIteration(name);
+    if (static_cast<size_t>(block) < GameData::tutorData.size() && GameData::tutorData[block].isComplete) return;
+    _iName = name;
+    RunBlock(block);
+}
+
+void TutorialHandler::RunBlock(int block) {
+    if (block < 0 || static_cast<size_t>(block) >= _tutorBlock.size()) return;
+    _block = block;
+    _iName = _tutorBlock[block].tName;
+    _iteration = 0;
+    _startedAt = engine::Time::unscaledTime;
+    GameData::withoutSave = true;
+    if (_offers) _offers->SetActive(false);
+    // Over whatever was added to the screen since it was built.
+    if (object()) object()->SetAsLastSibling();
+    StartIteration();
+}
+
+const TutorialHandler::tData* TutorialHandler::currentStep() const {
+    if (!running()) return nullptr;
+    const std::vector<tData>& steps = _tutorBlock[static_cast<size_t>(_block)].data;
+    return static_cast<size_t>(_iteration) < steps.size() ? &steps[static_cast<size_t>(_iteration)] : nullptr;
+}
+
+void TutorialHandler::StartIteration() {
+    const tData* step = currentStep();
+    if (!step) {
+        EndBlock(false);
+        return;
+    }
+    if (step->triggerEvent) step->triggerEvent();
+    GameAnalitic::Totorial(NameOf(_iName), _iteration);
+    if (step->mascot) {
+        if (_mascot) _mascot->SetCoalHint(step->message);
+        return;
+    }
+    // A target that cannot be pressed now (hidden, disabled, under a panel) would freeze the
+    // game for good: the block ends here instead and counts as done.
+    tData shown = *step;
+    if (shown.findObject) shown.lookObject = shown.findObject();
+    std::string why;
+    if (!_hole || !Hole::CanPress(shown.lookObject, why)) {
+        EndBlock(true);
+        return;
+    }
+    _hole->SetNewHolePosition(shown);
+}
+
+void TutorialHandler::CompleteIteration() {
+    if (!running()) return;
+    ++_iteration;
+    if (currentStep()) {
+        StartIteration();
+        return;
+    }
+    EndBlock(false);
+}
+
+void TutorialHandler::EndBlock(bool early) {
+    if (!running()) return;
+    const auto block = static_cast<size_t>(_block);
+    if (block < GameData::tutorData.size()) GameData::tutorData[block].isComplete = true;
+    finished.push_back({_tutorBlock[block].tName, _startedAt, engine::Time::unscaledTime, early});
+    _block = -1;
+    _iteration = 0;
+    // Whatever step was showing lets the game go on.
+    if (_mascot && _mascot->showing()) _mascot->Close();
+    if (_hole && _hole->showing()) _hole->Close();
+    GameData::withoutSave = false;
+    if (_offers) _offers->SetActive(true);
+    if (_pending.empty()) return;
+    const IterationName next = _pending.front();
+    _pending.erase(_pending.begin());
+    SetNewIteration(next);
+}
