@@ -14,6 +14,7 @@
 #include "autoplay/GrowthAutoplay.h"
 #include "autoplay/SkillAutoplay.h"
 #include "autoplay/SummonAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 #include "engine/Behaviour.h"
 #include "scene/Scenes.h"
 
@@ -29,6 +30,7 @@ public:
     DungeonAutoplay _dungeons;                      // the dungeons, when the scene has them
     SummonAutoplay _summon;                         // summons and gear, when the scene has them
     SkillAutoplay _skills;                          // the skill bar, when the scene has one
+    TutorialAutoplay _tutorial;                     // first of all: the tutorial's steps
     float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
 
     // Presses of every policy above, for the run report.

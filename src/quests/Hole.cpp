@@ -15,6 +15,8 @@
 
 namespace {
 
+// The widget that gives the target its place: its own (a button first), else the first
+// one of its parts (a row's back).
 engine::ui::Widget* FirstWidget(const engine::Object& o) {
     engine::ui::Widget* any = nullptr;
     for (auto& b : o.behaviours()) {
@@ -23,7 +25,10 @@ engine::ui::Widget* FirstWidget(const engine::Object& o) {
         if (dynamic_cast<engine::ui::Button*>(w)) return w;
         if (!any) any = w;
     }
-    return any;
+    if (any) return any;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (engine::ui::Widget* w = FirstWidget(*o.child(i))) return w;
+    return nullptr;
 }
 
 } // namespace
@@ -38,7 +43,7 @@ bool Hole::CanPress(const engine::Object* target, std::string& why) {
         return false;
     }
     engine::ui::Widget* w = FirstWidget(*target);
-    if (auto* b = dynamic_cast<engine::ui::Button*>(w); b && (!b->interactable || !b->enabled())) {
+    if (auto* b = target->GetComponent<engine::ui::Button>(); b && (!b->interactable || !b->enabled())) {
         why = "disabled";
         return false;
     }
@@ -95,7 +100,7 @@ void Hole::SetNewHolePosition(const TutorialHandler::tData& step) {
         _targetSize = kStandardSize;
         if (_holeImage) _holeImage->sprite = _standardHole;
     }
-    _targetButton = dynamic_cast<engine::ui::Button*>(w);
+    _targetButton = _target ? _target->GetComponent<engine::ui::Button>() : nullptr;
     Place();
 }
 

@@ -3,6 +3,7 @@
 #include "quests/TutorialHandler.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "analytics/GameAnalitic.h"
 #include "core/GameData.h"
@@ -29,6 +30,23 @@ std::string_view TutorialHandler::NameOf(IterationName name) {
     return "none";
 }
 
+std::string TutorialHandler::ReportText() {
+    const auto done = std::count_if(GameData::tutorData.begin(), GameData::tutorData.end(),
+                                    [](const TuttorialData& d) { return d.isComplete; });
+    std::string out = "tutorial: " + std::to_string(done) + " of " + std::to_string(GameData::tutorData.size()) +
+                      " blocks complete; this run:";
+    if (finished.empty()) out += " none";
+    for (size_t i = 0; i < finished.size(); ++i) {
+        const Finished& f = finished[i];
+        char line[128];
+        std::snprintf(line, sizeof line, "%s %s at %.1f s (%.1f s%s)", i ? "," : "",
+                      std::string(NameOf(f.name)).c_str(), f.startedAt, f.endedAt - f.startedAt,
+                      f.early ? ", ended early" : "");
+        out += line;
+    }
+    return out + "\n";
+}
+
 void TutorialHandler::Start() {
     // Nobody to teach: the blocks wait, and the saved records stay exactly as they were.
     if (_mode == Mode::idle) return;
@@ -45,7 +63,7 @@ void TutorialHandler::Start() {
     for (size_t i = 0; i < _tutorBlock.size(); ++i) {
         if (records[i].isComplete) continue;
         if (i == 0 || records[i].isStarted) {
-            RunBlock(static_cast<int>(i));
+            RunBlock(static_cast<int>(i), _tutorBlock[i].tName);
             break;
         }
     }
@@ -60,22 +78,25 @@ int TutorialHandler::DefineIteration(IterationName name) const {
 
 void TutorialHandler::SetNewIteration(IterationName name) {
     if (_mode == Mode::idle || !object() || !object()->activeInHierarchy() || _tutorBlock.empty()) return;
-    if (running()) {
-        // One block at a time: this one waits for the running block to end.
-        if (name != _iName && std::find(_pending.begin(), _pending.end(), name) == _pending.end())
-            _pending.push_back(name);
-        return;
-    }
-    const int block = DefineIteration(name);
-    if (static_cast<size_t>(block) < GameData::tutorData.size() && GameData::tutorData[block].isComplete) return;
-    _iName = name;
-    RunBlock(block);
+    // The block starts on the next frame, once whatever raised it (a button that opens a
+    // panel, a quest that just turned ready) has settled the screen; one block at a time.
+    if (std::find(_pending.begin(), _pending.end(), name) == _pending.end()) _pending.push_back(name);
 }
 
-void TutorialHandler::RunBlock(int block) {
+void TutorialHandler::Update() {
+    while (!running() && !_pending.empty()) {
+        const IterationName name = _pending.front();
+        _pending.erase(_pending.begin());
+        const int block = DefineIteration(name);
+        if (static_cast<size_t>(block) < GameData::tutorData.size() && GameData::tutorData[block].isComplete) continue;
+        RunBlock(block, name); // a name no block carries runs block 0 under that name
+    }
+}
+
+void TutorialHandler::RunBlock(int block, IterationName name) {
     if (block < 0 || static_cast<size_t>(block) >= _tutorBlock.size()) return;
     _block = block;
-    _iName = _tutorBlock[block].tName;
+    _iName = name;
     _iteration = 0;
     _startedAt = engine::Time::unscaledTime;
     GameData::withoutSave = true;
@@ -137,8 +158,4 @@ void TutorialHandler::EndBlock(bool early) {
     if (_hole && _hole->showing()) _hole->Close();
     GameData::withoutSave = false;
     if (_offers) _offers->SetActive(true);
-    if (_pending.empty()) return;
-    const IterationName next = _pending.front();
-    _pending.erase(_pending.begin());
-    SetNewIteration(next);
 }

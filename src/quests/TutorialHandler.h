@@ -73,6 +73,7 @@ public:
     IterationName _iName = IterationName::none;
 
     void Start() override;
+    void Update() override;
 
     void SetNewIteration(IterationName name);
     int DefineIteration(IterationName name) const;
@@ -83,16 +84,18 @@ public:
     const tData* currentStep() const;
 
     static std::string_view NameOf(IterationName name);
+    // The run report's line: the blocks finished in this run, when, and for how long.
+    static std::string ReportText();
     static void Reset() {
         tutorEvent.Clear();
         finished.clear();
     }
 
 private:
-    void RunBlock(int block);
+    void RunBlock(int block, IterationName name);
     void EndBlock(bool early);
 
     engine::Subscription _subs;
-    std::vector<IterationName> _pending; // raised while another block ran
+    std::vector<IterationName> _pending; // raised, to start on the next frame
     double _startedAt = 0;
 };

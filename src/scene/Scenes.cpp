@@ -89,8 +89,7 @@ RewardPanel* BuildRewardPopup(Object& layer) {
 // What the tutorial's blocks point at, from the panels built before it.
 TutorialTargets TutorialTargetsOf(const MainRefs& m) {
     TutorialTargets t;
-    if (!m.growth.rows.empty() && m.growth.rows.front()->object())
-        t.attackRow = m.growth.rows.front()->object()->Find("Back");
+    if (!m.growth.rows.empty() && m.growth.rows.front()->object()) t.attackRow = m.growth.rows.front()->object();
     t.levelInfo = m.screen.levelInfo;
     t.callBoss = m.battle.callBoss;
     if (m.battle.lostManager) t.lostClose = m.battle.lostManager->_closeButton;

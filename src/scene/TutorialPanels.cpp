@@ -182,13 +182,13 @@ TutorialRefs BuildTutorial(Object& canvas, const TutorialTargets& targets, Tutor
     refs.mascot = mascot;
     refs.hole = hole;
 
-    // The buttons that start their blocks.
+    // The buttons that start their blocks. They hook their buttons when they first show, after
+    // the buttons' own handlers, so that a block sees what its button opened.
     const auto trigger = [](engine::ui::Button* b, Name name) {
         if (!b || !b->object()) return;
         auto* t = b->object()->AddComponent<TutorialTriggerButton>();
         t->_iteration = name;
         t->_button = b;
-        t->Bind();
     };
     trigger(targets.lostClose, Name::lost);
     trigger(targets.idleEntry, Name::getReward);

@@ -22,6 +22,7 @@
 #include "engine/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Pointer.h"
+#include "quests/TutorialHandler.h"
 #include "heroes/HeroManager.h"
 #include "research/ResearchManager.h"
 #include "timed/BonusStats.h"
@@ -74,6 +75,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(scene::MineReportText(root).c_str(), stdout);
     std::fputs(BonusStats::ReportText().c_str(), stdout);
     std::fputs(IdleReward::ReportText().c_str(), stdout);
+    std::fputs(TutorialHandler::ReportText().c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"
