@@ -146,10 +146,10 @@ TutorialRefs BuildTutorial(Object& canvas, const TutorialTargets& targets, Tutor
     Object* figure = Layout::AddImage(*view, "Figure", {16, 560, 150, 170}, "tutor_mascot")->object();
     Layout::AddImage(*view, "Bubble", {150, 450, 374, 190}, "tutor_bubble");
     engine::ui::Text* shadow =
-        Layout::AddText(*view, "MessageShadow", {178, 472, 330, 146}, "", 22, engine::ui::Align::center, {0, 0, 0, 0});
+        Layout::AddText(*view, "MessageShadow", {200, 472, 312, 146}, "", 22, engine::ui::Align::center, {0, 0, 0, 0});
     shadow->wrap = true;
     engine::ui::Text* message =
-        Layout::AddText(*view, "Message", {176, 470, 330, 146}, "", 22, engine::ui::Align::center, {40, 30, 60, 255});
+        Layout::AddText(*view, "Message", {198, 470, 312, 146}, "", 22, engine::ui::Align::center, {40, 30, 60, 255});
     message->wrap = true;
     refs.message = message;
     auto* changer = message->object()->AddComponent<TextChanger>();

@@ -2,6 +2,7 @@
 // anti-aliased coverage; every drawing is laid out in fractions of its box, so a sprite
 // drawn at any size keeps its proportions.
 #include "app/client/SpriteArt.h"
+#include "app/client/TutorialArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -2859,12 +2860,14 @@ void DrawId(Canvas& c, std::string_view id) {
 } // namespace
 
 SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
+    if (auto tutorial = TutorialArt(id, w, h)) return *std::move(tutorial);
     Canvas c(w, h);
     DrawId(c, id);
     return c.Done();
 }
 
 bool SpriteArt::Knows(std::string_view id) {
+    if (TutorialArt(id, 4, 4)) return true;
     Canvas c(4, 4);
     DrawId(c, id);
     return !c.standIn;
