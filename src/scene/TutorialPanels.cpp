@@ -139,7 +139,7 @@ TutorialRefs BuildTutorial(Object& canvas, const TutorialTargets& targets, Tutor
     cover->SetActive(false);
 
     // The mascot: it covers the screen while it speaks, so a tap anywhere only goes on.
-    engine::ui::Image* dim = Layout::AddImage(*overlay, "Mascot", kScreen, "", {6, 4, 16, 110});
+    engine::ui::Image* dim = Layout::AddImage(*overlay, "Mascot", kScreen, "", {6, 4, 16, 140});
     dim->raycastTarget = true;
     Object* view = dim->object();
     refs.mascotView = view;

@@ -1,6 +1,7 @@
 // A new player's first start through a script: every step of the first block, saving held
 // back while it runs, and the block never again after a restart.
 #include "HeadlessRunTest.h"
+#include "WindowShot.h"
 
 namespace {
 
@@ -76,5 +77,38 @@ TEST_F(TutorialRunTest, SkipTutorialAndOldSavesLeaveTheGameFree) {
         EXPECT_TRUE(save["sTutorial"][0]["isComplete"]);
     }
 }
+
+#ifdef WAVEFORGE_HAS_CLIENT
+// The mascot with its bubble, then the Power tab's spotlight, then the battle once the block
+// is over.
+TEST_F(TutorialRunTest, TheMascotAndTheHoleAreDrawnInTheWindow) {
+    std::ofstream(dir / "shot.txt")
+        << "2 screenshot mascot.png\n2 press Tutorial/Mascot\n2.6 press Tutorial/Mascot\n"
+           "3.2 expect Tutorial/Cover/Hole active true\n3.2 screenshot hole.png\n"
+           "3.2 press Tutorial/Cover/Hole\n3.8 press Tutorial/Mascot\n4.4 press Tutorial/Mascot\n"
+           "4.5 expect Tutorial/Mascot active false\n4.5 screenshot free.png\n";
+    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
+    const WindowShot mascot((dir / "mascot.png").string()), hole((dir / "hole.png").string()),
+        free((dir / "free.png").string());
+    ASSERT_TRUE(mascot.ok()) << mascot.error();
+    ASSERT_TRUE(hole.ok()) << hole.error();
+    ASSERT_TRUE(free.ok()) << free.error();
+    auto cream = [](const WindowShot::Rgb& c) { return c[0] > 235 && c[1] > 230 && c[2] > 200; };
+    auto coal = [](const WindowShot::Rgb& c) { return c[0] < 50 && c[1] < 50 && c[2] < 60; };
+    auto ink = [](const WindowShot::Rgb& c) { return c[0] < 90 && c[1] < 80 && c[2] < 110; };
+    // The bubble, its dark letters, the coal figure and "Tap to continue" in gold.
+    EXPECT_GT(mascot.Count(200, 460, 300, 20, cream), 200);
+    EXPECT_TRUE(mascot.Any(200, 500, 300, 80, ink));
+    EXPECT_GT(mascot.Count(40, 600, 100, 100, coal), 1500);
+    EXPECT_TRUE(mascot.Any(230, 652, 220, 30, WindowShot::Gold));
+    EXPECT_LT(free.Count(200, 460, 300, 20, cream), 100);
+    // The hole: the attack row as it is, the screen around it darkened, a gold frame between.
+    const auto sum = [](const WindowShot::Rgb& c) { return c[0] + c[1] + c[2]; };
+    EXPECT_LT(sum(hole.At(270, 200)) + 120, sum(free.At(270, 200)));
+    EXPECT_LT(sum(hole.At(270, 900)) + 60, sum(free.At(270, 900)));
+    EXPECT_LT(std::abs(sum(hole.At(200, 703)) - sum(free.At(200, 703))), 30);
+    EXPECT_TRUE(hole.Any(30, 668, 480, 4, WindowShot::Gold));
+}
+#endif
 
 } // namespace
