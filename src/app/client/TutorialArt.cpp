@@ -85,7 +85,8 @@ void Mascot(Sheet& s) {
            {0.25f, 0.24f, 0.3f, 1});
     s.Fill(
         [&](float x, float y) {
-            return std::fabs(x - cx - 30 * u + (y - cy) * 0.3f) - 2.5f * u + (y > cy + 40 * u ? 99 : 0);
+            return std::fabs(x - cx - 42 * u + (y - cy + 48 * u) * 0.4f) - 2 * u +
+                   (y < cy - 60 * u || y > cy - 36 * u ? 99.0f : 0.0f);
         },
         {1.0f, 0.45f, 0.1f, 1});
     for (float ex : {-22.0f, 22.0f}) {
