@@ -32,6 +32,7 @@ protected:
         if (!save.empty()) prefs.values["auto"] = save;
         scene::HostConfig cfg = TestHostConfig(prefs, sink);
         cfg.autoplay = false;
+        cfg.tutorial = tutorial;
         host = std::make_unique<scene::GameHost>(cfg);
         host->Start();
         for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
@@ -75,7 +76,8 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60;
-    bool openFeatures = true; // false: the locks as the save has them
+    bool openFeatures = true;                                     // false: the locks as the save has them
+    TutorialHandler::Mode tutorial = TutorialHandler::Mode::idle; // nobody to teach, as headless
     engine::MemoryPrefs prefs;
     engine::MemoryAnalyticsSink sink;
     std::unique_ptr<scene::GameHost> host;

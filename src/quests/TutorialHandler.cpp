@@ -41,7 +41,7 @@ std::string TutorialHandler::ReportText() {
         char line[128];
         std::snprintf(line, sizeof line, "%s %s at %.1f s (%.1f s%s)", i ? "," : "",
                       std::string(NameOf(f.name)).c_str(), f.startedAt, f.endedAt - f.startedAt,
-                      f.early ? ", ended early" : "");
+                      f.early ? (", ended early at " + f.why).c_str() : "");
         out += line;
     }
     return out + "\n";
@@ -84,6 +84,10 @@ void TutorialHandler::SetNewIteration(IterationName name) {
 }
 
 void TutorialHandler::Update() {
+    if (_startNext) {
+        _startNext = false;
+        if (running()) StartIteration();
+    }
     while (!running() && !_pending.empty()) {
         const IterationName name = _pending.front();
         _pending.erase(_pending.begin());
@@ -113,6 +117,8 @@ const TutorialHandler::tData* TutorialHandler::currentStep() const {
 }
 
 void TutorialHandler::StartIteration() {
+    const bool frozen = _frozeBetween;
+    _frozeBetween = false;
     const tData* step = currentStep();
     if (!step) {
         EndBlock(false);
@@ -130,7 +136,8 @@ void TutorialHandler::StartIteration() {
     if (shown.findObject) shown.lookObject = shown.findObject();
     std::string why;
     if (!_hole || !Hole::CanPress(shown.lookObject, why)) {
-        EndBlock(true);
+        _frozeBetween = frozen; // the game froze for this step: it runs again
+        EndBlock(true, why);
         return;
     }
     _hole->SetNewHolePosition(shown);
@@ -140,19 +147,26 @@ void TutorialHandler::CompleteIteration() {
     if (!running()) return;
     ++_iteration;
     if (currentStep()) {
-        StartIteration();
+        // The next step comes on the next frame, once what the last tap pressed has settled
+        // (a pop-up closed, a panel opened); the game stays frozen in between.
+        engine::Time::timeScale = 0;
+        _startNext = _frozeBetween = true;
         return;
     }
     EndBlock(false);
 }
 
-void TutorialHandler::EndBlock(bool early) {
+void TutorialHandler::EndBlock(bool early, std::string why) {
     if (!running()) return;
     const auto block = static_cast<size_t>(_block);
     if (block < GameData::tutorData.size()) GameData::tutorData[block].isComplete = true;
-    finished.push_back({_tutorBlock[block].tName, _startedAt, engine::Time::unscaledTime, early});
+    finished.push_back({_tutorBlock[block].tName, _startedAt, engine::Time::unscaledTime, early,
+                        early ? "step " + std::to_string(_iteration) + ": " + why : std::string()});
     _block = -1;
     _iteration = 0;
+    _startNext = false;
+    if (_frozeBetween) engine::Time::timeScale = 1;
+    _frozeBetween = false;
     // Whatever step was showing lets the game go on.
     if (_mascot && _mascot->showing()) _mascot->Close();
     if (_hole && _hole->showing()) _hole->Close();

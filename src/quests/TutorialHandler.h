@@ -56,6 +56,7 @@ public:
         double startedAt = 0; // unscaled seconds since the start of the run
         double endedAt = 0;
         bool early = false; // ended at a step whose target could not be pressed
+        std::string why;    // and what stopped it
     };
 
     // Raised with the name of the block that should start now.
@@ -93,9 +94,11 @@ public:
 
 private:
     void RunBlock(int block, IterationName name);
-    void EndBlock(bool early);
+    void EndBlock(bool early, std::string why = {});
 
     engine::Subscription _subs;
     std::vector<IterationName> _pending; // raised, to start on the next frame
     double _startedAt = 0;
+    bool _startNext = false;    // the next step starts on the coming frame
+    bool _frozeBetween = false; // and the game stands still until it does
 };

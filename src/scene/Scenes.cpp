@@ -97,6 +97,7 @@ TutorialTargets TutorialTargetsOf(const MainRefs& m) {
     if (m.idle.accrued) t.idlePool = m.idle.accrued->object();
     t.summonTab = m.summon.summonTab;
     t.freeGear = m.summon.ad[0];
+    t.freeGearTake = m.summon.adWatch;
     t.revealSkip = m.summon.revealSkip;
     t.revealClose = m.summon.revealClose;
     t.gearTab = m.summon.gearTab;

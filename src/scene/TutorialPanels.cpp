@@ -107,9 +107,9 @@ std::vector<TutorialHandler::tBlock> TutorialBlocks(const TutorialTargets& t) {
     blocks.push_back(
         {Name::summon,
          {Say("New gear waits in the Summon tab, and your first draws are free!"), Press(TabButton(t.summonTab)),
-          Press(t.freeGear), Say("Every copy you own makes the hero stronger, worn or not."), Press(t.revealSkip),
-          Press(t.revealClose), Say("Now wear your best piece."), Press(TabButton(t.gearTab)), PressFirstOwned(t),
-          Press(t.cardEquip)},
+          Press(t.freeGear), Press(t.freeGearTake), Say("Every copy you own makes the hero stronger, worn or not."),
+          Press(t.revealSkip), Press(t.revealClose), Say("Now wear your best piece."), Press(TabButton(t.gearTab)),
+          PressFirstOwned(t), Press(t.cardEquip)},
          HasSummoned});
     return blocks;
 }

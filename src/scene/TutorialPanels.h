@@ -29,7 +29,8 @@ struct TutorialTargets {
     engine::ui::Button* idleEntry = nullptr;  // the piggy bank starts the idle block
     engine::Object* idlePool = nullptr;       // what the pool holds
     MultiCloser* summonTab = nullptr;
-    engine::ui::Button* freeGear = nullptr; // the gear group's free batch
+    engine::ui::Button* freeGear = nullptr;     // the gear group's free batch
+    engine::ui::Button* freeGearTake = nullptr; // and its pop-up's button that takes it
     engine::ui::Button* revealSkip = nullptr;
     engine::ui::Button* revealClose = nullptr;
     MultiCloser* gearTab = nullptr;
