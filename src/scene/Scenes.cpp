@@ -91,6 +91,7 @@ TutorialTargets TutorialTargetsOf(const MainRefs& m) {
     TutorialTargets t;
     if (!m.growth.rows.empty() && m.growth.rows.front()->object()) t.attackRow = m.growth.rows.front()->object();
     t.levelInfo = m.screen.levelInfo;
+    t.powerTab = m.powerTab;
     t.callBoss = m.battle.callBoss;
     if (m.battle.lostManager) t.lostClose = m.battle.lostManager->_closeButton;
     t.idleEntry = m.idle.entry;

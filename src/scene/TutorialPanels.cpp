@@ -49,6 +49,14 @@ Step Press(engine::ui::Button* button) {
     s.finger = true;
     return s;
 }
+// The spotlight on the attack row, with the Power tab opened for it if another tab is open.
+Step ShowAttackRow(const TutorialTargets& t) {
+    Step s = Show(t.attackRow);
+    s.triggerEvent = [tab = t.powerTab] {
+        if (tab && !tab->isOpen()) tab->Open();
+    };
+    return s;
+}
 engine::ui::Button* TabButton(MultiCloser* tab) {
     return tab && tab->object() ? tab->object()->GetComponent<engine::ui::Button>() : nullptr;
 }
@@ -83,14 +91,14 @@ Step PressFirstOwned(const TutorialTargets& t) {
 
 std::vector<TutorialHandler::tBlock> TutorialBlocks(const TutorialTargets& t) {
     std::vector<TutorialHandler::tBlock> blocks;
-    blocks.push_back({Name::hello,
-                      {Say("Welcome to the forge! Your hero fights on his own: every enemy he beats drops coins."),
-                       Say("Four waves, then the boss arrives with its timer. Beat it in time and the level rises."),
-                       Show(t.attackRow),
-                       Say("Spend coins here in the Power tab. Press a price to grow, or hold it to keep buying."),
-                       Say("If the boss wins, the hero goes back to the waves. Grow a little, then press BOSS to "
-                           "face it again.")},
-                      PastTheStart});
+    blocks.push_back(
+        {Name::hello,
+         {Say("Welcome to the forge! Your hero fights on his own: every enemy he beats drops coins."),
+          Say("Four waves, then the boss arrives with its timer. Beat it in time and the level rises."),
+          ShowAttackRow(t), Say("Spend coins here in the Power tab. Press a price to grow, or hold it to keep buying."),
+          Say("If the boss wins, the hero goes back to the waves. Grow a little, then press BOSS to "
+              "face it again.")},
+         PastTheStart});
     blocks.push_back(
         {Name::firstQuest,
          {Say("Your first quest is done! Quests show the way and pay gems. Take the reward."), Press(t.questClaim)},
@@ -102,7 +110,7 @@ std::vector<TutorialHandler::tBlock> TutorialBlocks(const TutorialTargets& t) {
          PastTheStart});
     blocks.push_back({Name::lost,
                       {Say("The boss was too strong this time. Spend your coins in the Power tab to grow."),
-                       Show(t.attackRow), Say("Ready again? Press BOSS to call it back."), Press(t.callBoss)},
+                       ShowAttackRow(t), Say("Ready again? Press BOSS to call it back."), Press(t.callBoss)},
                       PastTheStart});
     blocks.push_back(
         {Name::summon,

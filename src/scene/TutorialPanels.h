@@ -21,6 +21,7 @@ namespace scene {
 
 // What the blocks point at; a target left null ends its block where it is reached.
 struct TutorialTargets {
+    MultiCloser* powerTab = nullptr;
     engine::Object* attackRow = nullptr; // the Power tab's attack row
     engine::Object* levelInfo = nullptr; // the level display
     engine::ui::Button* callBoss = nullptr;

@@ -3,6 +3,7 @@
 #include "scene/TutorialPanels.h"
 
 #include "MainSceneFixture.h"
+#include "engine/ui/Button.h"
 #include "quests/CoalHintEvent.h"
 #include "quests/Hole.h"
 #include "summon/SummonManager.h"
@@ -61,6 +62,25 @@ TEST_F(TutorialPanelsTest, TheSummonBlockDrawsAndEquipsTheFirstGear) {
     for (size_t kind = 0; kind < 2 && kind < GameData::summonData.size(); ++kind)
         for (const SummonInfo& i : GameData::summonData[kind].info) equipped += i.isEqip;
     EXPECT_EQ(equipped, 1);
+}
+
+TEST_F(TutorialPanelsTest, TheDefeatBlockOpensThePowerTabAndCallsTheBoss) {
+    tutorial = TutorialHandler::Mode::teach;
+    Boot(R"({"sTutorial":[{"isComplete":true},{"isComplete":true},{"isComplete":true},{"isComplete":false},)"
+         R"({"isComplete":true}]})");
+    auto* summonTab = Get<engine::ui::Button>("Canvas/BottomBar/SummonTab");
+    ASSERT_NE(summonTab, nullptr);
+    Tap(*summonTab); // another tab hides the market
+    engine::Object* callBoss = host->root()->Find("Canvas/BattleView/CallBoss");
+    ASSERT_NE(callBoss, nullptr);
+    callBoss->SetActive(true); // as after a defeat
+    TutorialHandler::tutorEvent.Raise(Name::lost);
+    Step(kFrame);
+    ASSERT_TRUE(Handler()->running());
+    EXPECT_EQ(WalkBlock(), 4);
+    ASSERT_FALSE(TutorialHandler::finished.empty());
+    EXPECT_FALSE(TutorialHandler::finished.back().early) << TutorialHandler::finished.back().why;
+    EXPECT_FALSE(callBoss->activeSelf()); // pressed through the hole: the boss is on its way
 }
 
 } // namespace
