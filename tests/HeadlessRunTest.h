@@ -27,15 +27,18 @@ protected:
     // One headless run at `now` (local time, UTC); answers its standard output, its errors
     // go to err.txt.
     CommandResult Run(const std::string& now, const std::string& args) {
-        return RunHere("", "--headless --save-dir save --now " + now + " " + args);
+        return RunHere("", "--headless --save-dir save --now " + now + SkipTutorial() + " " + args);
     }
     // One run in the window at `now` under seed 1, drawn without any display or audio device;
     // answers like Run.
     CommandResult RunWindow(const std::string& now, const std::string& args) {
         return RunHere("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
                        "SDL_FRAMEBUFFER_ACCELERATION=0 ",
-                       "--save-dir save --now " + now + " --seed 1 " + args);
+                       "--save-dir save --now " + now + " --seed 1" + SkipTutorial() + " " + args);
     }
+    // Runs of other screens start with every tutorial block done; a tutorial test turns it off.
+    bool skipTutorial = true;
+    std::string SkipTutorial() const { return skipTutorial ? " --skip-tutorial" : ""; }
     std::string Read(const std::string& name) { return FileText(dir / name); }
     nlohmann::json Save() { return nlohmann::json::parse(Read("save/auto.json")); }
     // The --script argument for an example of tests/scripts.

@@ -33,6 +33,7 @@ protected:
         scene::HostConfig cfg = TestHostConfig(prefs, sink);
         cfg.autoplay = false;
         if (!now.empty()) cfg.nowUnixMicros = *engine::clock_util::ParseIso8601(now);
+        cfg.tutorial = tutorial;
         host = std::make_unique<scene::GameHost>(cfg);
         host->Start();
         for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(kFrame);
@@ -78,6 +79,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
     bool openFeatures = true; // false: the locks as the save has them
     std::string now;          // where the clock starts (ISO-8601, UTC); empty: the test host's morning
+    TutorialHandler::Mode tutorial = TutorialHandler::Mode::idle; // nobody to teach, as headless
     engine::MemoryPrefs prefs;
     engine::MemoryAnalyticsSink sink;
     std::unique_ptr<scene::GameHost> host;

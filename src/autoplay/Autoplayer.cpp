@@ -26,6 +26,7 @@ void Autoplayer::Click(MultiCloser* tab) {
 
 void Autoplayer::Update() {
     const float dt = engine::Time::unscaledDeltaTime;
+    _tutorial.Tick();
     _growth.Tick(dt);
     _wait -= dt;
     _dungeons.Tick(dt);
@@ -37,7 +38,8 @@ void Autoplayer::Update() {
 void Autoplayer::Think() {
     const auto press = [this](engine::ui::Button* b) { return Press(b); };
     const auto click = [this](MultiCloser* tab) { Click(tab); };
-    Press(_lostCloseButton); // shown two seconds after a defeat
+    if (_tutorial.Think()) return; // a tutorial step takes every tap until its block ends
+    Press(_lostCloseButton);       // shown two seconds after a defeat
     _quests.Think(press);
     _dungeons.Think(press, click);
     _growth.KeepBoosts(press);
@@ -75,6 +77,7 @@ scene::MainSceneExtension MainSceneSteps() {
             player->_summon._refs = shared->summon;
             AddHeroAutoplay(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
             player->_skills._refs = shared->skills;
+            player->_tutorial._refs = shared->tutorial;
             player->_skills._enemies = shared->battle.enemyBase;
             player->_quests._refs = shared->quests;
             player->_quests._backdrop = shared->screen.backdrop;

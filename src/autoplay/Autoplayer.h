@@ -15,6 +15,7 @@
 #include "autoplay/QuestAutoplay.h"
 #include "autoplay/SkillAutoplay.h"
 #include "autoplay/SummonAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 #include "engine/Behaviour.h"
 #include "scene/Scenes.h"
 
@@ -30,6 +31,7 @@ public:
     DungeonAutoplay _dungeons;                      // the dungeons, when the scene has them
     SummonAutoplay _summon;                         // summons and gear, when the scene has them
     SkillAutoplay _skills;                          // the skill bar, when the scene has one
+    TutorialAutoplay _tutorial;                     // first of all: the tutorial's steps
     QuestAutoplay _quests;                          // the quest banner and the daily list
     float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
 

@@ -1,5 +1,6 @@
 // The built-in player's roulette spins and box catches.
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -18,6 +19,7 @@ bool BonusAutoplay::Press(engine::ui::Button* b) {
 }
 
 void BonusAutoplay::Update() {
+    if (TutorialAutoplay::Teaching()) return;
     // A box crosses the sky in a few seconds: it is looked for every frame.
     if (CatchBox()) return;
     _wait -= engine::Time::unscaledDeltaTime;

@@ -1,5 +1,6 @@
 // The hero autoplay policy.
 #include "autoplay/HeroAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -33,6 +34,7 @@ double HeroAutoplay::Strength(const HeroItem& hero) {
 }
 
 void HeroAutoplay::Update() {
+    if (TutorialAutoplay::Teaching()) return;
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;

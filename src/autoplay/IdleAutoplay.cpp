@@ -1,5 +1,6 @@
 // The idle and free-gift autoplay policy.
 #include "autoplay/IdleAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -18,6 +19,7 @@ bool IdleAutoplay::Press(engine::ui::Button* b) {
 }
 
 void IdleAutoplay::Update() {
+    if (TutorialAutoplay::Teaching()) return;
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;

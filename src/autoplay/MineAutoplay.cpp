@@ -1,5 +1,6 @@
 // The autoplay policy in the mine.
 #include "autoplay/MineAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
@@ -42,6 +43,7 @@ int MineAutoplay::BestTarget(const MineManager& mine, int type, int& cleared) {
 }
 
 void MineAutoplay::Update() {
+    if (TutorialAutoplay::Teaching()) return;
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;

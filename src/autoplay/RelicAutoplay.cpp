@@ -1,5 +1,6 @@
 // The autoplay policy for relics.
 #include "autoplay/RelicAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -22,6 +23,7 @@ bool RelicAutoplay::Press(engine::ui::Button* b) {
 }
 
 void RelicAutoplay::Update() {
+    if (TutorialAutoplay::Teaching()) return;
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;

@@ -1,5 +1,6 @@
 // The research and mastery autoplay policy.
 #include "autoplay/ResearchAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -21,6 +22,7 @@ bool ResearchAutoplay::Press(engine::ui::Button* b) {
 }
 
 void ResearchAutoplay::Update() {
+    if (TutorialAutoplay::Teaching()) return;
     _wait -= engine::Time::unscaledDeltaTime;
     if (_wait > 0) return;
     _wait = _thinkEvery;

@@ -24,8 +24,20 @@ public:
 
     // Front-ends: report a touch event for the coming frame. A move or an end updates the
     // live touch of the same id. A touch pressed and let go within one frame still shows
-    // its began phase this frame and ends on the next, so no press goes unseen.
+    // its began phase this frame and ends on the next, so no press goes unseen. A press made
+    // during a frame (by the game's own built-in player) begins on the next frame, where
+    // every listener sees it.
     static void Push(const Touch& t) {
+        if (_inFrame && t.phase == TouchPhase::began) {
+            _late.push_back(t);
+            return;
+        }
+        if (_inFrame && t.phase == TouchPhase::ended)
+            for (Touch& late : _late)
+                if (late.id == t.id && late.phase == TouchPhase::began) {
+                    late.phase = TouchPhase::ended; // let go before it began: it ends a frame later
+                    return;
+                }
         Touch* live = t.phase == TouchPhase::began ? nullptr : Find(t.id);
         if (!live) {
             _touches.push_back(t);
@@ -43,8 +55,10 @@ public:
     }
     // After a frame: ended touches go, began and moved ones become stationary, and touches
     // let go in their first frame end now.
+    static void BeginFrame() { _inFrame = true; }
     static void EndFrame() {
-        if (_touches.empty() && _endNext.empty()) return; // most frames, and every headless one
+        _inFrame = false;
+        if (_touches.empty() && _endNext.empty() && _late.empty()) return; // most frames, and every headless one
         // Touches are only appended during a frame, so the remembered indexes still hold.
         std::vector<bool> endNow(_touches.size(), false);
         for (size_t i : _endNext)
@@ -58,10 +72,19 @@ public:
             _touches[kept++] = t;
         }
         _touches.resize(kept);
+        for (Touch t : _late) {
+            const bool endNext = t.phase == TouchPhase::ended;
+            t.phase = TouchPhase::began;
+            if (endNext) _endNext.push_back(_touches.size());
+            _touches.push_back(t);
+        }
+        _late.clear();
     }
     static void Reset() {
         _touches.clear();
         _endNext.clear();
+        _late.clear();
+        _inFrame = false;
     }
 
 private:
@@ -73,6 +96,8 @@ private:
     }
     static inline std::vector<Touch> _touches;
     static inline std::vector<size_t> _endNext; // began touches let go in the same frame
+    static inline std::vector<Touch> _late;     // pressed during a frame: they begin on the next
+    static inline bool _inFrame = false;
 };
 
 } // namespace engine

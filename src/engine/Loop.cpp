@@ -14,6 +14,7 @@
 namespace engine {
 
 void Loop::Frame(float unscaledDt) {
+    Input::BeginFrame();
     Time::Advance(unscaledDt);
     Services::clock().Advance(unscaledDt);
     SceneManager::StepLoading();

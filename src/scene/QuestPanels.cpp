@@ -132,8 +132,8 @@ void WireHowTo(GeneralQuest& g, const MainScreenRefs& screen) {
         if (t.qType == Q::summonAmmo || t.qType == Q::summonPets || t.qType == Q::summonSkill) where = summon;
         if (t.qType == Q::bossRush || t.qType == Q::goldRush) where = dungeons;
         t.showProcedure += [where] { OpenWhereWorked(where); };
-        // A tutorial quest leads the way by itself; kills need no tab.
-        if (t.qType != Q::killCount) t.questEvent += [where] { OpenWhereWorked(where); };
+        // A tutorial quest's lead is the tutorial block it raises, which opens its own tabs:
+        // opening one here as well would have the block's first press close it again.
     }
 }
 

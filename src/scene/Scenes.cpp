@@ -38,6 +38,9 @@
 #include "scene/SkillPanels.h"
 #include "scene/PetsBattle.h"
 #include "scene/SummonPanels.h"
+#include "scene/TutorialPanels.h"
+#include "engine/ui/ScrollList.h"
+#include "growth/PowerUpItem.h"
 #include "timed/FlyBoxManager.h"
 #include "timed/Roulete.h"
 #include "ui/MultiCloser.h"
@@ -84,9 +87,33 @@ RewardPanel* BuildRewardPopup(Object& layer) {
     return popup;
 }
 
+// What the tutorial's blocks point at, from the panels built before it.
+TutorialTargets TutorialTargetsOf(const MainRefs& m) {
+    TutorialTargets t;
+    if (!m.growth.rows.empty() && m.growth.rows.front()->object()) t.attackRow = m.growth.rows.front()->object();
+    t.levelInfo = m.screen.levelInfo;
+    t.powerTab = m.powerTab;
+    t.callBoss = m.battle.callBoss;
+    if (m.battle.lostManager) t.lostClose = m.battle.lostManager->_closeButton;
+    t.idleEntry = m.idle.entry;
+    if (m.idle.accrued) t.idlePool = m.idle.accrued->object();
+    t.summonTab = m.summon.summonTab;
+    t.freeGear = m.summon.ad[0];
+    t.freeGearTake = m.summon.adWatch;
+    t.revealSkip = m.summon.revealSkip;
+    t.revealClose = m.summon.revealClose;
+    t.gearTab = m.summon.gearTab;
+    for (size_t kind = 0; kind < 2; ++kind)
+        t.gearCells.insert(t.gearCells.end(), m.summon.items[kind].begin(), m.summon.items[kind].end());
+    t.cardEquip = m.summon.cardEquip;
+    t.questClaim = m.quests.bannerButton;
+    return t;
+}
+
 // The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
 // of the background load.
-std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExtension>& extensions) {
+std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExtension>& extensions,
+                                                  TutorialHandler::Mode tutorial) {
     auto shared = std::make_shared<MainRefs>();
     std::vector<engine::SceneManager::Step> steps;
     steps.push_back([shared](Object& root) {
@@ -208,17 +235,20 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
                                      *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
                                      shared->ads, shared->clock, shared->locks);
     });
+    steps.push_back([shared, tutorial](Object&) {
+        shared->tutorial = BuildTutorial(*shared->screen.canvas, TutorialTargetsOf(*shared), tutorial);
+    });
     for (const MainSceneExtension& extend : extensions) extend(steps, shared);
     return steps;
 }
 } // namespace
 
-void RegisterScenes(std::vector<MainSceneExtension> extensions) {
+void RegisterScenes(std::vector<MainSceneExtension> extensions, TutorialHandler::Mode tutorial) {
     engine::SceneManager::Register(kLoadingScene, "Loading", [] {
         return std::vector<engine::SceneManager::Step>{[](Object& root) { BuildLoading(root); }};
     });
-    engine::SceneManager::Register(kMainScene, "Main",
-                                   [extensions = std::move(extensions)] { return MainSteps(extensions); });
+    engine::SceneManager::Register(
+        kMainScene, "Main", [extensions = std::move(extensions), tutorial] { return MainSteps(extensions, tutorial); });
 }
 
 } // namespace scene

@@ -21,6 +21,7 @@
 #include "scene/ShopPanels.h"
 #include "scene/SkillPanels.h"
 #include "scene/SummonPanels.h"
+#include "scene/TutorialPanels.h"
 
 class DateTimeManager;
 class MultiCloser;
@@ -55,6 +56,7 @@ struct MainRefs {
     ShopRefs shop;
     SoftLockManager* locks = nullptr;
     QuestRefs quests;
+    TutorialRefs tutorial;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append
@@ -63,6 +65,8 @@ struct MainRefs {
 using MainSceneExtension =
     std::function<void(std::vector<engine::SceneManager::Step>& steps, const std::shared_ptr<const MainRefs>& refs)>;
 
-void RegisterScenes(std::vector<MainSceneExtension> extensions = {});
+// `tutorial`: whether the main scene's tutorial has a player to teach (see TutorialHandler).
+void RegisterScenes(std::vector<MainSceneExtension> extensions = {},
+                    TutorialHandler::Mode tutorial = TutorialHandler::Mode::idle);
 
 } // namespace scene

@@ -29,7 +29,7 @@ void RayLockerBack::ForgetPanel(engine::Object* panel) {
 void RayLockerBack::OnEnable() { _second = 0; }
 
 void RayLockerBack::Update() {
-    _second += engine::Time::deltaTime;
+    _second += engine::Time::unscaledDeltaTime; // a frozen game keeps no empty dark layer
     if (_second < kCheckEvery) return;
     _second = 0;
     const bool anyShown =

@@ -87,6 +87,16 @@ TEST_F(BackdropTest, ABackdropWithNothingShownHidesItselfAfterASecond) {
     EXPECT_FALSE(back->object()->activeSelf());
 }
 
+// A frozen game (the hero's death, a tutorial hint) must not leave an empty dark layer over
+// the screen: the second is counted in real time.
+TEST_F(BackdropTest, AnEmptyBackdropGoesAlsoWhileTheGameIsFrozen) {
+    a->Open();
+    a->object()->SetActive(false);
+    engine::Time::timeScale = 0;
+    Step(1.1);
+    EXPECT_FALSE(back->object()->activeSelf());
+}
+
 TEST_F(BackdropTest, ADestroyedPanelLeavesTheStack) {
     a->Open();
     b->Open();

@@ -148,6 +148,7 @@ private:
         cfg.nowUnixMicros = _options.nowUnixMicros;
         cfg.simulatedClock = shot;
         cfg.autoplay = _options.autoplay;
+        cfg.tutorial = TutorialModeOf(_options);
         cfg.dev = _options.dev;
         cfg.grants = _options.grants;
         cfg.audio = &audio;

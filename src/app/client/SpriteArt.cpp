@@ -1,6 +1,7 @@
 // The game's sprite ids and the drawings they stand for: each id is drawn by the art of its
 // subject (art/), and the small looks of the renderer (poses, bars, toggles) live here too.
 #include "app/client/SpriteArt.h"
+#include "app/client/art/TutorialArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,12 +159,14 @@ void DrawId(Canvas& c, std::string_view id) {
 } // namespace
 
 SpriteArt::Bitmap SpriteArt::Draw(std::string_view id, int w, int h) {
+    if (auto tutorial = TutorialArt(id, w, h)) return *std::move(tutorial);
     Canvas c(w, h);
     DrawId(c, id);
     return c.Done();
 }
 
 bool SpriteArt::Knows(std::string_view id) {
+    if (TutorialArt(id, 4, 4)) return true;
     Canvas c(4, 4);
     DrawId(c, id);
     return !c.standIn;

@@ -81,7 +81,7 @@ void GameHost::Start() {
     std::vector<MainSceneExtension> extensions;
     if (_config.autoplay) extensions.push_back(autoplay::MainSceneSteps());
     extensions.push_back(devtools::MainSceneSteps(_config.dev, shifted, _config.grants));
-    RegisterScenes(std::move(extensions));
+    RegisterScenes(std::move(extensions), _config.tutorial);
     engine::SceneManager::LoadScene(kLoadingScene);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devtools/DevGrants.h"
+#include "quests/TutorialHandler.h"
 
 namespace engine {
 class IAudio;
@@ -34,8 +35,11 @@ struct HostConfig {
     // and screenshot runs use it; with --now and no simulation the clock is a fixed offset
     // from the system clock.
     bool simulatedClock = false;
-    bool autoplay = false;                             // the built-in player presses the buttons
-    bool dev = false;                                  // the developer panel, and a clock it can move ahead
+    bool autoplay = false; // the built-in player presses the buttons
+    bool dev = false;      // the developer panel, and a clock it can move ahead
+    // Whether the tutorial teaches: there is someone at the window, a script or the built-in
+    // player; or every block counts as done (--skip-tutorial).
+    TutorialHandler::Mode tutorial = TutorialHandler::Mode::idle;
     std::vector<devtools::CurrencyGrant> grants;       // developer grants, applied once after loading
     engine::IAudio* audio = nullptr;                   // null: silent
     engine::IPrefs* prefs = nullptr;                   // null: files in saveDir

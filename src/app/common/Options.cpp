@@ -54,6 +54,8 @@ std::string UsageText() {
            "                       without --seconds the run ends a second after its last line\n"
            "  --dump-tree FILE     write the object tree as JSON at the end of the run\n"
            "  --dev                the developer panel (F12 in the window)\n"
+           "  --skip-tutorial      count every tutorial block as done before the game starts\n"
+           "                       (for scripts that test other screens)\n"
            "  --grant NAME=AMOUNT  grant a currency once the game has loaded (repeatable; NAME as\n"
            "                       in the code: coins, gems, ...; a negative AMOUNT spends)\n"
            "  --help               this text\n"
@@ -141,6 +143,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.nowUnixMicros = *t;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--skip-tutorial") {
+            o.skipTutorial = true;
         } else if (a == "--grant") {
             if (!value(v)) return std::nullopt;
             devtools::CurrencyGrant g;
@@ -190,6 +194,12 @@ std::string ResolveSaveDir(const Options& o) {
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/waveforge";
     std::fprintf(stderr, "waveforge: neither XDG_DATA_HOME nor HOME is set; saving in ./waveforge-save\n");
     return "waveforge-save";
+}
+
+TutorialHandler::Mode TutorialModeOf(const Options& o) {
+    if (o.skipTutorial) return TutorialHandler::Mode::skip;
+    if (!o.headless || !o.script.empty() || o.autoplay) return TutorialHandler::Mode::teach;
+    return TutorialHandler::Mode::idle;
 }
 
 std::string ResolveDataDir(const Options& o) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devtools/DevGrants.h"
+#include "quests/TutorialHandler.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ struct Options {
     bool report = false;
     bool autoplay = false;
     bool dev = false;                            // --dev: the developer panel
+    bool skipTutorial = false;                   // every tutorial block counts as done
     std::vector<devtools::CurrencyGrant> grants; // --grant NAME=AMOUNT, in order
     bool help = false;
     bool version = false;
@@ -40,5 +42,8 @@ bool ParseNumber(std::string_view s, double& out);
 // The save directory the options resolve to.
 std::string ResolveSaveDir(const Options& o);
 std::string ResolveDataDir(const Options& o);
+// Whom the tutorial teaches: a window has a player, a headless run only a script or the
+// built-in player; --skip-tutorial counts every block done.
+TutorialHandler::Mode TutorialModeOf(const Options& o);
 
 } // namespace app

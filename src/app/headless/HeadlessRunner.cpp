@@ -22,6 +22,7 @@
 #include "engine/Services.h"
 #include "engine/Object.h"
 #include "engine/ui/Pointer.h"
+#include "quests/TutorialHandler.h"
 #include "heroes/HeroManager.h"
 #include "research/ResearchManager.h"
 #include "timed/BonusStats.h"
@@ -76,6 +77,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(BonusStats::ReportText().c_str(), stdout);
     std::fputs(IdleReward::ReportText().c_str(), stdout);
     std::fputs(scene::QuestReportText(root).c_str(), stdout);
+    std::fputs(TutorialHandler::ReportText().c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"
@@ -130,6 +132,7 @@ int RunHeadless(const Options& options) {
     cfg.nowUnixMicros = options.nowUnixMicros;
     cfg.simulatedClock = !options.realtime;
     cfg.autoplay = options.autoplay;
+    cfg.tutorial = TutorialModeOf(options);
     cfg.dev = options.dev;
     cfg.grants = options.grants;
 
