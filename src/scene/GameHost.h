@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SaveWriter.h"
 #include "scene/DevGrants.h"
 
 namespace engine {
@@ -34,13 +35,16 @@ struct HostConfig {
     // and screenshot runs use it; with --now and no simulation the clock is a fixed offset
     // from the system clock.
     bool simulatedClock = false;
-    bool autoplay = false;                    // the built-in player presses the buttons
-    bool dev = false;                         // the developer panel, and a clock it can move ahead
-    std::vector<CurrencyGrant> grants;        // developer grants, applied once after loading
-    engine::IAudio* audio = nullptr;          // null: silent
-    engine::IPrefs* prefs = nullptr;          // null: files in saveDir
-    engine::IAnalyticsSink* analytics = nullptr; // null: saveDir/analytics.jsonl
-    engine::IUrlOpener* urlOpener = nullptr;  // null: opens nothing
+    bool autoplay = false;             // the built-in player presses the buttons
+    bool dev = false;                  // the developer panel, and a clock it can move ahead
+    std::vector<CurrencyGrant> grants; // developer grants, applied once after loading
+    engine::IAudio* audio = nullptr;   // null: silent
+    engine::IPrefs* prefs = nullptr;   // null: files in saveDir
+    // Least wall seconds between two saves of the clock's tick that reach the files (see
+    // engine::SaveWriter); focus loss and quit are written whatever it is.
+    double saveGap = engine::SaveWriter::kMinGap;
+    engine::IAnalyticsSink* analytics = nullptr;       // null: saveDir/analytics.jsonl
+    engine::IUrlOpener* urlOpener = nullptr;           // null: opens nothing
     LocalNotificationService* notifications = nullptr; // null: kept in memory
 };
 
@@ -72,6 +76,7 @@ private:
     HostConfig _config;
     std::unique_ptr<engine::IWallClock> _clock;
     std::unique_ptr<engine::IPrefs> _prefs;
+    std::unique_ptr<engine::SaveWriter> _writer;
     std::unique_ptr<engine::IAssets> _assets;
     std::unique_ptr<engine::IAnalyticsSink> _analytics;
     bool _quit = false;
