@@ -134,13 +134,27 @@ inline void PutKey(Sink& out, std::string_view name) {
     out.cur = at;
 }
 
+// Field names seen to be plain, by where they are: a literal stays where it is, so each one
+// is looked through once per thread.
+struct PlainNames {
+    static constexpr size_t kSlots = 256;
+    const char* seen[kSlots] = {};
+    bool Has(const char* name) const { return seen[Slot(name)] == name; }
+    void Add(const char* name) { seen[Slot(name)] = name; }
+    static size_t Slot(const char* name) { return (reinterpret_cast<uintptr_t>(name) >> 2) % kSlots; }
+};
+inline thread_local PlainNames tPlainNames;
+
 // The same for a name written in the field list as a literal, whose length is known here:
 // the copy is a few moves instead of a call.
 template <size_t N> inline void PutKey(Sink& out, const char (&name)[N]) {
     constexpr size_t n = N - 1;
-    if (name[n] != '\0' || !PlainName(name, n)) {
-        PutKey(out, std::string_view(name));
-        return;
+    if (!tPlainNames.Has(name)) {
+        if (name[n] != '\0' || !PlainName(name, n)) {
+            PutKey(out, std::string_view(name));
+            return;
+        }
+        tPlainNames.Add(name);
     }
     char* at = out.Room(n + 3);
     *at++ = '"';
