@@ -216,6 +216,27 @@ TEST_F(HeadlessTest, ASecondCopyOnTheSameSaveDirectoryExitsWithTwo) {
     EXPECT_EQ(Start("--seconds 1 --now 2026-12-22T10:00:00").exitCode, 0);
 }
 
+TEST_F(HeadlessTest, AGameKilledAtAnyMomentLeavesASaveThatReads) {
+    // A long fast run killed while the writer works, again and again in the same folder.
+    for (const int ms : {700, 900, 1150, 1400, 1700, 2100}) {
+        SCOPED_TRACE(ms);
+        const pid_t pid =
+            Spawn({"--autoplay", "--seconds", "864000", "--save-dir", saves, "--now", "2026-12-22T10:00:00"});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!fs::exists(saves + "/auto.json")) continue; // killed before its first save
+        const auto save = nlohmann::json::parse(Read("auto.json"), nullptr, false);
+        ASSERT_TRUE(save.is_object()) << "the save must read after kill -9";
+        if (fs::exists(saves + "/auto.bak.json")) {
+            EXPECT_TRUE(nlohmann::json::parse(Read("auto.bak.json"), nullptr, false).is_object());
+        }
+    }
+    EXPECT_TRUE(fs::exists(saves + "/auto.json")) << "two seconds of play save at least once";
+}
+
 TEST_F(HeadlessTest, TemporariesOfKilledSavesAreRemovedAtStart) {
     Write(".auto.json.tmp-99999", std::string(100000, 'x'));
     Write(".auto.bak.json.tmp-4", "{");
