@@ -134,8 +134,9 @@ inline void PutKey(Sink& out, std::string_view name) {
     out.cur = at;
 }
 
-// Field names seen to be plain, by where they are: a literal stays where it is, so each one
-// is looked through once per thread.
+// Field names seen to be plain, by where they are: field lists name their fields with string
+// literals, which stay where they are and never change, so each one is looked through once
+// per thread. (A name built at run time goes through the std::string_view overload.)
 struct PlainNames {
     static constexpr size_t kSlots = 256;
     const char* seen[kSlots] = {};
