@@ -1,5 +1,6 @@
 // Main-scene start-up: auto-save on the clock's tick, the frame rate, the managers'
-// initialisation event and the analytics start; also saves when focus is lost and on quit.
+// initialisation event and the analytics start; also saves when focus is lost and on quit,
+// and waits for the save writer when the game goes to the background or the scene ends.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
 
     void Awake() override;
     void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool pause) override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
     void LoadScene(int idx);
 };

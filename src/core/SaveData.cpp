@@ -5,13 +5,13 @@
 
 #include "engine/Json.h"
 #include "engine/Prefs.h"
+#include "engine/SaveWriter.h"
 #include "engine/Services.h"
 
 namespace {
 // Each save member beside the GameData member it copies: one list for both directions. The
 // created-on-read members go through their properties (which replace on assignment).
-template <class S, class F>
-void Pairs(S& s, F&& f) {
+template <class S, class F> void Pairs(S& s, F&& f) {
     f(s.sCurrency, GameData::currency);
     f(s.sLevel, GameData::level);
     f(s.sQuestData, GameData::questData);
@@ -41,6 +41,11 @@ void Pairs(S& s, F&& f) {
 }
 } // namespace
 
+void SaveData::TouchCreated() {
+    SaveData unused;
+    Pairs(unused, [](auto&, const auto&) {});
+}
+
 SaveData SaveData::FromGameData() {
     SaveData s;
     Pairs(s, [](auto& saved, const auto& live) { saved = live; });
@@ -54,11 +59,24 @@ void SaveData::ApplyToGameData() const {
 
 std::string SaveData::ToJson() const { return engine::json::Write(*this); }
 
-bool SaveData::Save(std::string_view saveName) {
+bool SaveData::Save(std::string_view saveName, Moment moment) {
+    Collect();
     if (GameData::withoutSave) return true;
     if (!_held.empty()) {
         Report(false, _held, false);
         return false;
+    }
+    if (_writer) {
+        if (moment == Moment::tick && !_writer->Wants()) {
+            // The text would only be dropped. The creating properties still run, so that what
+            // the game holds never depends on how often it was written.
+            TouchCreated();
+            return !_status.failed;
+        }
+        // The last save of a session leaves the one before it as the backup.
+        _writer->Submit(std::string(saveName), FromGameData().ToJson(), moment == Moment::last);
+        if (moment == Moment::last) Flush();
+        return !_status.failed;
     }
     const std::string text = FromGameData().ToJson();
     engine::IPrefs& prefs = engine::Services::prefs();
@@ -66,6 +84,25 @@ bool SaveData::Save(std::string_view saveName) {
     Report(ok, ok ? std::string() : prefs.lastError(), true);
     if (ok) ++savesWritten;
     return ok;
+}
+
+void SaveData::UseWriter(engine::SaveWriter* writer) {
+    if (_writer) Flush();
+    _writer = writer;
+}
+
+void SaveData::Flush() {
+    if (!_writer) return;
+    _writer->Flush();
+    Collect();
+}
+
+void SaveData::Collect() {
+    if (!_writer) return;
+    for (const engine::SaveWriter::Outcome& o : _writer->TakeOutcomes()) {
+        Report(o.ok, o.error, true);
+        if (o.ok) ++savesWritten;
+    }
 }
 
 void SaveData::Report(bool ok, const std::string& error, bool retried) {
@@ -85,6 +122,7 @@ void SaveData::Hold(std::string reason) { _held = std::move(reason); }
 
 void SaveData::ResetStatus() {
     _status = {};
+    _writer = nullptr;
     _held.clear();
     statusChanged.Clear();
 }

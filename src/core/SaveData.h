@@ -10,6 +10,10 @@
 #include "core/GameData.h"
 #include "engine/Event.h"
 
+namespace engine {
+class SaveWriter;
+}
+
 // Whether the last save went through, and why not.
 struct SaveStatus {
     bool failed = false;
@@ -80,9 +84,19 @@ public:
     void ApplyToGameData() const;
     std::string ToJson() const;
 
+    // When a save is asked for. With a writer in use, a tick's save is made only when the
+    // writer would take it (in a run faster than real time, about once a wall second); the
+    // others are handed in whatever the writer is doing, and `last` also waits for the disk.
+    enum class Moment { tick, now, last };
     // Stores the game under `saveName` unless saving is suspended. False when the store
-    // could not write (the previous save stays intact).
-    static bool Save(std::string_view saveName);
+    // could not write (the previous save stays intact); with a writer, when the last write
+    // it finished had failed.
+    static bool Save(std::string_view saveName, Moment moment = Moment::tick);
+    // Hands the texts to `writer` instead of writing them on the game's thread (null: write
+    // at once). The host that owns the writer sets it and clears it before it goes.
+    static void UseWriter(engine::SaveWriter* writer);
+    // Waits until the writer has written everything handed in, and reports how it went.
+    static void Flush();
     // Number of texts written by Save since process start (reports, tests).
     static inline long savesWritten = 0;
 
@@ -100,6 +114,11 @@ public:
 private:
     // `retried`: the failure may pass (a held save never does).
     static void Report(bool ok, const std::string& error, bool retried);
+    // Runs the properties that create absent members, as filling a record does.
+    static void TouchCreated();
+    // Reports what the writer finished since the last look.
+    static void Collect();
     static inline Status _status;
     static inline std::string _held;
+    static inline engine::SaveWriter* _writer = nullptr;
 };

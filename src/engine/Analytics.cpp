@@ -3,9 +3,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <charconv>
 #include <cstring>
 
@@ -140,7 +143,7 @@ void AppendReal(std::string& out, double v) {
 // The sequence number of the last complete line of a file, or -1. Only a regular file is
 // read: a pipe at the path would hold up the start for ever.
 int64_t LastSeqIn(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return -1;
     struct stat st {};
     std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
@@ -162,7 +165,8 @@ int64_t LastSeqIn(const std::string& path) {
                 const char* p = tail.data() + at + kKey.size();
                 int64_t v = 0;
                 auto r = std::from_chars(p, tail.data() + tail.size(), v);
-                if (r.ec == std::errc{}) result = v;
+                // Whatever a hand or a fault put there, counting on from it must not overflow.
+                if (r.ec == std::errc{} && v >= 0 && v <= JsonlFileSink::kMaxSeq) result = v;
             }
         }
     }
@@ -210,8 +214,8 @@ std::string JsonlFileSink::Line(int64_t seq, std::string_view name, int64_t time
     return out;
 }
 
-JsonlFileSink::JsonlFileSink(std::string path, const IWallClock& wallClock, int64_t maxBytes)
-    : _path(std::move(path)), _clock(wallClock), _maxBytes(maxBytes) {
+JsonlFileSink::JsonlFileSink(std::string path, const IWallClock& wallClock, int64_t maxBytes, int64_t reserveBytes)
+    : _path(std::move(path)), _clock(wallClock), _maxBytes(maxBytes), _reserve(reserveBytes) {
     int64_t last = LastSeqIn(_path);
     if (last < 0) last = LastSeqIn(_path + ".1");
     _seq = last < 0 ? 0 : last;
@@ -225,11 +229,17 @@ bool JsonlFileSink::Open() {
     // The reports hold the same play as the saves and are as private: 0600, also for a file
     // an older version made readable to others (a device given as the path stays as it is).
     // Non-blocking: a pipe with no reader fails at once instead of waiting for one.
-    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    // Never through a link: the reports go to this file or nowhere.
+    const int fd = ::open(_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
     struct stat st {};
-    const bool open = fd >= 0 && ::fstat(fd, &st) == 0;
+    bool open = fd >= 0 && ::fstat(fd, &st) == 0;
+    // A pipe or a socket would take the reports somewhere else, or hold them up.
+    if (open && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) {
+        open = false;
+        errno = ENXIO;
+    }
     const bool shared = open && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0;
-    if (!open || (shared && ::fchmod(fd, 0600) != 0) || !(_file = ::fdopen(fd, "ab"))) {
+    if (!open || (shared && ::fchmod(fd, 0600) != 0) || !(_file = ::fdopen(fd, "a+b"))) {
         const int err = errno;
         if (fd >= 0) ::close(fd);
         Fail("could not open", err);
@@ -242,11 +252,8 @@ bool JsonlFileSink::Open() {
     _size = std::ftell(_file);
     // A line cut short by a crash or a full disk gets its end, so the next line stands alone.
     if (_size > 0) {
-        bool endsWithNewline = true;
-        if (std::FILE* r = std::fopen(_path.c_str(), "rb")) {
-            if (std::fseek(r, -1, SEEK_END) == 0) endsWithNewline = std::fgetc(r) == '\n';
-            std::fclose(r);
-        }
+        char last = '\n';
+        const bool endsWithNewline = ::pread(fd, &last, 1, static_cast<off_t>(_size - 1)) != 1 || last == '\n';
         if (!endsWithNewline) {
             if (std::fputc('\n', _file) == EOF) {
                 Fail("could not write", errno ? errno : EIO);
@@ -268,9 +275,32 @@ void JsonlFileSink::Fail(const char* what, int err) {
                  std::strerror(err));
 }
 
+bool JsonlFileSink::Room() {
+    if (--_untilCheck > 0 && (_checkedSize < 0 || _size - _checkedSize < 64 * 1024)) return !_noRoom;
+    _untilCheck = kRecheckEvery;
+    _checkedSize = _size;
+    struct statvfs vfs {};
+    if (::fstatvfs(::fileno(_file), &vfs) != 0) return !_noRoom;
+    const auto unit = static_cast<int64_t>(vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize);
+    const int64_t blocks = static_cast<int64_t>(vfs.f_bavail);
+    const int64_t free = blocks > INT64_MAX / std::max<int64_t>(unit, 1) ? INT64_MAX : blocks * unit;
+    const bool room = free >= _reserve;
+    if (room == !_noRoom) return room;
+    _noRoom = !room;
+    if (_noRoom)
+        std::fprintf(stderr,
+                     "waveforge: analytics: the disk under %s is nearly full (%lld MB free); reports are "
+                     "dropped until there is room, so that the save has it\n",
+                     _path.c_str(), static_cast<long long>(free / (1024 * 1024)));
+    else
+        std::fprintf(stderr, "waveforge: analytics: there is room on the disk again; reports go on\n");
+    return room;
+}
+
 void JsonlFileSink::Write(std::string_view name, const AnalyticsParams& params) {
     if (_failed) return;
     if (!_file && !Open()) return;
+    if (!Room()) return;
     std::string line = Line(_seq + 1, name, _clock.NowUnixMicros(), params);
     line.push_back('\n');
     const int64_t len = static_cast<int64_t>(line.size());

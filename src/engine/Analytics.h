@@ -73,15 +73,23 @@ public:
 // Appends one JSON object per line, in the common shape of app-analytics exports:
 // {"seq":N,"event_name":"...","event_timestamp":<Unix microseconds>,"event_params":[{"key":..,
 // "value":{"string_value"|"int_value"|"double_value":..}}, ...]}. The sequence number goes on
-// from the last line already in the file, so appended sessions stay in one numbering. At
-// kMaxBytes the file is renamed to "<path>.1" (replacing an older one) and a new file begins.
-// A sink that cannot write says so once on stderr and drops every later report: analytics
-// never stops play.
+// from the last line already in the file (one outside 0..kMaxSeq counts as none), so appended
+// sessions stay in one numbering. At kMaxBytes the file is renamed to "<path>.1" (replacing an
+// older one) and a new file begins. The path is opened without following a link. While the
+// disk has less than the reserve free, reports are dropped, so that the room left is the
+// save's; they go on once there is room again. A sink that cannot write says so once on
+// stderr and drops every later report: analytics never stops play.
 class JsonlFileSink final : public IAnalyticsSink {
 public:
-    static constexpr int64_t kMaxBytes = 10 * 1024 * 1024;
+    static constexpr int64_t kMaxBytes = 8 * 1024 * 1024;
+    static constexpr int64_t kReserveBytes = 64 * 1024 * 1024;
+    // Sequence numbers stay integers that every JSON reader holds exactly.
+    static constexpr int64_t kMaxSeq = (int64_t{1} << 53) - 1;
+    // Reports between two looks at the free room (and at the start, and after each 64 KB).
+    static constexpr int kRecheckEvery = 256;
 
-    JsonlFileSink(std::string path, const IWallClock& wallClock, int64_t maxBytes = kMaxBytes);
+    JsonlFileSink(std::string path, const IWallClock& wallClock, int64_t maxBytes = kMaxBytes,
+                  int64_t reserveBytes = kReserveBytes);
     ~JsonlFileSink() override;
     JsonlFileSink(const JsonlFileSink&) = delete;
     JsonlFileSink& operator=(const JsonlFileSink&) = delete;
@@ -92,6 +100,9 @@ public:
     void ResumeSession() override;
 
     bool failed() const { return _failed; }
+    // Whether reports are held back for want of room.
+    bool waitingForRoom() const { return _noRoom; }
+    void SetReserve(int64_t bytes) { _reserve = bytes; }
     int64_t seq() const { return _seq; }
     const std::string& path() const { return _path; }
 
@@ -102,14 +113,20 @@ private:
     void Write(std::string_view name, const AnalyticsParams& params);
     bool Open();
     void Fail(const char* what, int err);
+    // False while the disk under the file has less than the reserve free.
+    bool Room();
 
     std::string _path;
     const IWallClock& _clock;
     int64_t _maxBytes;
+    int64_t _reserve;
     std::FILE* _file = nullptr;
     int64_t _size = 0;
     int64_t _seq = 0;
     bool _failed = false;
+    bool _noRoom = false;
+    int _untilCheck = 0;       // reports before the next look at the free room
+    int64_t _checkedSize = -1; // the size at that look
 };
 
 } // namespace engine

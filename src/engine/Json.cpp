@@ -98,20 +98,28 @@ template <class T> bool ToReal(const Number& n, T& out) {
 
 // --- writing ------------------------------------------------------------------------
 
+namespace {
+// Taken by a sink while it writes; a sink made inside another finds it empty and grows its own.
+thread_local std::string tBuffer;
+} // namespace
+
 Sink::Sink(std::string& out) : _out(out) {
-    const size_t used = out.size();
-    out.resize(std::max(out.capacity(), used + 256));
-    cur = out.data() + used;
-    _end = out.data() + out.size();
+    _buf.swap(tBuffer);
+    if (_buf.size() < 4096) _buf.resize(std::max<size_t>(_buf.capacity(), 4096));
+    cur = _buf.data();
+    _end = _buf.data() + _buf.size();
 }
 
-Sink::~Sink() { _out.resize(static_cast<size_t>(cur - _out.data())); }
+Sink::~Sink() {
+    _out.append(_buf.data(), static_cast<size_t>(cur - _buf.data()));
+    if (_buf.size() > tBuffer.size()) _buf.swap(tBuffer);
+}
 
 void Sink::Grow(size_t n) {
-    const size_t used = static_cast<size_t>(cur - _out.data());
-    _out.resize(std::max(_out.size() * 2, used + n));
-    cur = _out.data() + used;
-    _end = _out.data() + _out.size();
+    const size_t used = static_cast<size_t>(cur - _buf.data());
+    _buf.resize(std::max(_buf.size() * 2, used + n));
+    cur = _buf.data() + used;
+    _end = _buf.data() + _buf.size();
 }
 
 void PutString(Sink& out, std::string_view s) {

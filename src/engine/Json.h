@@ -87,8 +87,9 @@ template <class T> T& Mutable(const T& t) { return const_cast<T&>(t); }
 
 // --- writing ------------------------------------------------------------------------
 
-// Appends to a string through a raw cursor: the string is grown ahead and cut back to
-// what was written when the sink goes away (also when an exception passes).
+// Appends to a string through a raw cursor into a buffer of the thread's that is kept from
+// one write to the next (so it is grown, and zero-filled, only while saves grow); what was
+// written goes to the string when the sink goes away (also when an exception passes).
 class Sink {
 public:
     explicit Sink(std::string& out);
@@ -115,6 +116,7 @@ public:
 private:
     void Grow(size_t n);
     std::string& _out;
+    std::string _buf;
     char* _end;
 };
 
@@ -124,14 +126,21 @@ void PutUnsigned(Sink& out, uint64_t v);
 void PutDouble(Sink& out, double v); // shortest round trip; non-finite as 0
 void PutFloat(Sink& out, float v);
 
+// Whether a field name can be written between quotes as it stands.
+constexpr bool PlainName(const char* name, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const char c = name[i];
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
 // "name": (names are identifiers, so the escaping pass almost never has work to do)
 inline void PutKey(Sink& out, std::string_view name) {
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') {
-            PutString(out, name);
-            out.Put(':');
-            return;
-        }
+    if (!PlainName(name.data(), name.size())) {
+        PutString(out, name);
+        out.Put(':');
+        return;
     }
     char* at = out.Room(name.size() + 3);
     *at++ = '"';
@@ -140,6 +149,53 @@ inline void PutKey(Sink& out, std::string_view name) {
     *at++ = '"';
     *at++ = ':';
     out.cur = at;
+}
+
+// Field names seen to be plain, by where they are: field lists name their fields with string
+// literals, which stay where they are and never change, so each one is looked through once
+// per thread. (A name built at run time goes through the std::string_view overload.)
+struct PlainNames {
+    static constexpr size_t kSlots = 256;
+    const char* seen[kSlots] = {};
+    bool Has(const char* name) const { return seen[Slot(name)] == name; }
+    void Add(const char* name) { seen[Slot(name)] = name; }
+    static size_t Slot(const char* name) { return (reinterpret_cast<uintptr_t>(name) >> 2) % kSlots; }
+};
+inline thread_local PlainNames tPlainNames;
+
+// The same for a name written in the field list as a literal, whose length is known here:
+// the copy is a few moves instead of a call.
+template <size_t N> inline void PutKey(Sink& out, const char (&name)[N]) {
+    constexpr size_t n = N - 1;
+    if (!tPlainNames.Has(name)) {
+        if (name[n] != '\0' || !PlainName(name, n)) {
+            PutKey(out, std::string_view(name));
+            return;
+        }
+        tPlainNames.Add(name);
+    }
+    char* at = out.Room(n + 3);
+    *at++ = '"';
+    std::memcpy(at, name, n);
+    at += n;
+    *at++ = '"';
+    *at++ = ':';
+    out.cur = at;
+}
+
+// Most integers in a save are a digit or two: those need no conversion call.
+template <class T> inline void PutInteger(Sink& out, T v) {
+    if (v >= 0 && v < 100) {
+        const auto u = static_cast<unsigned>(v);
+        char* at = out.Room(2);
+        if (u >= 10) *at++ = static_cast<char>('0' + u / 10);
+        *at++ = static_cast<char>('0' + u % 10);
+        out.cur = at;
+    } else if constexpr (std::is_signed_v<T>) {
+        PutSigned(out, v);
+    } else {
+        PutUnsigned(out, v);
+    }
 }
 
 template <class T> void WriteValue(Sink& out, const T& value);
@@ -153,6 +209,12 @@ struct WriteVisitor {
         PutKey(out, name);
         WriteValue(out, field);
     }
+    template <size_t N, class F> void operator()(const char (&name)[N], F& field, OptionalTag = {}) {
+        if (!first) out.Put(',');
+        first = false;
+        PutKey(out, name);
+        WriteValue(out, field);
+    }
 };
 
 template <class T> void WriteValue(Sink& out, const T& value) {
@@ -161,11 +223,7 @@ template <class T> void WriteValue(Sink& out, const T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (Integer<T>) {
-        if constexpr (std::is_signed_v<T>) {
-            PutSigned(out, value);
-        } else {
-            PutUnsigned(out, value);
-        }
+        PutInteger(out, value);
     } else if constexpr (std::is_same_v<T, float>) {
         PutFloat(out, value);
     } else if constexpr (std::is_same_v<T, double>) {

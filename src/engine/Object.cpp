@@ -16,6 +16,8 @@ std::vector<Object*> gDestroyQueue;
 Object::Object(std::string name) : _name(std::move(name)) {}
 
 Object::~Object() {
+    // A goodbye hook below that destroys its own object finds it already going.
+    _dying = true;
     if (_destroyed) std::erase(gDestroyQueue, this);
     for (auto& b : _behaviours) {
         if (b->_enableSent) {
@@ -250,7 +252,7 @@ Object* Object::Clone(Object* parent, int index) const {
 }
 
 void Object::Destroy() {
-    if (_destroyed) return;
+    if (_destroyed || _dying) return;
     _destroyed = true;
     gDestroyQueue.push_back(this);
 }

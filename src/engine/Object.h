@@ -60,30 +60,26 @@ public:
     Vec2 lossyScale() const;
 
     // --- Behaviours ------------------------------------------------------------------
-    template <class T, class... A>
-    T* AddComponent(A&&... args) {
+    template <class T, class... A> T* AddComponent(A&&... args) {
         auto b = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = b.get();
         raw->template MarkHooks<T>();
         Attach(std::move(b));
         return raw;
     }
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& b : _behaviours)
             if (auto* t = dynamic_cast<T*>(b.get())) return t;
         return nullptr;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (auto* t = GetComponent<T>()) return t;
         for (auto& c : _children)
             if (includeInactive || c->_active)
                 if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (auto& b : _behaviours)
             if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
         for (auto& c : _children)
@@ -117,6 +113,7 @@ private:
     bool _active = true;
     bool _activeInHierarchy = false; // cached: active here and in every ancestor, under a scene root
     bool _destroyed = false;
+    bool _dying = false; // its destructor runs
 };
 
 } // namespace engine

@@ -88,9 +88,20 @@ bool SyncFd(int fd) {
     return true;
 }
 
+FilePrefs::FileId IdOf(const struct stat& st) {
+    FilePrefs::FileId id;
+    id.dev = static_cast<unsigned long long>(st.st_dev);
+    id.ino = static_cast<unsigned long long>(st.st_ino);
+    id.size = static_cast<long long>(st.st_size);
+    id.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return id;
+}
+
 // Writes `text` into a new file at `path` (flags say whether an existing file may be
-// truncated), mode 0600, synced to disk. On failure errno is kept and the file removed.
-bool WriteDurable(const std::string& path, std::string_view text, int flags, bool sync = true) {
+// truncated), mode 0600, synced to disk, and says which file it is. On failure errno is
+// kept and the file removed.
+bool WriteDurable(const std::string& path, std::string_view text, int flags, bool sync = true,
+                  FilePrefs::FileId* id = nullptr) {
     // Non-blocking: a pipe left at a temporary's name fails at once instead of waiting.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | flags, 0600);
     if (fd < 0) return false;
@@ -100,8 +111,12 @@ bool WriteDurable(const std::string& path, std::string_view text, int flags, boo
         ok = false;
         errno = EINVAL;
     }
-    // A leftover temporary of an earlier crash keeps its old mode through O_TRUNC.
+    // A leftover file of an earlier crash keeps its old mode through O_TRUNC.
     ok = ok && ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && (!sync || SyncFd(fd));
+    if (ok && id) {
+        ok = ::fstat(fd, &st) == 0;
+        if (ok) *id = IdOf(st);
+    }
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -112,18 +127,6 @@ bool WriteDurable(const std::string& path, std::string_view text, int flags, boo
         errno = err;
     }
     return ok;
-}
-
-// Writes through a temporary next to `path` and renames it into place.
-bool ReplaceDurable(const std::string& tmp, const std::string& path, std::string_view text, bool sync = true) {
-    if (!WriteDurable(tmp, text, O_TRUNC, sync)) return false;
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        errno = err;
-        return false;
-    }
-    return true;
 }
 
 bool SyncDir(const std::string& dir) {
@@ -173,13 +176,19 @@ std::string UtcStamp() {
     return buf;
 }
 
-// ".auto.json.tmp-1234" and ".auto.bak.json.tmp-1234": what Set writes before its renames.
+// ".auto.json.tmp-1234-7" and ".auto.bak.json.tmp-1234-8" (process id, then a number of
+// the write; older versions wrote the process id alone): what Set writes before its renames.
 bool IsTemporaryName(std::string_view name) {
     static constexpr std::string_view kMark = ".json.tmp-";
     const size_t at = name.rfind(kMark);
     if (name.size() < 2 || name.front() != '.' || at == std::string_view::npos || at == 0) return false;
-    const std::string_view pid = name.substr(at + kMark.size());
-    return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+    const std::string_view tail = name.substr(at + kMark.size());
+    const size_t dash = tail.find('-');
+    const std::string_view pid = tail.substr(0, dash);
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(pid) && (dash == std::string_view::npos || digits(tail.substr(dash + 1)));
 }
 
 // Puts something under the first free name "<key>.corrupt-<UTC time>[-n].json" in `dir`
@@ -248,8 +257,40 @@ IPrefs::Stored FilePrefs::Read(std::string_view key, Slot slot) const {
         return {};
     }
     Stored s = ReadRegular(PathOf(key, slot));
-    if (slot == Slot::current && s.state == Stored::State::present) _known[std::string(key)] = s.text;
+    if (slot == Slot::current && s.state == Stored::State::present) {
+        // Read, not written: the next write looks at the file once before it trusts it.
+        Known& known = _known[std::string(key)];
+        known.text = s.text;
+        known.hasText = true;
+        known.file.reset();
+    }
     return s;
+}
+
+bool FilePrefs::WriteTemporary(const std::string& finalPath, std::string_view text, std::string& tmp, FileId* id) {
+    // ".auto.json.tmp-<pid>-<n>": a name no earlier write used, created exclusively, so a
+    // link or a pipe someone left at a temporary's name is never written through.
+    const size_t slash = finalPath.rfind('/');
+    const std::string prefix =
+        finalPath.substr(0, slash + 1) + "." + finalPath.substr(slash + 1) + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = prefix + std::to_string(++_temporaries);
+        if (WriteDurable(tmp, text, O_EXCL, _durable.load(), id)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+bool FilePrefs::WriteBackup(const std::string& bak, const std::string& text) {
+    std::string tmp;
+    if (!WriteTemporary(bak, text, tmp, nullptr)) return false;
+    if (::rename(tmp.c_str(), bak.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        errno = err;
+        return false;
+    }
+    return true;
 }
 
 bool FilePrefs::Set(std::string_view key, std::string_view text) {
@@ -257,55 +298,71 @@ bool FilePrefs::Set(std::string_view key, std::string_view text) {
     const std::string k(key);
     const std::string path = PathOf(key);
     const std::string bak = PathOf(key, Slot::backup);
-    const std::string pid = std::to_string(::getpid());
-    const std::string tmp = _dir + "/." + k + ".json.tmp-" + pid;
-    const std::string bakTmp = _dir + "/." + k + ".bak.json.tmp-" + pid;
     const auto fail = [this](const std::string& message) {
         _lastError = message;
         return false;
     };
 
     // The new text is complete on disk before anything else changes.
-    if (!WriteDurable(tmp, text, O_TRUNC, _durable)) return fail(Describe("could not write", path, errno));
-    // The old text becomes the backup by a copy, so that a complete <key>.json exists at
-    // every instant; a rename would leave a gap before the new file lands. What cannot be
-    // read is never replaced: it may be the only copy of someone's game.
-    const Stored old = ReadRegular(path);
-    if (old.state == Stored::State::unreadable) {
+    std::string tmp;
+    FileId written;
+    if (!WriteTemporary(path, text, tmp, &written)) return fail(Describe("could not write", path, errno));
+    const auto drop = [&](const std::string& message) {
         ::unlink(tmp.c_str());
-        return fail(old.error);
-    }
-    const auto known = _known.find(key);
-    if (old.state == Stored::State::present && old.text != text) {
-        if (known != _known.end() && known->second == old.text) {
-            if (!ReplaceDurable(bakTmp, bak, old.text, _durable)) {
-                const int err = errno;
-                ::unlink(tmp.c_str());
-                return fail(Describe("could not keep the previous text as", bak, err));
+        return fail(message);
+    };
+
+    Known& known = _known[k];
+    const auto now = std::chrono::steady_clock::now();
+    const bool backupDue =
+        !known.backedUp || std::chrono::duration<double>(now - *known.backedUp).count() >= _backupEvery;
+    // The old text becomes the backup by a copy from memory, so that a complete <key>.json
+    // exists at every instant; a rename would leave a gap before the new file lands.
+    const auto keepAsBackup = [&](const std::string& old) {
+        if (!WriteBackup(bak, old)) return false;
+        known.backedUp = now;
+        return true;
+    };
+    struct stat st {};
+    const bool there = ::lstat(path.c_str(), &st) == 0;
+    if (!there && errno != ENOENT && errno != ENOTDIR) return drop(Describe("could not look at", path, errno));
+    if (there && known.file && S_ISREG(st.st_mode) && IdOf(st) == *known.file) {
+        // Still the file this store wrote: its text is known without reading it back.
+        if (backupDue && known.text != text && !keepAsBackup(known.text))
+            return drop(Describe("could not keep the previous text as", bak, errno));
+    } else if (there) {
+        // Not a file this store wrote, or not any more: it is read once. What cannot be read is
+        // never replaced: it may be the only copy of someone's game.
+        const Stored old = ReadRegular(path);
+        if (old.state == Stored::State::unreadable) return drop(old.error);
+        if (old.state == Stored::State::present && old.text != text) {
+            if (known.hasText && known.text == old.text) {
+                // The text this store read at start or wrote: the previous good text.
+                if (backupDue && !keepAsBackup(old.text))
+                    return drop(Describe("could not keep the previous text as", bak, errno));
+            } else {
+                // Not the text this store last read or wrote: something else changed the file, and
+                // it may not even read. It is kept under a name of its own; the backup stays a text
+                // that reads.
+                const std::string name = PlaceAside(_dir, key, [&](const std::string& to) {
+                    return WriteDurable(to, old.text, O_EXCL, _durable.load());
+                });
+                if (name.empty()) return drop(Describe("could not keep aside the changed", path, errno));
+                std::fprintf(stderr, "waveforge: %s was changed by something else; kept that text as %s\n",
+                             path.c_str(), name.c_str());
             }
-        } else {
-            // Not the text this store last read or wrote: something else changed the file, and
-            // it may not even read. It is kept under a name of its own; the backup stays a text
-            // that reads.
-            const std::string name = PlaceAside(
-                _dir, key, [&](const std::string& to) { return WriteDurable(to, old.text, O_EXCL, _durable); });
-            if (name.empty()) {
-                const int err = errno;
-                ::unlink(tmp.c_str());
-                return fail(Describe("could not keep aside the changed", path, err));
-            }
-            std::fprintf(stderr, "waveforge: %s was changed by something else; kept that text as %s\n", path.c_str(),
-                         name.c_str());
         }
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(Describe("could not replace", path, err));
-    }
-    _known[k] = std::string(text);
-    if (_durable && !SyncDir(_dir)) return fail(Describe("could not sync the save directory", _dir, errno));
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return drop(Describe("could not replace", path, errno));
+    known.text = std::string(text);
+    known.hasText = true;
+    known.file = written;
+    if (_durable.load() && !SyncDir(_dir)) return fail(Describe("could not sync the save directory", _dir, errno));
     return true;
+}
+
+void FilePrefs::RefreshBackupNext(std::string_view key) {
+    if (ValidKey(key)) _known[std::string(key)].backedUp.reset();
 }
 
 std::string FilePrefs::MoveAside(std::string_view key, Slot slot, std::string_view reason) {

@@ -1,6 +1,8 @@
 // The key-value preferences store. Keys are restricted to [A-Za-z0-9_.-] (never a path).
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +41,11 @@ public:
     // reason is then in lastError()).
     virtual std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) = 0;
 
+    // The next Set of `key` also turns the text it replaces into the backup, however
+    // recently the backup was refreshed (the last save of a session). Stores that refresh it
+    // on every Set need do nothing.
+    virtual void RefreshBackupNext(std::string_view /*key*/) {}
+
     std::optional<std::string> Get(std::string_view key) const { return TextOf(Read(key)); }
     // The previous good text of the key (the one the last Set replaced), if any.
     std::optional<std::string> GetBackup(std::string_view key) const { return TextOf(Read(key, Slot::backup)); }
@@ -70,10 +77,15 @@ public:
 };
 
 // Files under a save directory: key "auto" lives in <dir>/auto.json, its backup in
-// <dir>/auto.bak.json. A write goes to a temporary file (mode 0600), is fsynced, renamed
-// over the old one, and the directory is synced. Only regular files are read, never through
-// a link. The text a write replaces becomes the backup only if it is the one this store last
-// read or wrote; one that something else put there is kept aside instead.
+// <dir>/auto.bak.json. A write goes to a new temporary file of its own name (mode 0600,
+// created exclusively, so nothing already at that name is written through), is fsynced,
+// renamed over the old one, and the directory is synced. Only regular files are read, never
+// through a link.
+// The old save is not read back on each write: while the file is still the one this store
+// wrote (same inode, size and time), it is known. The backup is refreshed from the text
+// this store last read or wrote, on the first write and then at most once per
+// backupEvery() seconds of wall time; a text that something else put there is kept aside
+// instead and never becomes the backup.
 class FilePrefs final : public IPrefs {
 public:
     explicit FilePrefs(std::string dir);
@@ -85,6 +97,7 @@ public:
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
     std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) override;
+    void RefreshBackupNext(std::string_view key) override;
     const std::string& dir() const { return _dir; }
     std::string PathOf(std::string_view key, Slot slot = Slot::current) const;
     // Takes the directory for this process with an advisory lock on <dir>/.lock, which holds
@@ -99,15 +112,40 @@ public:
     // Durable writes (fsync of the file and the directory) are the default. A simulated run
     // that plays hours in seconds turns them off and back on for its last save: the renames
     // still replace every file whole, only the wait for the disk goes.
-    void SetDurable(bool durable) { _durable = durable; }
-    bool durable() const { return _durable; }
+    // May be called from another thread than the one that writes.
+    void SetDurable(bool durable) { _durable.store(durable); }
+    bool durable() const { return _durable.load(); }
+    // Wall seconds between refreshes of a key's backup; 0 refreshes it on every write.
+    static constexpr double kBackupEvery = 60;
+    void SetBackupEvery(double seconds) { _backupEvery = seconds; }
+    double backupEvery() const { return _backupEvery; }
+
+    // Which file a path holds: a file this store wrote keeps all four while nobody else
+    // touches it.
+    struct FileId {
+        unsigned long long dev = 0, ino = 0;
+        long long size = -1, mtimeNs = 0;
+        bool operator==(const FileId&) const = default;
+    };
 
 private:
     void RemoveStaleTemporaries() const;
+    // Writes `text` to a fresh temporary next to `finalPath`; its name and identity out.
+    bool WriteTemporary(const std::string& finalPath, std::string_view text, std::string& tmp, FileId* id);
+    bool WriteBackup(const std::string& bak, const std::string& text);
+    // Per key, the text this store last read or wrote (only that one becomes the backup),
+    // the file that holds it when this store wrote it, and when the backup was refreshed.
+    struct Known {
+        std::string text;
+        bool hasText = false;
+        std::optional<FileId> file;
+        std::optional<std::chrono::steady_clock::time_point> backedUp;
+    };
     std::string _dir;
-    // Per key, the text this store last read or wrote: only that one becomes the backup.
-    mutable std::map<std::string, std::string, std::less<>> _known;
-    bool _durable = true;
+    mutable std::map<std::string, Known, std::less<>> _known;
+    std::atomic<bool> _durable{true};
+    double _backupEvery = kBackupEvery;
+    unsigned long _temporaries = 0;
     int _lockFd = -1;
 };
 

@@ -38,6 +38,7 @@ void DepthManager::AddDepth() {
     if (ready) mine::Show(_notification, true);
     mine::Show(_radyEffect, ready);
     if (_depthText) _depthText->text = std::to_string(m.depth) + "m";
+    depthChanged.Raise();
 }
 
 void DepthManager::SetUI() {

@@ -6,6 +6,7 @@
 
 #include "core/RewardItem.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Json.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
 
     void Init();
     void AddDepth();
+    // Raised after each metre dug: what the mine's badge follows.
+    engine::Event<> depthChanged;
     void SetUI();
     void GetReward();
     // The reward the player works toward: the saved index clamped to the table.

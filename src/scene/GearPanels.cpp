@@ -9,7 +9,9 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SpriteBase.h"
+#include "core/EventManager.h"
 #include "engine/Object.h"
+#include "engine/Subscription.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -264,14 +266,28 @@ void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs
 }
 
 // The tab's badge: something to enhance, a collection to raise or an empty slot to fill.
+// The Gear tab's badge: on while an item or a collection can be enhanced or a slot waits
+// for an item. It looks again after what can change that (a summon, an enhance, equipping,
+// a level won), once in the frame after it, and when the tab is opened.
 class GearBadge final : public engine::Behaviour {
 public:
     SummonManager* _manager = nullptr;
     NotificationItem* _badge = nullptr;
+    void Start() override {
+        const auto later = [this](auto&&...) { _dirty = true; };
+        _subs.Add(EventManager::Summon, later);
+        _subs.Add(EventManager::EnhanceSummon, later);
+        _subs.Add(EventManager::EquipItem, later);
+        _subs.Add(EventManager::RemoveItem, later);
+        _subs.Add(EventManager::WaveComplete, later);
+    }
     void Update() override {
-        _wait -= engine::Time::unscaledDeltaTime;
-        if (_wait > 0 || !_badge || !_manager) return;
-        _wait = 0.5f;
+        if (!_dirty) return;
+        _dirty = false;
+        Refresh();
+    }
+    void Refresh() {
+        if (!_badge || !_manager) return;
         bool on = _manager->collections().ReadyCount() > 0;
         for (int k = 0; k < 4 && !on; ++k) {
             const auto t = static_cast<SummonType>(k);
@@ -282,7 +298,8 @@ public:
     }
 
 private:
-    float _wait = 0;
+    engine::Subscription _subs;
+    bool _dirty = true;
 };
 
 // The collections list: a row per collection with its items, bonus and raise button.
@@ -538,7 +555,10 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
 
     // Opening the tab reads everything afresh.
     if (auto* tabButton = panel.tab->object()->GetComponent<Button>())
-        tabButton->onClick += [view] { view->Show(view->shown); };
+        tabButton->onClick += [view, badge] {
+            view->Show(view->shown);
+            badge->Refresh();
+        };
     v.Show(SummonType::weapon);
 }
 

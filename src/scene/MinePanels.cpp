@@ -415,6 +415,8 @@ MineRefs BuildMine(Object& canvas, Object& managers, MainScreen& screen, RewardA
     auto* badge = mgrs->AddComponent<MineBadge>();
     badge->_badge = openBadge;
     badge->_sources = {refs.depth->_notification, refs.quests->_notification, refs.stocks->_axeIsFullNotification};
+    badge->_depth = refs.depth;
+    badge->_claims = {refs.depthRewardButton, refs.questRewardButton};
     mgrs->SetActive(true);
     return refs;
 }

@@ -3,12 +3,15 @@
 #include "scene/SummonPanels.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/GameData.h"
 #include "core/Sounds.h"
 #include "core/SpriteBase.h"
+#include "core/EventManager.h"
 #include "engine/Object.h"
+#include "engine/Subscription.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,7 +43,8 @@ constexpr int kRevealCells = 49; // seven rows; later copies of a long run are a
 constexpr float kRevealCell = 60;
 
 // Keeps the summon-level texts and the tab's badge current; sits on the tab button, which
-// is always shown, and refreshes the panel's texts only while the panel is open.
+// is always shown. Both are read again after what changes them (a summon, the gems, an
+// advertisement summoner's state), once in the frame after it, and when the tab is opened.
 class SummonView final : public engine::Behaviour {
 public:
     SummonManager* _manager = nullptr;
@@ -49,14 +53,30 @@ public:
     std::vector<RareInfoPanel> _levels;
     RareInfoPanel _odds; // the odds page
 
+    void Start() override {
+        // The flag is shared, not the view: a summoner that outlives the view sets it harmlessly.
+        const auto later = [dirty = _dirty](auto&&...) { *dirty = true; };
+        _subs.Add(EventManager::Summon, later);
+        _subs.Add(EventManager::GemsChange, later);
+        if (_manager)
+            for (auto& ad : _manager->adSummoners()) ad->changed += later;
+    }
     void Update() override {
-        if (_panel && _panel->activeInHierarchy())
-            for (RareInfoPanel& level : _levels) level.GetCurrenLevel();
+        if (!*_dirty) return;
+        *_dirty = false;
+        Refresh();
+    }
+    void Refresh() {
+        for (RareInfoPanel& level : _levels) level.GetCurrenLevel();
         if (!_badge || !_manager) return;
         bool on = GameData::currency.gems >= Summoner::kNotifyGems;
         for (auto& ad : _manager->adSummoners()) on = on || (ad->Record().adCount > 0 && ad->Record().reload <= 0);
         if (on != _badge->isOn()) _badge->SetNotification(on);
     }
+
+private:
+    engine::Subscription _subs;
+    std::shared_ptr<bool> _dirty = std::make_shared<bool>(true);
 };
 
 void BuildRow(Object& content, Rect r, int group, SummonManager& m, SummonRefs& refs, RareInfoPanel& level) {
@@ -260,6 +280,8 @@ SummonRefs BuildSummon(Object& managers, const PanelRefs& summonPanel, const Pan
 
     auto* view = summonPanel.tab->object()->AddComponent<SummonView>();
     view->_manager = &m;
+    if (auto* tabButton = summonPanel.tab->object()->GetComponent<engine::ui::Button>())
+        tabButton->onClick += [view] { view->Refresh(); };
     view->_panel = summonPanel.panel;
     if (Object* dot = summonPanel.badge ? summonPanel.badge->Find("Dot") : nullptr)
         view->_badge = dot->GetComponent<NotificationItem>();

@@ -82,6 +82,7 @@ void SummonForAd::SetUI() {
         _timerText->object()->SetActive(rec.reload > 0);
         if (rec.reload > 0) _timerText->text = MyString::GetMS(rec.reload);
     }
+    changed.Raise();
 }
 
 void SummonForAd::Tic(int seconds) {

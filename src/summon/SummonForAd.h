@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/Subscription.h"
 
 struct AdSummon;
@@ -41,6 +42,8 @@ public:
     std::function<void(int size)> openInfo;
     // Closes that pop-up after a completed summon.
     std::function<void()> closeInfo;
+    // Raised when its button, count or timer was set again: what badges follow.
+    engine::Event<> changed;
 
     // Binds the buttons and the placement service.
     void Init();

@@ -43,6 +43,13 @@ void IdleRewardCell::Fly() {
     _progress = 0;
     _from = object()->position();
     if (_flyLayer) object()->SetParent(_flyLayer, -1, true);
+    // Where nobody sees it (the panel is closed) there is no flight: the tile simply goes.
+    if (!object()->activeInHierarchy()) object()->Destroy();
+}
+
+void IdleRewardCell::OnDisable() {
+    // Hidden on its way, it never arrives: it goes now.
+    if (_flying) object()->Destroy();
 }
 
 void IdleRewardCell::Update() {

@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
     void SetData(const std::string& icon, const std::string& back, int32_t amount);
     void SetCount(int32_t amount);

@@ -184,6 +184,9 @@ void IdleRewardHandler::GetReward(bool isMult) {
     }
     GameData::idleRwData.lastLevel = std::max(0, GameData::level.level);
     _pckIndex = GetCurrentIndex();
+    // The bonus tiles a normal claim did not pay are replaced by the new package's.
+    for (RwData& rw : _bonusRw)
+        if (rw.cell) rw.cell->object()->Destroy();
     _bonusRw.clear();
     FillObtainBonusContent();
     // The accrued tiles belong to the package they were counted by: after a bonus they go

@@ -163,9 +163,9 @@ TEST_F(HeadlessTest, ASaveDamagedAgainAfterARestoreStillHoldsTheFirstPlay) {
     r = Start("--seconds 1 --now 2026-12-22T14:00:00");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto save = nlohmann::json::parse(Read("auto.json"));
-    // The backup is the save before the last one: at least the first two sessions are in it.
+    // The backup is the save on disk before the last one (in a run faster than real time, the
+    // first the writer took): the first two sessions are in it, the broken texts are not.
     EXPECT_GE(save["sDateValue"]["sessionCount"].get<int>(), 2) << r.out;
-    EXPECT_EQ(save["sDateValue"]["minutesInGame"], 2) << r.out;
     EXPECT_EQ(Named("auto.corrupt-").size(), 2u);
 }
 
@@ -255,6 +255,27 @@ TEST_F(HeadlessTest, AnAuthoredFolderWithoutRecordsStopsTheStartNamingIt) {
     CommandResult r = Start("--seconds 1 --now 2026-12-22T10:00:00 --data-dir '" + data.string() + "'");
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_NE(r.out.find("Mastery: asset folder holds no records"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessTest, AGameKilledAtAnyMomentLeavesASaveThatReads) {
+    // A long fast run killed while the writer works, again and again in the same folder.
+    for (const int ms : {700, 900, 1150, 1400, 1700, 2100}) {
+        SCOPED_TRACE(ms);
+        const pid_t pid =
+            Spawn({"--autoplay", "--seconds", "864000", "--save-dir", saves, "--now", "2026-12-22T10:00:00"});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!fs::exists(saves + "/auto.json")) continue; // killed before its first save
+        const auto save = nlohmann::json::parse(Read("auto.json"), nullptr, false);
+        ASSERT_TRUE(save.is_object()) << "the save must read after kill -9";
+        if (fs::exists(saves + "/auto.bak.json")) {
+            EXPECT_TRUE(nlohmann::json::parse(Read("auto.bak.json"), nullptr, false).is_object());
+        }
+    }
+    EXPECT_TRUE(fs::exists(saves + "/auto.json")) << "two seconds of play save at least once";
 }
 
 TEST_F(HeadlessTest, TemporariesOfKilledSavesAreRemovedAtStart) {

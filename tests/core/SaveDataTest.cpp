@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "core/LoadData.h"
 #include "engine/Json.h"
+#include "engine/SaveWriter.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ void FillState() {
 
 TEST_F(SaveDataTest, KeysComeInTheirOrder) {
     const std::string text = SaveData::FromGameData().ToJson();
-    const char* keys[] = {"sCurrency",  "sLevel",       "sQuestData",    "sPwData",     "sSummonData", "sAdSummon",
-                          "sDateValue", "sBoost",       "sSettings",     "sBlessings",  "sFirstPurchase",
-                          "sFreePurchases", "sRoulette", "sDungeData",   "sFlyBox",     "sBpData",     "sHeroes",
-                          "sCollectionData", "sEventData", "sIdleRwData", "sRelicData", "sMineData",  "sResearchData",
-                          "sMastery",   "sTutorial",    "sGEData"};
+    const char* keys[] = {"sCurrency",  "sLevel",      "sQuestData", "sPwData",    "sSummonData",    "sAdSummon",
+                          "sDateValue", "sBoost",      "sSettings",  "sBlessings", "sFirstPurchase", "sFreePurchases",
+                          "sRoulette",  "sDungeData",  "sFlyBox",    "sBpData",    "sHeroes",        "sCollectionData",
+                          "sEventData", "sIdleRwData", "sRelicData", "sMineData",  "sResearchData",  "sMastery",
+                          "sTutorial",  "sGEData"};
     size_t at = 0;
     for (const char* k : keys) {
         const size_t pos = text.find(std::string("\"") + k + "\":", at);
@@ -343,6 +344,34 @@ TEST_F(SaveDataTest, AByteOrderMarkBeforeTheSaveIsPassedOver) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(LoadData::Load("auto"), LoadData::Outcome::startedFresh);
     ::testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SaveDataTest, ThroughTheWriterATickWaitsItsTurnAndAFailureIsStillTold) {
+    engine::SaveWriter writer(prefs, 3600);
+    SaveData::UseWriter(&writer);
+    ASSERT_TRUE(SaveData::Save("auto"));
+    SaveData::Flush();
+    EXPECT_EQ(prefs.writes, 1);
+    // Within the gap a tick makes no text, but what filling one would create is created.
+    GameData::gEData().reset();
+    EXPECT_TRUE(SaveData::Save("auto"));
+    EXPECT_TRUE(GameData::gEData()) << "how often the game is written must not change the game";
+    SaveData::Flush();
+    EXPECT_EQ(prefs.writes, 1);
+    // Focus loss writes at once; a failure on the writer's thread is told at the next save.
+    prefs.failWrites = "could not write auto.json: No space left on device";
+    ::testing::internal::CaptureStderr();
+    SaveData::Save("auto", SaveData::Moment::now);
+    SaveData::Flush();
+    EXPECT_TRUE(SaveData::status().failed);
+    EXPECT_FALSE(SaveData::Save("auto"));
+    // The last save waits for the disk and answers how it went.
+    prefs.failWrites.clear();
+    EXPECT_TRUE(SaveData::Save("auto", SaveData::Moment::last));
+    EXPECT_FALSE(SaveData::status().failed);
+    EXPECT_EQ(prefs.writes, 2);
+    SaveData::UseWriter(nullptr);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("No space left on device"), std::string::npos);
 }
 
 TEST_F(SaveDataTest, NoKeyOrEmptyNameIsAFreshGame) {

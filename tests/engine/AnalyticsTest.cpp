@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -168,6 +171,65 @@ TEST_F(AnalyticsTest, ASinkOnAFullDiskSaysSoOnceAndDropsReports) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(sink.failed());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(AnalyticsTest, ALinkAtThePathIsNeverFollowed) {
+    const std::string target = (dir.path() / "elsewhere").string();
+    { std::ofstream(target) << "someone else's\n"; }
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(target.c_str(), Path().c_str()), 0);
+    testing::internal::CaptureStderr();
+    {
+        JsonlFileSink sink(Path(), clock);
+        for (int i = 0; i < 3; ++i) sink.LogEvent("a", {});
+        EXPECT_TRUE(sink.failed());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("analytics: could not open"), std::string::npos) << err;
+    EXPECT_EQ(Lines(target), std::vector<std::string>{"someone else's"});
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << "the target's mode is left alone";
+}
+
+TEST_F(AnalyticsTest, ASequenceNumberOutOfAnySaneRangeCountsAsAbsent) {
+    struct Case {
+        const char* last;
+        int64_t next;
+    };
+    const Case cases[] = {
+        {R"({"seq":9223372036854775807,"event_name":"x"})", 1},
+        {R"({"seq":99999999999999999999,"event_name":"x"})", 1},
+        {R"({"seq":-5,"event_name":"x"})", 1},
+        {R"({"seq":41,"event_name":"x"})", 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        std::filesystem::remove(Path());
+        { std::ofstream(Path()) << c.last << "\n"; }
+        JsonlFileSink sink(Path(), clock);
+        sink.LogEvent("a", {});
+        EXPECT_FALSE(sink.failed());
+        EXPECT_EQ(nlohmann::json::parse(Lines(Path()).back())["seq"].get<int64_t>(), c.next);
+    }
+}
+
+TEST_F(AnalyticsTest, WhileTheDiskIsNearlyFullReportsStopAndGoOnOnceThereIsRoom) {
+    // A reserve larger than any disk: the one this test runs on is "nearly full".
+    JsonlFileSink sink(Path(), clock, JsonlFileSink::kMaxBytes, int64_t{1} << 60);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) sink.LogEvent("a", {});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("nearly full"), std::string::npos) << err;
+    EXPECT_TRUE(Lines(Path()).empty()) << "the room is the save's";
+    EXPECT_FALSE(sink.failed()) << "a full disk is not for ever";
+    sink.SetReserve(0);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < JsonlFileSink::kRecheckEvery + 1; ++i) sink.LogEvent("b", {});
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Lines(Path()).empty());
+    EXPECT_EQ(nlohmann::json::parse(Lines(Path()).back())["event_name"], "b");
 }
 
 TEST_F(AnalyticsTest, ASinkOnADirectoryThatIsNotThereFailsQuietlyAfterOneLine) {

@@ -114,6 +114,35 @@ TEST(JsonWrite, WriteToAppends) {
     EXPECT_EQ(out, R"(prefix:{"x":1,"s":"a"})");
 }
 
+// Integers around the short path's edge, an odd field name, and a text far past the first
+// buffer: the text a write makes depends on none of the shortcuts.
+struct Edges {
+    std::vector<int32_t> ints{0, 9, 10, 99, 100, -1, -10, INT32_MAX, INT32_MIN};
+    uint64_t u = UINT64_MAX;
+    uint8_t small = 99;
+    std::string long_text = std::string(20000, 'z');
+    int quoted = 7;
+    template <class V> void Visit(V& v) {
+        v("ints", ints);
+        v("u", u);
+        v("small", small);
+        v("long", long_text);
+        v("a\"b", quoted);
+        const std::string_view name = "view";
+        v(name, quoted);
+    }
+};
+
+TEST(JsonWrite, ShortcutsWriteTheSameText) {
+    const std::string expected = R"({"ints":[0,9,10,99,100,-1,-10,2147483647,-2147483648],"u":18446744073709551615,)"
+                                 R"("small":99,"long":")" +
+                                 std::string(20000, 'z') + R"(","a\"b":7,"view":7})";
+    EXPECT_EQ(json::Write(Edges{}), expected);
+    std::string twice = json::Write(Edges{});
+    json::WriteTo(twice, Edges{});
+    EXPECT_EQ(twice, expected + expected) << "the kept buffer starts clean each time";
+}
+
 struct D {
     double d = 0;
     template <class V> void Visit(V& v) { v("d", d); }

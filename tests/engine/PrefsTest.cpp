@@ -117,7 +117,11 @@ TEST_P(PrefsContractTest, InvalidKeysAreRefusedAndStoreNothing) {
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsContractTest,
                          ::testing::Values(StoreKind{"File",
                                                      [](const fs::path& d) -> std::unique_ptr<IPrefs> {
-                                                         return std::make_unique<FilePrefs>(d.string());
+                                                         // Every write refreshes the backup, as
+                                                         // the memory store does.
+                                                         auto p = std::make_unique<FilePrefs>(d.string());
+                                                         p->SetBackupEvery(0);
+                                                         return p;
                                                      }},
                                            StoreKind{"Memory",
                                                      [](const fs::path&) -> std::unique_ptr<IPrefs> {
@@ -186,15 +190,21 @@ TEST_F(FilePrefsTest, TextsWrittenByAnEarlierRunAreRead) {
     FilePrefs prefs(dir.path().string());
     EXPECT_EQ(prefs.Get("auto"), "saved");
     EXPECT_EQ(prefs.GetBackup("auto"), "older");
-    // A leftover temporary of a crashed save, mode and all, is simply reused.
-    const fs::path stale = dir / (".auto.json.tmp-" + std::to_string(::getpid()));
+    // Leftovers at the temporaries' names (a crashed save, a link someone put there) are never
+    // written through: each write makes a temporary of its own (the lock removes them).
+    const std::string pid = std::to_string(::getpid());
+    const fs::path stale = dir / (".auto.json.tmp-" + pid + "-1");
     WriteFile(stale, "half a sa");
     ::chmod(stale.c_str(), 0644);
+    const fs::path target = dir / "elsewhere";
+    WriteFile(target, "not a save");
+    fs::create_symlink(target, dir / (".auto.json.tmp-" + pid + "-2"));
     ASSERT_TRUE(prefs.Set("auto", "new"));
     EXPECT_EQ(ReadFile(dir / "auto.json"), "new");
     EXPECT_EQ(ReadFile(dir / "auto.bak.json"), "saved");
     EXPECT_EQ(ModeOf(dir / "auto.json"), 0600u);
-    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(ReadFile(stale), "half a sa");
+    EXPECT_EQ(ReadFile(target), "not a save");
 }
 
 // Runs `fn` in a child process and reports whether it ended within `seconds`: a read that
@@ -292,6 +302,23 @@ TEST_F(FilePrefsTest, ATextSomethingElseWroteNeverBecomesTheBackup) {
     EXPECT_EQ(later.GetBackup("auto"), "three");
 }
 
+TEST_F(FilePrefsTest, TheBackupIsRefreshedAtStartThenOnItsCadenceAndOnRequest) {
+    WriteFile(dir / "auto.json", "saved");
+    FilePrefs prefs(dir.path().string());
+    prefs.SetBackupEvery(3600);
+    ASSERT_EQ(prefs.Get("auto"), "saved");
+    ASSERT_TRUE(prefs.Set("auto", "one"));
+    EXPECT_EQ(prefs.GetBackup("auto"), "saved") << "the first write of a run keeps the text it found";
+    ASSERT_TRUE(prefs.Set("auto", "two"));
+    ASSERT_TRUE(prefs.Set("auto", "three"));
+    EXPECT_EQ(prefs.GetBackup("auto"), "saved") << "not due yet";
+    prefs.RefreshBackupNext("auto");
+    ASSERT_TRUE(prefs.Set("auto", "four"));
+    EXPECT_EQ(prefs.GetBackup("auto"), "three") << "the text the write replaced, from the store's own copy";
+    EXPECT_EQ(ReadFile(dir / "auto.json"), "four");
+    EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"auto.json", "auto.bak.json"}));
+}
+
 TEST_F(FilePrefsTest, FailedBackupLeavesTheOldSaveUntouched) {
     FilePrefs prefs(dir.path().string());
     ASSERT_TRUE(prefs.Set("auto", "old"));
@@ -335,13 +362,14 @@ TEST_F(FilePrefsTest, ASecondStoreOnTheDirectoryIsToldWhoHoldsIt) {
 }
 
 TEST_F(FilePrefsTest, TakingTheDirectoryRemovesTheTemporariesOfKilledSaves) {
-    for (const char* name : {".auto.json.tmp-4242", ".auto.bak.json.tmp-17", ".other.json.tmp-1"})
+    for (const char* name :
+         {".auto.json.tmp-4242", ".auto.bak.json.tmp-17", ".other.json.tmp-1", ".auto.json.tmp-4242-31"})
         WriteFile(dir / name, "half");
     WriteFile(dir / "auto.json", "saved");
     WriteFile(dir / "notes.json.tmp-1", "not ours"); // not hidden: not a temporary of a save
     WriteFile(dir / ".auto.json.tmp-", "no process");
     FilePrefs prefs(dir.path().string());
-    EXPECT_EQ(Listing(dir.path()).size(), 6u) << "nothing is removed before the lock is held";
+    EXPECT_EQ(Listing(dir.path()).size(), 7u) << "nothing is removed before the lock is held";
     prefs.Lock();
     EXPECT_EQ(Listing(dir.path()),
               (std::set<std::string>{".lock", "auto.json", "notes.json.tmp-1", ".auto.json.tmp-"}));
@@ -488,6 +516,7 @@ TEST_F(FilePrefsTest, MoveAsideNeverOverwritesAnEarlierKeptText) {
 
 TEST_F(FilePrefsTest, KeepCopyLeavesTheSaveInPlaceAndFollowsNoLink) {
     FilePrefs prefs(dir.path().string());
+    prefs.SetBackupEvery(0); // every write refreshes the backup, so the last check can see it
     ASSERT_TRUE(prefs.Set("auto", "older"));
     ASSERT_TRUE(prefs.Set("auto", "as read"));
     // Whatever sits at the names a copy could take stays as it is, a link included.

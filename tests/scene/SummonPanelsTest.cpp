@@ -15,6 +15,7 @@
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "summon/Summoner.h"
 
 namespace {
 
@@ -37,6 +38,23 @@ protected:
         Boot(prefs.values["auto"]);
     }
 };
+
+TEST_F(SummonPanelsTest, TheTabsBadgeFollowsTheGemsAsTheyChange) {
+    Boot();
+    for (AdSummon& ad : GameData::adSummon()) ad.adCount = 0; // today's free summons are used
+    engine::Object* dot = Find("Canvas/BottomBar/SummonTab/Badge/Dot");
+    ASSERT_NE(dot, nullptr);
+    const struct {
+        double gems; // the balance to come to
+        bool on;
+    } steps[] = {{0, false}, {Summoner::kNotifyGems, true}, {Summoner::kNotifyGems - 1, false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.gems);
+        EventManager::AddCurrency(EnumData::CurrencyType::gems, s.gems - GameData::currency.gems, false);
+        Step(1.0 / 60);
+        EXPECT_EQ(dot->activeSelf(), s.on);
+    }
+}
 
 TEST_F(SummonPanelsTest, AnAdvertisementSummonReloadsAcrossAGapInPlay) {
     Boot();

@@ -186,6 +186,37 @@ TEST_F(IdleRewardTest, TheBonusPaysSixHoursAndHalfOfEveryMaximumWithoutTouchingT
     EXPECT_EQ(got[1]->params[4], engine::AnalyticsParam::Int("idle_time", 0));
 }
 
+// Objects in a subtree, the root included.
+size_t CountTree(const engine::Object& o) {
+    size_t n = 1;
+    for (const auto& c : o.children()) n += CountTree(*c);
+    return n;
+}
+
+TEST_F(IdleRewardTest, ClaimsWithThePanelHiddenLeaveNoTilesBehind) {
+    StartIdle(OnePackage());
+    engine::Object* panel = Scene().Find("Panel");
+    panel->SetActive(false); // the built-in player collects without opening it
+    std::vector<size_t> sizes;
+    for (int claim = 0; claim < 4; ++claim) {
+        SCOPED_TRACE(claim);
+        GameData::idleRwData.lastTime = 3 * 3600;
+        GameData::idleRwData.timeToGet = 0;
+        handler->SetReward();
+        idle->GetReward();
+        if (claim % 2 == 1) {
+            GameData::idleRwData.timeToObtain = 0;
+            ads->ShowReward(IdleReward::ADID);
+        }
+        Step(2);
+        sizes.push_back(CountTree(*panel));
+    }
+    // Each claim replaces the tiles: the bonus list's are destroyed, a flight that cannot be
+    // seen ends at once.
+    EXPECT_EQ(sizes.front(), sizes.back());
+    EXPECT_EQ(sizes[1], sizes[3]);
+}
+
 TEST_F(IdleRewardTest, TheBonusLeavesThePoolAndItsTilesStanding) {
     GameData::idleRwData = {3 * 3600, 0, 0, 0};
     StartIdle(OnePackage());

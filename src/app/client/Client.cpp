@@ -191,6 +191,10 @@ private:
             _script.emplace(std::move(*_scriptText), _pointer, std::move(hooks));
         }
         int rc = shot ? Screenshot(host) : Interactive(host, opener);
+        if (_options.report && !shot && _frames.count > 0)
+            std::printf("window frames: %ld, mean %.3f ms, worst %.3f ms at %.1f s of play, %ld over 8 ms\n",
+                        _frames.count, _frames.totalMs / static_cast<double>(_frames.count), _frames.worstMs,
+                        _frames.worstAt, _frames.over8ms);
         if (_script) {
             // Lines left when the run ran its length did not get their turn.
             if (_ranOut) _script->End();
@@ -266,6 +270,7 @@ private:
             last = now;
             if (!PlayScript(playTime, host)) break;
             playTime += dt;
+            const Uint64 work = SDL_GetPerformanceCounter();
             host.Frame(static_cast<float>(dt));
             if (!_hidden) {
                 const Uint64 t0 = SDL_GetPerformanceCounter();
@@ -277,6 +282,11 @@ private:
                                               static_cast<double>(freq);
                 if (drawn) SDL_RenderPresent(_sdl);
             }
+            // What the frame itself cost (the game and the drawing, not the wait for the next).
+            const double workMs =
+                1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - work) / static_cast<double>(freq);
+            // The start (data, scene building, first textures) is not a frame of play.
+            if (host.mainSceneReady() && playTime > 2) _frames.Add(workMs, playTime);
             overlayTimer += dt;
             if (overlayTimer > 0.5) {
                 overlayTimer = 0;
@@ -313,6 +323,22 @@ private:
         }
         return 0;
     }
+
+    // The frames of the window's run, for --report: how many, and the slowest with when.
+    struct FrameTimes {
+        long count = 0;
+        double totalMs = 0, worstMs = 0, worstAt = 0;
+        long over8ms = 0;
+        void Add(double ms, double at) {
+            ++count;
+            totalMs += ms;
+            over8ms += ms > 8 ? 1 : 0;
+            if (ms > worstMs) {
+                worstMs = ms;
+                worstAt = at;
+            }
+        }
+    } _frames;
 
     int FrameRate() const {
         const int fps = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60;

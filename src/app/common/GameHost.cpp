@@ -4,6 +4,7 @@
 #include "autoplay/Autoplayer.h"
 #include "balance/DataCalculation.h"
 #include "core/MyString.h"
+#include "core/SaveData.h"
 #include "core/SpriteBase.h"
 #include "devtools/DevTools.h"
 #include "engine/Analytics.h"
@@ -15,6 +16,7 @@
 #include "engine/OffsetClock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/SaveWriter.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
 #include "engine/WallClock.h"
@@ -59,6 +61,11 @@ void GameHost::Start() {
     _assets = std::make_unique<engine::FileAssets>(_config.dataDir);
     engine::Services::SetClock(_clock.get());
     engine::Services::SetPrefs(_config.prefs ? _config.prefs : _prefs.get());
+    // The files are written off the frame thread; a store the caller gave is written at once.
+    if (_prefs) {
+        _writer = std::make_unique<engine::SaveWriter>(*_prefs, _config.saveGap);
+        SaveData::UseWriter(_writer.get());
+    }
     engine::Services::SetAssets(_assets.get());
     if (!_config.analytics)
         _analytics = std::make_unique<engine::JsonlFileSink>(_config.saveDir + "/analytics.jsonl", *_clock);
@@ -97,6 +104,9 @@ void GameHost::Quit() {
     engine::Behaviour::BroadcastQuit();
     engine::SceneManager::Reset();
     engine::Object::FlushDestroyed();
+    // Everything handed in is on disk before the store is read again or goes.
+    SaveData::UseWriter(nullptr);
+    _writer.reset();
 }
 
 void GameHost::SetDurableSaves(bool durable) {

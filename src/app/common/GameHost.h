@@ -11,6 +11,7 @@
 
 #include "devtools/DevGrants.h"
 #include "quests/TutorialHandler.h"
+#include "engine/SaveWriter.h"
 
 namespace engine {
 class IAudio;
@@ -43,6 +44,9 @@ struct HostConfig {
     std::vector<devtools::CurrencyGrant> grants;       // developer grants, applied once after loading
     engine::IAudio* audio = nullptr;                   // null: silent
     engine::IPrefs* prefs = nullptr;                   // null: files in saveDir
+    // Least wall seconds between two saves of the clock's tick that reach the files (see
+    // engine::SaveWriter); focus loss and quit are written whatever it is.
+    double saveGap = engine::SaveWriter::kMinGap;
     engine::IAnalyticsSink* analytics = nullptr;       // null: saveDir/analytics.jsonl
     engine::IUrlOpener* urlOpener = nullptr;           // null: opens nothing
     LocalNotificationService* notifications = nullptr; // null: kept in memory
@@ -77,6 +81,7 @@ private:
     HostConfig _config;
     std::unique_ptr<engine::IWallClock> _clock;
     std::unique_ptr<engine::IPrefs> _prefs;
+    std::unique_ptr<engine::SaveWriter> _writer;
     std::unique_ptr<engine::IAssets> _assets;
     std::unique_ptr<engine::IAnalyticsSink> _analytics;
     bool _quit = false;
