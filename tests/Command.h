@@ -54,7 +54,9 @@ inline std::string SanitizerOptions(const CommandLimits& limits) {
 inline void LimitChild(const CommandLimits& limits, std::string& options) {
     ::setpgid(0, 0);
     if (!options.empty()) ::putenv(options.data());
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+    (void)limits;
+#else
     const rlim_t bytes = static_cast<rlim_t>(limits.megabytes) << 20;
     const rlimit as{bytes, bytes};
     ::setrlimit(RLIMIT_AS, &as);
