@@ -35,13 +35,16 @@ TEST(BlackBoxLimitsTest, ARunPastItsDeadlineIsStoppedWithWhatItStarted) {
 TEST(BlackBoxLimitsTest, ARunOverItsMemoryLimitEnds) {
     TempDir dir;
     CommandLimits limits;
-    limits.megabytes = 8; // less than the game needs to start
-    const CommandResult r = RunCommand("exec '" WAVEFORGE_BINARY "' --headless --seconds 3600 --save-dir '" +
+    // Less than the game needs to start. A normal build cannot load the game at all; under
+    // the sanitizer the limit is checked as it runs, so it may play a little first.
+    limits.megabytes = 8;
+    const CommandResult r = RunCommand("exec '" WAVEFORGE_BINARY "' --headless --seconds 36000 --save-dir '" +
                                            dir.path().string() + "' 2>/dev/null",
                                        limits);
     EXPECT_FALSE(r.timedOut);
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_FALSE(std::filesystem::exists(dir / "auto.json")) << "it played on";
+    // A run that ends on its own says how long it played; this one never got there.
+    EXPECT_EQ(r.out.find("minutes played"), std::string::npos) << r.out;
 }
 
 TEST(BlackBoxLimitsTest, AnOrdinaryRunEndsWithItsOwnStatusAndOutput) {
