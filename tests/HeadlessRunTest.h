@@ -47,9 +47,19 @@ protected:
     }
     // The binary with `args` as they stand and the variables `env` set, run in the directory;
     // answers its standard output, its errors go to err.txt.
-    CommandResult RunHere(const std::string& env, const std::string& args) {
-        return RunCommand("cd '" + dir.path().string() + "' && TZ=UTC " + env + "'" + WAVEFORGE_BINARY + "' " + args +
-                          " 2>err.txt");
+    // A run that outlives `limits.seconds` is stopped, and one that outgrows its memory is
+    // ended by the limit: either fails the test here, naming the run.
+    CommandResult RunHere(const std::string& env, const std::string& args, const CommandLimits& limits = {}) {
+        const CommandResult r = RunCommand("cd '" + dir.path().string() + "' && exec env TZ=UTC " + env + "'" +
+                                               WAVEFORGE_BINARY + "' " + args + " 2>err.txt",
+                                           limits);
+        if (r.timedOut)
+            ADD_FAILURE() << "the run was stopped at its deadline of " << limits.seconds << " s: " << args;
+        else if (r.signal != 0)
+            ADD_FAILURE() << "the run was ended by signal " << r.signal << " (a crash, or more than "
+                          << limits.megabytes << " MB): " << args << "\n"
+                          << Read("err.txt");
+        return r;
     }
     TempDir dir;
 };

@@ -68,6 +68,13 @@ protected:
     }
     // The middle of where the widget is drawn.
     static engine::Vec2 Centre(const engine::ui::Widget& w) { return engine::ui::Pointer::VisibleRect(w).center(); }
+    // Whether the widget is drawn wholly on the portrait canvas (to half a point).
+    static ::testing::AssertionResult OnCanvas(const engine::ui::Widget& w) {
+        const engine::Rect r = engine::ui::Pointer::VisibleRect(w);
+        if (r.x >= 0 && r.y >= 0 && r.x + r.w <= 540.5f && r.y + r.h <= 960.5f) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << w.object()->name() << " at (" << r.x << ", " << r.y << ", " << r.w
+                                             << ", " << r.h << ") leaves the canvas";
+    }
     // A tap: press and release at once at the widget's middle. Returns what took the press.
     engine::ui::Widget* Tap(const engine::ui::Widget& w) { return TapAt(Centre(w)); }
     engine::ui::Widget* TapAt(engine::Vec2 p) {

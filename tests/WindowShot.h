@@ -49,11 +49,6 @@ public:
         return Pixel(static_cast<int>(x / 540 * static_cast<float>(_shot->w)),
                      static_cast<int>(y / 960 * static_cast<float>(_shot->h)));
     }
-    // Whether some point of the canvas rectangle has a colour `match` accepts (a single
-    // point may fall between two letters of a text).
-    bool Any(float x, float y, float w, float h, const std::function<bool(const Rgb&)>& match) const {
-        return Count(x, y, w, h, match, 1) > 0;
-    }
     // How many points of the rectangle, one canvas point apart, `match` accepts (up to `stop`).
     int Count(float x, float y, float w, float h, const std::function<bool(const Rgb&)>& match,
               int stop = 1 << 30) const {
@@ -61,6 +56,25 @@ public:
         for (float v = y; v < y + h && n < stop; v += 1)
             for (float u = x; u < x + w && n < stop; u += 1) n += match(At(u, v)) ? 1 : 0;
         return n;
+    }
+
+    // The share of the rectangle's points, one canvas point apart, that `match` accepts.
+    double Share(float x, float y, float w, float h, const std::function<bool(const Rgb&)>& match) const {
+        int all = 0;
+        for (float v = y; v < y + h; v += 1)
+            for (float u = x; u < x + w; u += 1) ++all;
+        return all ? static_cast<double>(Count(x, y, w, h, match)) / all : 0;
+    }
+    // The mean colour of the rectangle's points.
+    Rgb Mean(float x, float y, float w, float h) const {
+        long sum[3] = {0, 0, 0}, n = 0;
+        for (float v = y; v < y + h; v += 1)
+            for (float u = x; u < x + w; u += 1, ++n) {
+                const Rgb c = At(u, v);
+                for (int k = 0; k < 3; ++k) sum[k] += c[static_cast<size_t>(k)];
+            }
+        if (n == 0) return {0, 0, 0};
+        return {static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
     }
 
     static bool Gold(const Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 150; }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "battle/EnemyBase.h"
+#include "battle/GameModeManager.h"
 #include "battle/LostManager.h"
 #include "growth/PowerUpBox.h"
 #include "scene/BattleScene.h"
@@ -234,6 +235,11 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         shared->quests = BuildQuests(shared->screen, *managers,
                                      *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
                                      shared->ads, shared->clock, shared->locks);
+        // The banner belongs to the standard battle: a dungeon run's own title and goal stand there.
+        if (shared->battle.modes && shared->quests.banner)
+            for (ModeData& m : shared->battle.modes->_modes)
+                (m.gameMode == EnumData::GameMode::standart ? m.openObjects : m.hideObjects)
+                    .push_back(shared->quests.banner);
     });
     steps.push_back([shared, tutorial](Object&) {
         shared->tutorial = BuildTutorial(*shared->screen.canvas, TutorialTargetsOf(*shared), tutorial);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "HeadlessRunTest.h"
-#include "WindowShot.h"
 
 namespace {
 
@@ -51,31 +50,5 @@ TEST_F(BonusScriptTest, ANewGameShowsTheLocksAndTheReportNamesWhatOpened) {
     ASSERT_EQ(played.exitCode, 0) << Read("err.txt");
     EXPECT_NE(played.out.find("features unlocked: summon at 1-3, gear at 1-4"), std::string::npos) << played.out;
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-// The window: a new game's Summon tab stands locked, and the wheel's panel shows its hub and
-// its tiles round it.
-TEST_F(BonusScriptTest, TheLocksAndTheWheelAreDrawnInTheWindow) {
-    // Some point of the canvas rectangle is gold.
-    auto gold = [](const WindowShot& shot, float x0, float y0, float w, float h) {
-        return shot.Any(x0, y0, w, h,
-                        [](const WindowShot::Rgb& c) { return c[0] > 200 && c[1] > 130 && c[1] < 225 && c[2] < 110; });
-    };
-    auto shoot = [this](const std::string& script) {
-        std::ofstream(dir / "shot.txt") << script;
-        return RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode;
-    };
-    ASSERT_EQ(shoot("1 screenshot fresh.png\n"), 0) << Read("err.txt");
-    const WindowShot fresh((dir / "fresh.png").string());
-    ASSERT_TRUE(fresh.ok()) << fresh.error();
-    EXPECT_TRUE(gold(fresh, 300, 880, 28, 24)); // the lock on the Summon tab's plate
-
-    std::ofstream(dir / "save/auto.json") << R"({"sLevel":{"wave":0,"level":4,"difficulty":0}})";
-    ASSERT_EQ(shoot("1 press RouletteButton\n1.5 screenshot wheel.png\n"), 0) << Read("err.txt");
-    const WindowShot wheel((dir / "wheel.png").string());
-    ASSERT_TRUE(wheel.ok()) << wheel.error();
-    EXPECT_TRUE(gold(wheel, 290, 370, 10, 20)); // the hub, right of its star
-}
-#endif
 
 } // namespace

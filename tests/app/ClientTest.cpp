@@ -348,62 +348,69 @@ TEST_F(RendererTest, DrawsWhereTheRectanglesAreInSiblingOrder) {
     EXPECT_EQ(Pixel(99, 150), SpriteArt::kClear);
 }
 
-TEST_F(RendererTest, ScrollListsClipAndShiftTheirContent) {
-    engine::Object root("Root");
-    engine::Object* listObj = root.CreateChild("List");
-    listObj->SetPosition({0, 100});
-    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
-    list->size = {300, 200};
-    list->contentHeight = 400;
-    const engine::Color green{0, 255, 0, 255}, red{255, 0, 0, 255};
-    Box(*listObj, {0, 100, 300, 100}, green);
-    Box(*listObj, {0, 300, 300, 100}, red); // below the window until scrolled
-    ASSERT_TRUE(renderer->Draw(&root, true));
-    EXPECT_EQ(Pixel(50, 150), green);
-    EXPECT_EQ(Pixel(50, 350), SpriteArt::kClear); // clipped
-    list->SetOffset(150);
-    ASSERT_TRUE(renderer->Draw(&root, true));
-    EXPECT_EQ(Pixel(50, 160), red);              // content 310: the red box
-    EXPECT_EQ(Pixel(50, 90), SpriteArt::kClear); // the green box scrolled out of the window
-}
-
-// A row half inside the list shows only its inside half: nothing of it lands on the title
-// above the list or below its bottom edge.
-TEST_F(RendererTest, RowsPartlyOutOfAListAreCutAtItsEdges) {
-    engine::Object root("Root");
-    const engine::Color title{0, 0, 255, 255}, row{0, 255, 0, 255};
-    Box(root, {0, 0, 300, 100}, title);
-    engine::Object* listObj = root.CreateChild("List");
-    listObj->SetPosition({0, 100});
-    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
-    list->size = {300, 200};
-    list->contentHeight = 400;
-    Box(*listObj, {0, 100, 300, 100}, row);
-    Box(*listObj, {0, 250, 300, 100}, row); // its lower half hangs below the list
-    ASSERT_TRUE(renderer->Draw(&root, true));
-    EXPECT_EQ(Pixel(50, 290), row);
-    EXPECT_EQ(Pixel(50, 310), SpriteArt::kClear);
-    list->SetOffset(50); // the first row now reaches 50 above the list, over the title
-    ASSERT_TRUE(renderer->Draw(&root, true));
-    EXPECT_EQ(Pixel(50, 90), title);
-    EXPECT_EQ(Pixel(50, 110), row);
-}
-
-// What is drawn after a list, outside it, is not cut by the list's clip.
-TEST_F(RendererTest, TheClipEndsWithTheList) {
-    engine::Object root("Root");
-    engine::Object* listObj = root.CreateChild("List");
-    listObj->SetPosition({0, 100});
-    auto* list = listObj->AddComponent<engine::ui::ScrollList>();
-    list->size = {300, 200};
-    list->contentHeight = 400;
-    const engine::Color green{0, 255, 0, 255};
-    Box(*listObj, {0, 250, 300, 100}, green); // 250 to 350 on the canvas; the list ends at 300
-    Box(root, {400, 0, 50, 50}, green);       // drawn after the list, outside it
-    ASSERT_TRUE(renderer->Draw(&root, true));
-    EXPECT_EQ(Pixel(50, 290), green);
-    EXPECT_EQ(Pixel(50, 320), SpriteArt::kClear);
-    EXPECT_EQ(Pixel(420, 20), green);
+// A list 300 by 200 at y 100 with 400 points of content: what it draws shifts with its
+// scroll, is cut at its edges (nothing of a row lands above or below it) and the cut ends
+// with the list (what is drawn after it, outside it, stands whole).
+TEST_F(RendererTest, ScrollListsShiftTheirRowsAndCutThemAtTheirEdges) {
+    const engine::Color blue{0, 0, 255, 255}, green{0, 255, 0, 255}, red{255, 0, 0, 255};
+    const engine::Color clear = SpriteArt::kClear;
+    struct Coloured {
+        Rect rect;
+        engine::Color color;
+    };
+    struct Look {
+        float x, y; // a patch of 10 by 10 points from here
+        engine::Color color;
+    };
+    struct View {
+        float offset;
+        std::vector<Look> looks;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Coloured> before, rows, after; // drawn before the list, in it, after it
+        std::vector<View> views;
+    } cases[] = {
+        {"scrolled rows shift; one below the window shows only once scrolled in",
+         {},
+         {{{0, 100, 300, 100}, green}, {{0, 300, 300, 100}, red}},
+         {},
+         {{0, {{40, 140, green}, {40, 340, clear}}}, {150, {{40, 155, red}, {40, 85, clear}}}}},
+        {"a row half out of the list is cut at its bottom edge and, scrolled, at its top",
+         {{{0, 0, 300, 100}, blue}},
+         {{{0, 100, 300, 100}, green}, {{0, 250, 300, 100}, green}},
+         {},
+         {{0, {{40, 285, green}, {40, 305, clear}}}, {50, {{40, 85, blue}, {40, 105, green}}}}},
+        {"what is drawn after the list, outside it, is not cut",
+         {},
+         {{{0, 250, 300, 100}, green}},
+         {{{400, 0, 50, 50}, green}},
+         {{0, {{40, 285, green}, {40, 315, clear}, {415, 15, green}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Object root("Root");
+        for (const Coloured& b : c.before) Box(root, b.rect, b.color);
+        engine::Object* listObj = root.CreateChild("List");
+        listObj->SetPosition({0, 100});
+        auto* list = listObj->AddComponent<engine::ui::ScrollList>();
+        list->size = {300, 200};
+        list->contentHeight = 400;
+        for (const Coloured& b : c.rows) Box(*listObj, b.rect, b.color);
+        for (const Coloured& b : c.after) Box(root, b.rect, b.color);
+        for (const View& v : c.views) {
+            SCOPED_TRACE(testing::Message() << "scrolled " << v.offset);
+            list->SetOffset(v.offset);
+            ASSERT_TRUE(renderer->Draw(&root, true));
+            for (const Look& l : v.looks) {
+                int off = 0;
+                for (int y = 0; y < 10; ++y)
+                    for (int x = 0; x < 10; ++x)
+                        off += Pixel(static_cast<int>(l.x) + x, static_cast<int>(l.y) + y) == l.color ? 0 : 1;
+                EXPECT_EQ(off, 0) << "patch at " << l.x << ", " << l.y;
+            }
+        }
+    }
 }
 
 // In a window wider than the phone, nothing is drawn in the bars beside the frame.

@@ -1,13 +1,11 @@
 // Black-box runs of the real binary through the Dungeons tab: entering a run, leaving the
 // game during it, a rewarded entry, and the keys of the next day.
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "HeadlessRunTest.h"
 #include "VeteranSave.h"
-#include "WindowShot.h"
 
 namespace {
 
@@ -81,39 +79,5 @@ TEST_F(DungeonScriptTest, AutoplayEntersTheDungeonsItCanClearAndTheReportCountsT
     EXPECT_EQ(Entries()[0]["level"], wins); // every win was at the highest unlocked level
     EXPECT_NE(r.out.find("dungeon runs"), std::string::npos);
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-// The tab and a lair raid in the window: the hub's rows with their buttons, then the run's
-// cover with its title and goal over the lair's own ground, its guards standing in it.
-TEST_F(DungeonScriptTest, TheDungeonsTabAndARunAreDrawnInTheWindow) {
-    WriteVeteranSave(dir / "save");
-    std::ofstream(dir / "shot.txt") << "1 press DungeonsTab\n1.5 screenshot tab.png\n"
-                                       "1.6 press Dungeon_lairRaid/Enter\n2 press DungeonStartPanel/Start\n"
-                                       "4.5 expect DungeonCap active true\n4.5 screenshot run.png\n";
-    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
-    const WindowShot tab((dir / "tab.png").string()), run((dir / "run.png").string());
-    ASSERT_TRUE(tab.ok()) << tab.error();
-    ASSERT_TRUE(run.ok()) << run.error();
-    auto green = [](const WindowShot::Rgb& c) { return c[1] > 150 && c[1] > c[0] + 50 && c[1] > c[2] + 50; };
-    // The tab's title in gold, and each row's green ENTER button.
-    EXPECT_TRUE(tab.Any(200, 596, 150, 22, WindowShot::Gold));
-    for (float y : {650.0f, 712.0f, 774.0f}) {
-        SCOPED_TRACE(y);
-        EXPECT_TRUE(green(tab.At(420, y)));
-    }
-    // The standard battle shows no cover: sky where the run's title will be.
-    EXPECT_FALSE(tab.Any(205, 18, 140, 22, WindowShot::Gold));
-    EXPECT_TRUE(run.Any(205, 18, 140, 22, WindowShot::Gold));
-    // The goal under the timer, in pale letters on the cover.
-    auto pale = [](const WindowShot::Rgb& c) { return c[0] > 170 && c[1] > 170 && c[2] > 190; };
-    EXPECT_TRUE(run.Any(90, 100, 310, 30, pale));
-    // The lair's ground is not the standard one.
-    const auto before = tab.At(264, 400), after = run.At(264, 400);
-    EXPECT_GT(std::abs(before[0] - after[0]) + std::abs(before[1] - after[1]) + std::abs(before[2] - after[2]), 40);
-    // A guard in red or purple stands on the right.
-    auto guard = [](const WindowShot::Rgb& c) { return c[0] > 150 && c[1] < 90 && c[2] < 110; };
-    EXPECT_TRUE(run.Any(330, 320, 180, 120, guard));
-}
-#endif
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "HeadlessRunTest.h"
 #include "VeteranSave.h"
-#include "WindowShot.h"
 
 namespace {
 
@@ -31,22 +30,5 @@ TEST_F(GiftHeroRunTest, TheBuiltInPlayerTakesTheGiftHeroAndTheReportSaysSo) {
     EXPECT_NE(r.out.find("gift hero taken"), std::string::npos) << r.out;
     EXPECT_EQ(Save()["sHeroes"][4]["isOpen"], true);
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-// The panel in the window: the hero on its purple epic back, and the green claim button.
-TEST_F(GiftHeroRunTest, TheGiftHeroPanelIsDrawnInTheWindow) {
-    WriteVeteranSave(dir / "save");
-    std::ofstream(dir / "shot.txt") << "1 key 6\n1.5 press GiftHeroButton\n2.5 screenshot gift.png\n";
-    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
-    const WindowShot shot((dir / "gift.png").string());
-    ASSERT_TRUE(shot.ok()) << shot.error();
-    EXPECT_TRUE(shot.Any(212, 300, 30, 20, [](const WindowShot::Rgb& c) {
-        return c[0] > c[1] + 30 && c[2] > c[1] + 30;
-    })) << "purple";
-    EXPECT_TRUE(shot.Any(200, 615, 40, 20, [](const WindowShot::Rgb& c) {
-        return c[1] > c[0] + 40 && c[1] > c[2] + 40;
-    })) << "green";
-}
-#endif
 
 } // namespace

@@ -13,14 +13,11 @@
 #include <sstream>
 #include <string>
 #include <csignal>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "HeadlessRunTest.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -38,22 +35,29 @@ protected:
         const CommandResult c = RunHere("", "--headless --save-dir '" + saves + "' " + args);
         return {c.exitCode, c.out + Read("err.txt")};
     }
-    // Starts the binary headless with `args` (stdout and stderr to one file) without waiting.
+    // Starts the binary headless with `args` (stdout and stderr to one file) without waiting,
+    // under the memory limit of every black-box run.
     pid_t Spawn(const std::vector<std::string>& args) {
         std::vector<std::string> all = {WAVEFORGE_BINARY, "--headless"};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
         const std::string out = OutPath(++spawned);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = 0;
-        const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return rc == 0 ? pid : -1;
+        const CommandLimits limits;
+        std::string options = SanitizerOptions(limits);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            LimitChild(limits, options);
+            const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0) ::_exit(127);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            ::close(fd);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return pid;
     }
     // Waits for the last spawned run for at most `seconds`; one still going is killed and
     // reported with exit code -1, so a hang fails the test instead of stopping the suite.
@@ -68,6 +72,9 @@ protected:
         if (!ended) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the spawned run was stopped at its deadline of " << seconds << " s";
+        } else if (WIFSIGNALED(status) && WTERMSIG(status) != SIGTERM) {
+            ADD_FAILURE() << "the spawned run was ended by signal " << WTERMSIG(status);
         } else if (WIFEXITED(status)) {
             r.exitCode = WEXITSTATUS(status);
         }

@@ -1,11 +1,10 @@
 // Black-box runs of the real binary through the Heroes tab: levelling, recruiting and
-// choosing a hero, the choice kept by the next start, and the tab drawn in the window.
+// choosing a hero, and the choice kept by the next start.
 #include <fstream>
 #include <string>
 
 #include "HeadlessRunTest.h"
 #include "VeteranSave.h"
-#include "WindowShot.h"
 
 namespace {
 
@@ -44,30 +43,5 @@ TEST_F(HeroRunTest, AnAutoplayRunLevelsTheActiveHeroRecruitsByLevelAndReportsIt)
     EXPECT_NE(out.find("hero perks: 1 reached, 1 this run"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay heroes: "), std::string::npos) << out;
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-// The tab in the window: the chosen hero's figure in its preview and on the battlefield,
-// both in its teal tunic.
-TEST_F(HeroRunTest, TheChosenHeroIsDrawnInTheTabAndInBattle) {
-    std::ofstream(dir / "shot.txt") << "1 key 3\n1 press Hero_6\n1 press HeroEquip\n2 screenshot heroes.png\n";
-    // Lyra is recruited by level; a save that has her already stands in for the climb.
-    WriteVeteranSave(dir / "save");
-    ASSERT_EQ(Run("2026-12-22T09:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
-    nlohmann::json save = Save();
-    save["sHeroes"][6]["isOpen"] = true;
-    std::ofstream(dir / "save/auto.json") << save.dump();
-    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
-    const WindowShot shot((dir / "heroes.png").string());
-    ASSERT_TRUE(shot.ok()) << shot.error();
-    // Some point of the area is the tunic's teal (the figure sways as it idles).
-    auto teal = [&shot](float x0, float y0, float x1, float y1) {
-        return shot.Any(x0, y0, x1 - x0, y1 - y0, [](const WindowShot::Rgb& c) {
-            return c[0] < 110 && c[1] > 150 && c[2] > 130 && c[1] - c[0] > 80;
-        });
-    };
-    EXPECT_TRUE(teal(30, 730, 70, 760)) << "the preview";
-    EXPECT_TRUE(teal(90, 370, 130, 410)) << "the battle hero";
-}
-#endif
 
 } // namespace

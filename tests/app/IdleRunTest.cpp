@@ -6,7 +6,6 @@
 
 #include "HeadlessRunTest.h"
 #include "VeteranSave.h"
-#include "WindowShot.h"
 
 namespace {
 
@@ -80,25 +79,5 @@ TEST_F(IdleRunTest, TheFreeGiftsComeBackEachNewDay) {
     EXPECT_EQ(gifts[0]["isBuy"], false);
     EXPECT_EQ(gifts[0]["adCount"], 3);
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-// The panel in the window: the piggy bank on its entry, the pool's gold coin, and the green
-// collect button at the panel's foot.
-TEST_F(IdleRunTest, TheIdlePanelIsDrawnInTheWindow) {
-    std::ofstream(dir / "shot.txt") << "1 press IdleButton\n2 screenshot idle.png\n";
-    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
-    const WindowShot shot((dir / "idle.png").string());
-    ASSERT_TRUE(shot.ok()) << shot.error();
-    // The entry lies under the backdrop while the panel is open: a darkened pink.
-    EXPECT_TRUE(shot.Any(30, 92, 24, 16, [](const WindowShot::Rgb& c) { return c[0] > c[1] + 30 && c[2] > c[1] + 10; }))
-        << "pink";
-    EXPECT_TRUE(shot.Any(170, 226, 40, 30, [](const WindowShot::Rgb& c) {
-        return c[0] > 200 && c[1] > 150 && c[2] < 100;
-    })) << "gold";
-    EXPECT_TRUE(shot.Any(60, 740, 40, 20, [](const WindowShot::Rgb& c) {
-        return c[1] > c[0] + 40 && c[1] > c[2] + 40;
-    })) << "green";
-}
-#endif
 
 } // namespace

@@ -128,19 +128,22 @@ TEST_F(QuestRunTest, TheBannerAndTheDailyListAreDrawnInTheWindow) {
     const WindowShot banner((dir / "banner.png").string());
     ASSERT_TRUE(banner.ok()) << banner.error();
     // The claim button at the banner's right: green.
-    EXPECT_TRUE(banner.Any(330, 104, 60, 24, [](const WindowShot::Rgb& c) {
-        return c[1] > c[0] + 40 && c[1] > c[2] + 40;
-    })) << "green claim";
+    EXPECT_GE(
+        banner.Count(330, 104, 60, 24, [](const WindowShot::Rgb& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }),
+        20)
+        << "green claim";
     // "QUEST 1" in gold at the banner's top left.
-    EXPECT_TRUE(banner.Any(86, 94, 70, 18, [](const WindowShot::Rgb& c) {
-        return c[0] > 200 && c[1] > 150 && c[2] < 120;
-    })) << "gold title";
+    EXPECT_GE(
+        banner.Count(86, 94, 70, 18, [](const WindowShot::Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 120; }),
+        20)
+        << "gold title";
     const WindowShot daily((dir / "daily.png").string());
     ASSERT_TRUE(daily.ok()) << daily.error();
     // The reached summon quest has climbed to the top row and shows its green back.
-    EXPECT_TRUE(daily.Any(60, 200, 200, 50, [](const WindowShot::Rgb& c) {
-        return c[1] > c[0] + 30 && c[1] > c[2] + 30;
-    })) << "green row";
+    EXPECT_GE(
+        daily.Count(60, 200, 200, 50, [](const WindowShot::Rgb& c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; }),
+        20)
+        << "green row";
 }
 #endif
 

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "HeadlessRunTest.h"
 #include "VeteranSave.h"
-#include "WindowShot.h"
 
 namespace {
 
@@ -71,35 +69,5 @@ TEST_F(RelicRunTest, TheBuiltInPlayerSearchesEquipsAndEnhancesAndTheReportSaysSo
     EXPECT_NE(out.find("autoplay relics: 11 searches, "), std::string::npos) << out;
     EXPECT_NE(out.find("relic levels: "), std::string::npos) << out;
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-// The search screen in the window after one search: the found relic's type cell takes its
-// green ready look, the six others stay locked and grey.
-TEST_F(RelicRunTest, TheSearchScreenIsDrawnInTheWindow) {
-    WriteVeteranSave(dir / "save");
-    std::ofstream(dir / "shot.txt") << "1 press SummonTab\n1 press RelicsButton\n1 press RelicSearch\n"
-                                       "2 press RelicRevealOk\n3 screenshot relics.png\n";
-    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--grant shovel=10 --script shot.txt").exitCode, 0) << Read("err.txt");
-    const WindowShot shot((dir / "relics.png").string());
-    ASSERT_TRUE(shot.ok()) << shot.error();
-    // The cells: four of 111 points from x 30 at y 192, three below at y 372 set in by half a
-    // cell. A point inside each tile's left edge, clear of the lock and the placeholder.
-    int green = 0, grey = 0;
-    for (int t = 0; t < 7; ++t) {
-        const float x = 30 + static_cast<float>(t % 4) * 123 + (t >= 4 ? 61.5f : 0) + 11.5f + 8;
-        const float y = (t < 4 ? 192.0f : 372.0f) + 6 + 44;
-        const auto c = shot.At(x, y);
-        SCOPED_TRACE(testing::Message() << "cell " << t << ": " << c[0] << "," << c[1] << "," << c[2]);
-        if (c[1] > c[0] + 30 && c[1] > c[2] + 20)
-            ++green;
-        else if (std::abs(c[0] - c[1]) < 20 && c[2] < 110)
-            ++grey;
-        else
-            ADD_FAILURE() << "neither ready nor locked";
-    }
-    EXPECT_EQ(green, 1);
-    EXPECT_EQ(grey, 6);
-}
-#endif
 
 } // namespace

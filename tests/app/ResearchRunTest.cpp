@@ -5,7 +5,6 @@
 
 #include "HeadlessRunTest.h"
 #include "VeteranSave.h"
-#include "WindowShot.h"
 
 namespace {
 
@@ -61,22 +60,5 @@ TEST_F(ResearchRunTest, AResearchThatEndsWhileClosedCompletesOnceOnTheNextStart)
     EXPECT_EQ(s["sResearchData"]["level"][1], 1);
     EXPECT_EQ(s["sResearchData"]["level"][0], 0);
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-// The panel in the window: the tree's first node shows its attack icon and the detail panel
-// the selected research's name.
-TEST_F(ResearchRunTest, TheResearchPanelIsDrawnInTheWindow) {
-    WriteVeteranSave(dir / "save");
-    std::ofstream(dir / "shot.txt") << "1 press ResearchButton\n1 press ResearchNode_0\n2 screenshot research.png\n";
-    ASSERT_EQ(RunWindow("2026-12-22T10:00:00", "--script shot.txt").exitCode, 0) << Read("err.txt");
-    const WindowShot shot((dir / "research.png").string());
-    ASSERT_TRUE(shot.ok()) << shot.error();
-    const auto node = shot.At(190, 172); // the red tile behind the sword of the first node
-    EXPECT_GT(node[0], 150);
-    EXPECT_LT(node[1], 130);
-    // The selected research's name, in gold.
-    EXPECT_TRUE(shot.Any(126, 626, 60, 12, WindowShot::Gold));
-}
-#endif
 
 } // namespace

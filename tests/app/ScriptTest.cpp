@@ -253,8 +253,6 @@ protected:
     // Runs the headless game in the temporary directory, which holds the save and any file
     // the script writes.
     Outcome Start(const std::string& args) { return Took(Run("2026-12-22T10:00:00", args)); }
-    // The same in the window.
-    Outcome StartWindow(const std::string& args) { return Took(RunWindow("2026-12-22T10:00:00", args)); }
     Outcome Script(const std::string& text, const std::string& args = "") {
         std::ofstream(dir / "script.txt") << text;
         return Start("--script script.txt " + args);
@@ -445,18 +443,6 @@ TEST_F(ScriptRunTest, AScriptRunEndsAfterItsLastLineOrAtItsSetLength) {
     EXPECT_EQ(cut.status, 3);
     EXPECT_NE(cut.err.find("script:2: the run ended before this line's time came"), std::string::npos) << cut.err;
 }
-
-#ifdef WAVEFORGE_HAS_CLIENT
-TEST_F(ScriptRunTest, TheWindowPlaysTheSameScriptAndTakesScreenshots) {
-    std::ofstream(dir / "window.txt") << "1 key s\n1 expect SettingsPanel active true\n1.2 screenshot settings.png\n"
-                                         "1.5 key Escape\n1.5 expect SettingsPanel active false\n";
-    Outcome r = StartWindow("--script window.txt");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::string png = Read("settings.png");
-    ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(png.substr(1, 3), "PNG");
-}
-#endif
 
 } // namespace
 

@@ -98,16 +98,16 @@ TEST_F(TutorialRunTest, TheMascotAndTheHoleAreDrawnInTheWindow) {
     auto ink = [](const WindowShot::Rgb& c) { return c[0] < 90 && c[1] < 80 && c[2] < 110; };
     // The bubble, its dark letters, the coal figure and "Tap to continue" in gold.
     EXPECT_GT(mascot.Count(200, 460, 300, 20, cream), 200);
-    EXPECT_TRUE(mascot.Any(200, 500, 300, 80, ink));
+    EXPECT_GE(mascot.Count(200, 500, 300, 80, ink), 20);
     EXPECT_GT(mascot.Count(40, 600, 100, 100, coal), 1500);
-    EXPECT_TRUE(mascot.Any(230, 652, 220, 30, WindowShot::Gold));
+    EXPECT_GE(mascot.Count(230, 652, 220, 30, WindowShot::Gold), 20);
     EXPECT_LT(free.Count(200, 460, 300, 20, cream), 100);
     // The hole: the attack row as it is, the screen around it darkened, a gold frame between.
     const auto sum = [](const WindowShot::Rgb& c) { return c[0] + c[1] + c[2]; };
     EXPECT_LT(sum(hole.At(270, 200)) + 120, sum(free.At(270, 200)));
     EXPECT_LT(sum(hole.At(270, 900)) + 60, sum(free.At(270, 900)));
     EXPECT_LT(std::abs(sum(hole.At(200, 703)) - sum(free.At(200, 703))), 30);
-    EXPECT_TRUE(hole.Any(30, 668, 480, 4, WindowShot::Gold));
+    EXPECT_GE(hole.Count(30, 668, 480, 4, WindowShot::Gold), 20);
 }
 #endif
 

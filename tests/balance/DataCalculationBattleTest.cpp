@@ -290,14 +290,15 @@ TEST_F(DataCalculationBattleTest, PowerUpPrices) {
         {ItemType::crch, 69, 2460, 0},    // m = 70
         {ItemType::crch, 194, 165000, 0}, // m = 195
         {ItemType::crch, 195, 253600, 0}, // m = 196
-        {ItemType::atk, 0, 29.9 * 0.35, 1e-5},
-        {ItemType::atk, 93, (2.9 * 94 + 27) * 0.35, 1e-4},
-        {ItemType::atk, 94, 400 * 0.3499999940395355, 1e-4}, // m = 95
-        {ItemType::atk, 294, (90 * 295 - 23550) * 0.3499999940395355, 1e-3},
-        {ItemType::atk, 594, (1000 * 595 - 555000) * 0.3499999940395355, 1e-2},
-        {ItemType::hp, 0, 29.9 * 0.23, 1e-5},
-        {ItemType::hpr, 0, 29.9 * 0.23, 1e-5},
-        {ItemType::crpw, 0, 29.9 * 0.18, 1e-5},
+        // The base at m = 1 is 29.9: 35 % of it for attack, 23 % for health, 18 % for power.
+        {ItemType::atk, 0, 10.465, 1e-5},
+        {ItemType::atk, 93, 104.86, 1e-4}, // m = 94: 2.9 x 94 + 27 = 299.6
+        {ItemType::atk, 94, 140, 1e-4},    // m = 95: the next piece, 8 x 95 - 360 = 400
+        {ItemType::atk, 294, 1050, 1e-3},  // m = 295: 90 x 295 - 23550 = 3000
+        {ItemType::atk, 594, 14000, 1e-2}, // m = 595: 1000 x 595 - 555000 = 40000
+        {ItemType::hp, 0, 6.877, 1e-5},
+        {ItemType::hpr, 0, 6.877, 1e-5},
+        {ItemType::crpw, 0, 5.382, 1e-5},
         {ItemType::spd, 0, 22, 0},
         {ItemType::spd, 10, 102, 0},
         {ItemType::spd, 201, 183000, 0},
@@ -305,9 +306,10 @@ TEST_F(DataCalculationBattleTest, PowerUpPrices) {
         {ItemType::spd, -4, 22, 0},
         {ItemType::dbs, 0, 314, 1e-3},
         {ItemType::tps, 0, 986, 1e-3},
-        // The exponent drifts with the level: at m = 10 it is 3.1600769 + 59 / 254 * 0.15600729.
-        {ItemType::dbs, 9, std::pow(10.0, 3.1600769 + 59.0 / 254 * 0.15600729) + 313, 0.01},
-        {ItemType::tps, 9, std::pow(10.0, 6.941338 + 33.0 / 80 * 0.25051975) + 985, 30},
+        // The exponent drifts with the level: at m = 10 it is 3.1963 for the double shot
+        // (10 ^ 3.1963 = 1571.5) and 7.0447 for the triple shot (10 ^ 7.0447 = 11083512).
+        {ItemType::dbs, 9, 1884.50, 0.01},
+        {ItemType::tps, 9, 11084497, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << Idx(c.type) << " level " << c.level);

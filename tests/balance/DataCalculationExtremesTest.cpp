@@ -119,10 +119,11 @@ TEST_F(DataCalculationExtremesTest, LateCurvesStopAtTheTopOfTheirRange) {
 TEST_F(DataCalculationExtremesTest, TheTopLevelIsItsOwnNext) {
     GameData::level.level = kMax;
     EXPECT_EQ(DataCalculation::GameLevel(), kMax);
-    const double m = kMax; // the next level of the top one
-    const float mf = static_cast<float>(m);
-    EXPECT_EQ(DataCalculation::PowerUpPrice(ItemType::atk, kMax), (1000.0f * mf - 555000.0f) * 0.35f);
-    EXPECT_EQ(DataCalculation::PowerUpPrice(ItemType::crch, kMax), 16600.0f * mf - 3000000.0f);
+    // The next level of the top one is the top one, m = 2147483647: the attack price is
+    // (1000 m - 555000) x 35 %, the critical chance's 16600 m - 3000000, both as far as single
+    // precision tells them; the attack speed's is the table's last.
+    EXPECT_NEAR(DataCalculation::PowerUpPrice(ItemType::atk, kMax), 751619082200.0, 751619082200.0 * 1e-6);
+    EXPECT_NEAR(DataCalculation::PowerUpPrice(ItemType::crch, kMax), 35648225540200.0, 35648225540200.0 * 1e-6);
     EXPECT_EQ(DataCalculation::PowerUpPrice(ItemType::spd, kMax), 183000);
     GameData::boostBossTime = kMax;
     EXPECT_EQ(DataCalculation::BossLifeTime(), kMax);
@@ -138,10 +139,14 @@ TEST_F(DataCalculationExtremesTest, NegativeSavedLevelsReadAsZero) {
     for (int level : {-1, -300, kMin}) {
         SCOPED_TRACE(level);
         GameData::blessings.clear();
+        // Each power-up's first price and its value at level 0, by type: attack, health,
+        // recovery, critical chance and power, attack speed, double and triple shot.
+        const double firstPrice[] = {10.465, 6.877, 6.877, 15, 5.382, 22, 314, 986};
+        const double startValue[] = {10, 110, 7, 0.1, 120, 1, 0, 0};
         for (int t = 0; t < powerup::kItemTypeCount; ++t) {
             const auto type = static_cast<ItemType>(t);
-            EXPECT_EQ(DataCalculation::PowerUpPrice(type, level), DataCalculation::PowerUpPrice(type, 0)) << t;
-            EXPECT_EQ(DataCalculation::PowerUpValue(type, level), DataCalculation::PowerUpValue(type, 0)) << t;
+            EXPECT_NEAR(DataCalculation::PowerUpPrice(type, level), firstPrice[t], 1e-3) << t;
+            EXPECT_NEAR(DataCalculation::PowerUpValue(type, level), startValue[t], 1e-6) << t;
             SetPowerUp(type, level);
         }
         EXPECT_DOUBLE_EQ(DataCalculation::PlayerDamage(), 10);

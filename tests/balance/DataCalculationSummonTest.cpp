@@ -24,23 +24,57 @@ protected:
     }
 };
 
-TEST_F(DataCalculationSummonTest, GearReadsTheItemTableOneLevelBack) {
+// What an equipped item gives at its level: gear (weapon and armour share their tables) and
+// pets read their item's table one level back, skills their own level with one table for
+// every skill from the sixteenth on; a pet past its kind's tables gives nothing.
+TEST_F(DataCalculationSummonTest, EquippedItemsReadTheirKindsTable) {
+    enum class Kind { gear, pets, skills };
     struct Case {
+        Kind kind;
         int index, level;
         double value;
     };
     const Case cases[] = {
-        {0, 0, 36.8},     {0, 1, 36.8},    {0, 2, 44},      {0, 3, 51.2},       {0, 100, 495},
-        {0, 140, 495},    {1, 1, 44.6},    {1, 3, 62.2},    {1, 100, 602},      {10, 2, 892},
-        {10, 100, 10000}, {31, 1, 305000}, {31, 3, 425000}, {31, 100, 4110000},
+        {Kind::gear, 0, 0, 36.8},     {Kind::gear, 0, 1, 36.8},         {Kind::gear, 0, 2, 44},
+        {Kind::gear, 0, 3, 51.2},     {Kind::gear, 0, 100, 495},        {Kind::gear, 0, 140, 495},
+        {Kind::gear, 1, 1, 44.6},     {Kind::gear, 1, 3, 62.2},         {Kind::gear, 1, 100, 602},
+        {Kind::gear, 10, 2, 892},     {Kind::gear, 10, 100, 10000},     {Kind::gear, 31, 1, 305000},
+        {Kind::gear, 31, 3, 425000},  {Kind::gear, 31, 100, 4110000},   {Kind::pets, 0, 0, 21.3},
+        {Kind::pets, 0, 1, 21.3},     {Kind::pets, 0, 2, 25.55},        {Kind::pets, 0, 3, 29.8},
+        {Kind::pets, 0, 100, 442.1},  {Kind::pets, 20, 1, 319.99},      {Kind::pets, 20, 2, 383.99},
+        {Kind::pets, 20, 3, 447.98},  {Kind::pets, 20, 100, 6655.35},   {Kind::pets, 42, 2, 6606.89},
+        {Kind::pets, 42, 3, 7706.84}, {Kind::pets, 42, 100, 114402.14}, {Kind::pets, 43, 1, 0},
+        {Kind::skills, 0, 0, 70},     {Kind::skills, 0, 1, 77},         {Kind::skills, 0, 2, 84},
+        {Kind::skills, 0, 99, 763},   {Kind::skills, 0, 150, 763},      {Kind::skills, 14, 1, 9350},
+        {Kind::skills, 14, 2, 10200}, {Kind::skills, 14, 99, 92650},    {Kind::skills, 15, 0, 420},
+        {Kind::skills, 15, 2, 504},   {Kind::skills, 40, 1, 462},       {Kind::skills, 40, 99, 4578},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "item " << c.index << " level " << c.level);
-        Level(SummonType::weapon, c.index, c.level);
-        Level(SummonType::armour, c.index, c.level);
-        EXPECT_DOUBLE_EQ(DataCalculation::EquipGear(SummonType::weapon, c.index), c.value);
-        EXPECT_DOUBLE_EQ(DataCalculation::EquipEffect(SummonType::armour, c.index), c.value);
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " item " << c.index << " level "
+                                        << c.level);
+        switch (c.kind) {
+        case Kind::gear:
+            Level(SummonType::weapon, c.index, c.level);
+            Level(SummonType::armour, c.index, c.level);
+            EXPECT_DOUBLE_EQ(DataCalculation::EquipGear(SummonType::weapon, c.index), c.value);
+            EXPECT_DOUBLE_EQ(DataCalculation::EquipEffect(SummonType::armour, c.index), c.value);
+            break;
+        case Kind::pets:
+            Level(SummonType::pets, c.index, c.level);
+            EXPECT_DOUBLE_EQ(DataCalculation::EquipPet(SummonType::pets, c.index), c.value);
+            if (c.index < 43) {
+                EXPECT_DOUBLE_EQ(DataCalculation::EquipEffect(SummonType::pets, c.index), c.value);
+            }
+            break;
+        case Kind::skills:
+            Level(SummonType::skills, c.index, c.level);
+            EXPECT_NEAR(DataCalculation::EquipEffect(SummonType::skills, c.index), c.value, 1e-9);
+            break;
+        }
     }
+    GameData::boostSkillAtk = 0.5f;
+    Level(SummonType::skills, 0, 1);
+    EXPECT_NEAR(DataCalculation::EquipSkill(SummonType::skills, 0), 77 * 1.5, 1e-9);
 }
 
 TEST_F(DataCalculationSummonTest, GearPastTheTablesHasNoEffect) {
@@ -62,40 +96,6 @@ TEST_F(DataCalculationSummonTest, LongGearTablesReachTheirOwnEnd) {
     const double at104of12 = DataCalculation::EquipGear(SummonType::weapon, 12);
     Level(SummonType::weapon, 12, 105);
     EXPECT_GT(DataCalculation::EquipGear(SummonType::weapon, 12), at104of12);
-}
-
-TEST_F(DataCalculationSummonTest, PetsReadTheirTableOneLevelBack) {
-    struct Case {
-        int index, level;
-        double value;
-    };
-    const Case cases[] = {{0, 0, 21.3},       {0, 1, 21.3},     {0, 2, 25.55},    {0, 3, 29.8},
-                          {0, 100, 442.1},    {20, 1, 319.99},  {20, 2, 383.99},  {20, 3, 447.98},
-                          {20, 100, 6655.35}, {42, 2, 6606.89}, {42, 3, 7706.84}, {42, 100, 114402.14}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pet " << c.index << " level " << c.level);
-        Level(SummonType::pets, c.index, c.level);
-        EXPECT_DOUBLE_EQ(DataCalculation::EquipEffect(SummonType::pets, c.index), c.value);
-    }
-    Level(SummonType::pets, 43, 1);
-    EXPECT_EQ(DataCalculation::EquipPet(SummonType::pets, 43), 0);
-}
-
-TEST_F(DataCalculationSummonTest, SkillsReadTheirOwnLevelAndShareATableAbove14) {
-    struct Case {
-        int index, level;
-        double value;
-    };
-    const Case cases[] = {{0, 0, 70},     {0, 1, 77},      {0, 2, 84},   {0, 99, 763}, {0, 150, 763}, {14, 1, 9350},
-                          {14, 2, 10200}, {14, 99, 92650}, {15, 0, 420}, {15, 2, 504}, {40, 1, 462},  {40, 99, 4578}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "skill " << c.index << " level " << c.level);
-        Level(SummonType::skills, c.index, c.level);
-        EXPECT_NEAR(DataCalculation::EquipEffect(SummonType::skills, c.index), c.value, 1e-9);
-    }
-    GameData::boostSkillAtk = 0.5f;
-    Level(SummonType::skills, 0, 1);
-    EXPECT_NEAR(DataCalculation::EquipSkill(SummonType::skills, 0), 77 * 1.5, 1e-9);
 }
 
 TEST_F(DataCalculationSummonTest, OwnedEffectsReadTheRarityTable) {

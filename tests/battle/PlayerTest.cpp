@@ -195,10 +195,12 @@ TEST_F(PlayerTest, RegeneratesAFifthOfTheRecoveryEveryFifthOfASecondUpToTheMaxim
     Step(0.05);
     GameData::boostDamage = -100;
     Hero()._currentHealth = 50;
-    Hero()._hpRecDelay = 0.2f;
+    // The next step falls between two frames (a step on a frame's edge could land on either
+    // side of it): steps at 0.11, 0.31, ..., 0.91 s, five in the second.
+    Hero()._hpRecDelay = 0.11f;
     Step(1.0);
     // Recovery 7 per second at level 0, in steps of 1.4.
-    EXPECT_NEAR(Hero()._currentHealth, 57, 1.5);
+    EXPECT_NEAR(Hero()._currentHealth, 57, 1e-6);
     Step(30);
     EXPECT_DOUBLE_EQ(Hero()._currentHealth, DataCalculation::PlayerHealth());
 }
@@ -211,8 +213,11 @@ TEST_F(PlayerTest, RecoveryKeepsItsPerSecondPace) {
     for (GroundMover* g : refs.grounds) g->_diatance = 100; // no enemy comes: nothing hurts
     Step(0.05);
     Hero()._currentHealth = 20;
+    Hero()._hpRecDelay = 0.11f; // between two frames, as above
     Step(10);
-    EXPECT_NEAR(Hero()._currentHealth, 20 + 10 * DataCalculation::PlayerHealthRecovery(), 1.5);
+    // Fifty steps of 1.4 (recovery 7 per second at level 0): 70 in ten seconds. Steps that
+    // restarted from their frame would come every 13 frames, 46 of them.
+    EXPECT_NEAR(Hero()._currentHealth, 20 + 70, 1e-6);
 }
 
 TEST_F(PlayerTest, AttacksComeAtTheirRateOverMinutes) {

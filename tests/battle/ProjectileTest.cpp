@@ -21,11 +21,13 @@ namespace {
 // A target that remembers its hits.
 struct Dummy final : engine::Behaviour, ITarget {
     std::vector<double> hits;
+    std::vector<double>* log = nullptr; // also records here, when set: a log that outlives the target
     bool crit = false;
     bool isCrit() const override { return crit; }
     void SetIsCrit(bool c) override { crit = c; }
     bool TakeDamage(double d) override {
         hits.push_back(d);
+        if (log) log->push_back(d);
         return true;
     }
     engine::Object* GetObject() override { return object(); }
@@ -152,11 +154,21 @@ TEST_F(ProjectileTest, ArrowHitsOnArrivalAndLeavesItsExplosionOnTheGround) {
 TEST_F(ProjectileTest, AShotWhoseTargetWasDestroyedInFlightDoesNothing) {
     Arrow& a = MakeArrow();
     Dummy& t = Target({400, 300});
+    Dummy& bystander = Target({400, 300}); // where the arrow lands
+    std::vector<double> struck;
+    t.log = &struck;
     a.Shot(12, {100, 300}, {400, 300}, &t);
     Step(0.2);
     t.object()->Destroy();
     Step(0.5); // the target goes at the end of the frame; the arrow lands after
     EXPECT_FALSE(a.isShot());
+    EXPECT_FALSE(a.object()->activeSelf());
+    EXPECT_TRUE(struck.empty()) << "a hit reached the destroyed target";
+    EXPECT_TRUE(bystander.hits.empty()) << "the arrow struck another in its place";
+    // The arrow is free for the next shot, which hits as any does.
+    a.Shot(5, {100, 300}, {400, 300}, &bystander);
+    Step(0.6);
+    EXPECT_EQ(bystander.hits, std::vector<double>{5});
 }
 
 TEST_F(ProjectileTest, ADefeatCancelsEveryArrowInTheAir) {

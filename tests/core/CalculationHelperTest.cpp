@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -42,7 +43,8 @@ TEST(CalculationHelperTest, ResultScalesTheLeadingNumberByThousands) {
 
 TEST(CalculationHelperTest, AnEndlessSuffixOverflowsToInfinityWithoutUndefinedArithmetic) {
     const double v = CalculationHelper::GetValueByAlphabetLetter("1ZZZZZZZZZZZZZZZZZZZZ");
-    EXPECT_TRUE(v > 1e300);
+    EXPECT_TRUE(std::isinf(v)) << v;
+    EXPECT_GT(v, 0);
 }
 
 } // namespace

@@ -196,15 +196,31 @@ TEST_F(MineManagerTest, AStoneTakesTwoAxesAndTheNeighboursOpen) {
     for (int p : {8, 13, 15, 20}) EXPECT_TRUE(Cell(p)->isOpen) << p;
 }
 
+// The ore pays 2 fireflies; research adds its share of them, rounded down.
 TEST_F(MineManagerTest, DiggingOreGrantsItsRewardWithTheResearchShare) {
+    struct Case {
+        double share;
+        int fireflies;
+    } cases[] = {
+        {0, 2},    // no research
+        {0.8, 3},  // 1.6 more: one (to the nearest it would be two)
+        {0.25, 2}, // half a firefly more: none (rounded up or to the nearest, one)
+        {1, 4},    // twice as many
+    };
     Build(SmallItems());
     Settle();
     Fill(1, State::full);
-    Set(14, 3, State::open);
-    GameData::mineData->firefly = 0;
-    GameData::fireflyMult = 0.5; // research adds half again
-    Use(EnumData::CurrencyType::axe, 14);
-    EXPECT_EQ(GameData::mineData->firefly, 3); // 2 + floor(0.5 * 2)
+    int cell = 14;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        Set(cell, 3, State::open);
+        GameData::mineData->firefly = 0;
+        GameData::mineData->axe = 5;
+        GameData::fireflyMult = c.share;
+        Use(EnumData::CurrencyType::axe, cell);
+        EXPECT_EQ(GameData::mineData->firefly, c.fireflies);
+        cell += 2; // a cell of its own, clear of the last one's neighbours' rewards
+    }
 }
 
 TEST_F(MineManagerTest, TheAxeWithNoneHeldShowsTheNoAxePanel) {

@@ -196,6 +196,23 @@ TEST_F(MasteryManagerTest, ResetRefundsTheUpperTreeDownToTheLevelledStopItem) {
     EXPECT_EQ(GameData::currency.gems, 12) << "nothing to reset costs nothing";
 }
 
+// Only a levelled stop item holds the reset: one with no level yet is reset through like any
+// other item, down to the first stop item that has one.
+TEST_F(MasteryManagerTest, ResetPassesStopItemsWithoutALevel) {
+    GameData::mastery.level = {2, 3, 0, 4};
+    MasteryManager& m = StartMasteryManager({Mastery(0, MT::hp, 5, 1, 0, 1, true), Mastery(1, MT::atk, 5, 2, 0, 3),
+                                             Mastery(2, MT::hp, 5, 1, 0, 1, true), Mastery(3, MT::atk, 5, 1, 0, 2)});
+    EXPECT_EQ(GameData::boostDamage, 10) << "3 levels of 2 and 4 of 1";
+    EXPECT_EQ(GameData::boostHealth, 2);
+    ASSERT_TRUE(m.CheckResetRady());
+    EventManager::AddGems(10, false);
+    m.Reset();
+    EXPECT_EQ(GameData::mastery.level, (std::vector<int32_t>{2, 0, 0, 0}));
+    EXPECT_EQ(GameData::mastery.skillPoint, 17) << "4 levels at 2 points and 3 at 3";
+    EXPECT_EQ(GameData::boostDamage, 0);
+    EXPECT_EQ(GameData::boostHealth, 2) << "the levelled stop item keeps its levels";
+}
+
 TEST_F(MasteryManagerTest, ResetNeedsTenGemsAndALevel) {
     MasteryManager& m = StartMasteryManager({Mastery(0, MT::atk, 5, 1, 0, 1), Mastery(1, MT::atk, 5, 1, 0, 1)});
     EXPECT_FALSE(m.CheckResetRady()) << "no level anywhere";

@@ -180,21 +180,24 @@ TEST_F(ResearchManagerTest, ADamagedSaveIsClampedToTheTree) {
         int current;
         double damage;
         int expectedCurrent;
+        int32_t skips, expectedSkips; // a day has four placement skips, never more or fewer than none
     } cases[] = {
-        {{99, 0}, -1, 10, -1},     // past the last step: complete, the sum of all steps
-        {{-7, 0}, 5, 0, -1},       // negative level, a running index past the tree
-        {{3, 0}, 0, 10, -1},       // "running" a complete research
-        {{1}, 1, 2, 1},            // a shorter array grows; research 1 runs
-        {{0, 0, 4, 4}, -9, 0, -1}, // a longer array keeps its extra entries
+        {{99, 0}, -1, 10, -1, 99, 4},             // past the last step: complete, the sum of all steps
+        {{-7, 0}, 5, 0, -1, -3, 0},               // negative level, a running index past the tree
+        {{3, 0}, 0, 10, -1, 5, 4},                // "running" a complete research
+        {{1}, 1, 2, 1, 2, 2},                     // a shorter array grows; research 1 runs
+        {{0, 0, 4, 4}, -9, 0, -1, 2147483647, 4}, // a longer array keeps its extra entries
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.levels));
         scene::ResetGameStatics();
         GameData::researchData.level = c.levels;
         GameData::researchData.curentResearch = c.current;
+        GameData::researchData.adCount = c.skips;
         Small();
         EXPECT_EQ(GameData::boostDamage, c.damage);
         EXPECT_EQ(GameData::researchData.curentResearch, c.expectedCurrent);
+        EXPECT_EQ(GameData::researchData.adCount, c.expectedSkips);
         EXPECT_GE(GameData::researchData.level.size(), 2u);
         EXPECT_GE(GameData::researchData.level.size(), c.levels.size());
     }

@@ -138,25 +138,6 @@ TEST_F(IdlePanelsTest, ThePoolGrowsWithThePanelClosedAndThroughAFocusLoss) {
     EXPECT_EQ(GameData::idleRwData.lastTime, before + 35);
 }
 
-TEST_F(IdlePanelsTest, EveryWidgetOfThePanelLiesOnTheCanvas) {
-    Boot();
-    for (const char* name : {"IdlePanel", "IdlePanel/IdleBonusPanel"}) {
-        SCOPED_TRACE(name);
-        engine::Object* panel = Find(std::string("Canvas/Modals/") + name);
-        ASSERT_TRUE(panel);
-        std::vector<engine::ui::Widget*> widgets;
-        panel->GetComponentsInChildren<engine::ui::Widget>(widgets, true);
-        for (engine::ui::Widget* w : widgets) {
-            const engine::Rect r = engine::ui::Pointer::VisibleRect(*w);
-            if (w->object()->parent()->name() == "IdleCellTemplate") continue; // placed when cloned
-            EXPECT_GE(r.x, 0) << w->object()->name();
-            EXPECT_GE(r.y, 0) << w->object()->name();
-            EXPECT_LE(r.x + r.w, 540.5f) << w->object()->name();
-            EXPECT_LE(r.y + r.h, 960.5f) << w->object()->name();
-        }
-    }
-}
-
 TEST_F(IdlePanelsTest, TheShopTabHoldsTheFreeGiftsAndTheirBadges) {
     Boot();
     EXPECT_TRUE(Find("Canvas/BottomBar/ShopTab/Badge/Dot")->activeSelf()) << "today's free takes wait";

@@ -82,26 +82,6 @@ TEST_F(ResearchPanelsTest, TheMasteryPanelBuysLevelsAndShowsThemOnItsNodes) {
     EXPECT_FALSE(Find(p + "MasteryEnhance")->activeSelf());
 }
 
-TEST_F(ResearchPanelsTest, EveryWidgetOfThePanelsLiesOnTheCanvas) {
-    Boot();
-    for (const char* name : {"ResearchPanel", "MasteryPanel", "ResearchFinishPanel"}) {
-        SCOPED_TRACE(name);
-        engine::Object* panel = Find(std::string("Canvas/Modals/") + name);
-        ASSERT_TRUE(panel);
-        std::vector<engine::ui::Widget*> widgets;
-        panel->GetComponentsInChildren<engine::ui::Widget>(widgets, true);
-        ASSERT_FALSE(widgets.empty());
-        for (engine::ui::Widget* w : widgets) {
-            if (w->object()->parent() && w->object()->parent()->name() == "Tree") continue; // scrolls
-            const engine::Rect r = engine::ui::Pointer::VisibleRect(*w);
-            EXPECT_GE(r.x, 0) << w->object()->name();
-            EXPECT_GE(r.y, 0) << w->object()->name();
-            EXPECT_LE(r.x + r.w, 540.5f) << w->object()->name();
-            EXPECT_LE(r.y + r.h, 960.5f) << w->object()->name();
-        }
-    }
-}
-
 } // namespace
 
 namespace {

@@ -71,14 +71,7 @@ TEST_F(ShopPanelsTest, TheEntryAndThePanelLieOnTheCanvasClearOfTheShopsOwnWidget
     Panel()->GetComponentsInChildren<engine::ui::Widget>(widgets, true);
     Entry()->object()->GetComponentsInChildren<engine::ui::Widget>(widgets, true);
     ASSERT_GE(widgets.size(), 10u);
-    for (engine::ui::Widget* w : widgets) {
-        const engine::Rect r = engine::ui::Pointer::VisibleRect(*w);
-        SCOPED_TRACE(w->object()->name());
-        EXPECT_GE(r.x, 0);
-        EXPECT_GE(r.y, 0);
-        EXPECT_LE(r.x + r.w, 540.5f);
-        EXPECT_LE(r.y + r.h, 960.5f);
-    }
+    for (engine::ui::Widget* w : widgets) EXPECT_TRUE(OnCanvas(*w));
     // The entry sits in the title band: above the first gift, and leaving the panel's close
     // button free to press.
     const engine::Rect entry = engine::ui::Pointer::VisibleRect(*Entry());

@@ -32,29 +32,42 @@ constexpr const char* kBolts =
 // The real catalogue, for the damage of a catalogue item.
 class SkillDamageTest : public GameFixture {};
 
+// The critical chance is 0.1 % per level of its power-up above 0.1 %, read in whole percent
+// (a hit is critical when a roll of 0 to 999 is at most ten times that); a critical hit deals
+// 120 % plus the critical power's level more.
 TEST_F(SkillDamageTest, AHitIsCriticalByTheHerosRuleAndScalesWithTheItem) {
+    struct Row {
+        int chanceLevel, powerLevel;
+        int critUpTo;     // the highest roll that is critical
+        float multiplier; // of a critical hit
+    } rows[] = {
+        {0, 0, 0, 2.2f},    // 0.1 %: whole percent 0, only a roll of 0
+        {5, 0, 0, 2.2f},    // 0.6 %
+        {40, 0, 40, 2.2f},  // 4.1 %
+        {40, 30, 40, 2.5f}, // 4.1 %, 150 % more
+        {94, 10, 90, 2.3f}, // 9.5 %, 130 % more
+    };
     GameData::pwData().pwItemsLvl.assign(powerup::kItemTypeCount, 0);
     SummonItem* item = SummonBase::Item(SummonType::skills, 0);
     ASSERT_NE(item, nullptr);
     GameData::summonData[3].info[0].level = 3;
     const double plain = DataCalculation::PlayerDamage() * (item->damage() / 100 + 1);
-    for (int level : {0, 5, 40}) {
-        GameData::pwData().pwItemsLvl[Idx(powerup::ItemType::crch)] = level;
-        const double c = DataCalculation::PowerUpValue(powerup::ItemType::crch);
-        const double p = DataCalculation::PowerUpValue(powerup::ItemType::crpw);
-        SCOPED_TRACE(c);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "chance level " << row.chanceLevel << ", power level " << row.powerLevel);
+        GameData::pwData().pwItemsLvl[Idx(powerup::ItemType::crch)] = row.chanceLevel;
+        GameData::pwData().pwItemsLvl[Idx(powerup::ItemType::crpw)] = row.powerLevel;
         int crits = 0;
         for (uint64_t seed = 1; seed <= 400; ++seed) {
             engine::Random::InitState(seed);
             const int r = engine::Random::Range(0, 1000);
             engine::Random::InitState(seed);
             const double d = SkillManager::Damage(item);
-            const bool crit = r <= 10 * static_cast<int>(c);
+            const bool crit = r <= row.critUpTo;
             crits += crit;
-            EXPECT_DOUBLE_EQ(d, (crit ? static_cast<float>((p + 100) / 100) : 1.0f) * plain) << r;
+            EXPECT_DOUBLE_EQ(d, (crit ? row.multiplier : 1.0f) * plain) << r;
         }
-        if (c < 1) {
-            EXPECT_LE(crits, 2); // only a roll of 0
+        if (row.critUpTo >= 40) {
+            EXPECT_GT(crits, 0) << "some of 400 rolls are critical";
         }
     }
 }

@@ -154,23 +154,40 @@ TEST_F(FlyBoxManagerTest, TheCoinBoxPaysTheCoinsOfItsKillsAtTheCurrentLevel) {
     EXPECT_EQ(GameData::flyBox[1], 2);
 }
 
+// Each kind waits only while boxes of it remain today: after the day's last claim its wait
+// stands still until the next day, whatever the other kind does.
 TEST_F(FlyBoxManagerTest, TheWaitStopsWithTheLastClaimUntilTheNextDay) {
-    auto& gem = manager->_gemBox;
-    for (int claim = 0; claim < 2; ++claim) {
-        Seconds(300);
-        EventManager::BossArrived.Raise();
-        Catch(gem);
-        ads->ShowReward("Box_Gems");
+    struct Case {
+        const char* what;
+        FlyBoxManager::SpawnData FlyBoxManager::*box;
+        engine::Event<>* arrival;
+        const char* placement;
+        int perDay, delay;
+    } cases[] = {
+        {"gems", &FlyBoxManager::_gemBox, &EventManager::BossArrived, "Box_Gems", 2, 300},
+        {"coins", &FlyBoxManager::_coinBox, &EventManager::WaveComplete, "Box_Coins", 3, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->RestoreBoxes();
+        auto& box = manager->*c.box;
+        const size_t kind = c.box == &FlyBoxManager::_gemBox ? 0 : 1;
+        for (int claim = 0; claim < c.perDay; ++claim) {
+            Seconds(c.delay);
+            c.arrival->Raise();
+            Catch(box);
+            ads->ShowReward(c.placement);
+        }
+        EXPECT_EQ(GameData::flyBox[kind], 0);
+        Seconds(1000);
+        EXPECT_EQ(box.waitTime, 0);
+        c.arrival->Raise();
+        EXPECT_FALSE(Flies(box));
+        manager->RestoreBoxes();
+        EXPECT_EQ(GameData::flyBox[kind], c.perDay);
+        Seconds(c.delay);
+        EXPECT_EQ(box.waitTime, c.delay);
     }
-    EXPECT_EQ(GameData::flyBox[0], 0);
-    Seconds(1000);
-    EXPECT_EQ(gem.waitTime, 0);
-    EventManager::BossArrived.Raise();
-    EXPECT_FALSE(Flies(gem));
-    manager->RestoreBoxes();
-    EXPECT_EQ(GameData::flyBox[0], 2);
-    Seconds(300);
-    EXPECT_EQ(gem.waitTime, 300);
 }
 
 TEST_F(FlyBoxManagerTest, ADamagedSaveGivesNoMoreBoxesThanADay) {

@@ -177,6 +177,42 @@ TEST_F(RouleteTest, AFreeSpinThenPaidSpinsWithCooldownsUntilTheDayIsSpent) {
     EXPECT_EQ(keys, (std::vector<std::string>{"day_index", "session_index", "play_time"}));
 }
 
+// The rewarded spin asks for its placement only when a player could press it: never during
+// the five minutes after a paid spin, never with the day's spins spent, never mid-turn.
+TEST_F(RouleteTest, ARewardedSpinIsAskedForOnlyWhenItsButtonWouldBeEnabled) {
+    struct Case {
+        const char* what;
+        RouleteData state;
+        bool spins;
+    } cases[] = {
+        {"a second into the wait", {true, 3, 299}, false},
+        {"the wait's last second", {true, 3, 1}, false},
+        {"the wait over", {true, 3, 0}, true},
+        {"long over", {true, 3, -300}, true},
+        {"the day's spins spent", {true, 0, 0}, false},
+    };
+    StartDay();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::roulette = c.state;
+        wheel->WatchAD();
+        EXPECT_EQ(wheel->isRoll(), c.spins);
+        ASSERT_TRUE(RunSpin());
+        // A spin that went ahead took one of the day's count and started a new wait.
+        EXPECT_EQ(GameData::roulette.adCount, c.state.adCount - (c.spins ? 1 : 0));
+        EXPECT_EQ(GameData::roulette.reloadTime, c.spins ? 5 * 60 : c.state.reloadTime);
+    }
+    // While the wheel turns, a second ask draws nothing new.
+    GameData::roulette = {true, 3, 0};
+    wheel->WatchAD();
+    ASSERT_TRUE(wheel->isRoll());
+    const float angle = wheel->rotateAngle();
+    wheel->WatchAD();
+    EXPECT_EQ(wheel->rotateAngle(), angle);
+    ASSERT_TRUE(RunSpin());
+    EXPECT_EQ(GameData::roulette.adCount, 2);
+}
+
 TEST_F(RouleteTest, TimeAwayRunsTheCooldownDownPastZeroAndANewDayEndsIt) {
     StartDay();
     GameData::roulette = {true, 3, 300};

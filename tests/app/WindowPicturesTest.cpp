@@ -1,0 +1,269 @@
+// The screens as a player sees them in the window. Two runs of the real binary take every
+// picture: a new game's, played in real time as a player's window plays a script, and a
+// veteran's, drawn frame by frame as fast as it goes. Each picture is checked in the regions
+// where its screen shows what it must, never on a single pixel.
+#ifdef WAVEFORGE_HAS_CLIENT
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HeadlessRunTest.h"
+#include "VeteranSave.h"
+#include "WindowShot.h"
+
+namespace {
+
+using Rgb = WindowShot::Rgb;
+
+enum class Game { fresh, veteran };
+
+// The pictures of one run, read back by file name.
+class Pictures {
+public:
+    explicit Pictures(std::filesystem::path dir) : _dir(std::move(dir)) {}
+    const WindowShot& operator()(const std::string& name) const {
+        auto& shot = _shots[name];
+        if (!shot) shot = std::make_unique<WindowShot>((_dir / name).string());
+        return *shot;
+    }
+
+private:
+    std::filesystem::path _dir;
+    mutable std::map<std::string, std::unique_ptr<WindowShot>> _shots;
+};
+
+struct Picture {
+    Game game;
+    const char* what;
+    // The script lines that bring the screen up and take its pictures; a run plays the lines
+    // of its rows in order, so each row leaves the screen as the next one expects it.
+    const char* script;
+    std::vector<const char*> files;
+    std::function<void(const Pictures&)> check;
+};
+
+bool Green(const Rgb& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
+// The gold of the lock plates and the wheel's hub.
+bool PlateGold(const Rgb& c) { return c[0] > 200 && c[1] > 130 && c[1] < 225 && c[2] < 110; }
+
+// The share of the rectangle `match` accepts, named for the failure message.
+::testing::AssertionResult Covers(const WindowShot& shot, float x, float y, float w, float h,
+                                  const std::function<bool(const Rgb&)>& match, double atLeast) {
+    const double share = shot.Share(x, y, w, h, match);
+    if (share >= atLeast) return ::testing::AssertionSuccess();
+    const Rgb mean = shot.Mean(x, y, w, h);
+    return ::testing::AssertionFailure() << "covers " << share << " of (" << x << ", " << y << ", " << w << ", " << h
+                                         << "), wanted " << atLeast << "; mean colour " << mean[0] << "," << mean[1]
+                                         << "," << mean[2];
+}
+
+const Picture kPictures[] = {
+    // --- A new game --------------------------------------------------------------------
+    {Game::fresh,
+     "a new game's Summon tab stands locked",
+     "1 screenshot fresh.png\n",
+     {"fresh.png"},
+     [](const Pictures& p) {
+         EXPECT_TRUE(Covers(p("fresh.png"), 304, 884, 16, 12, PlateGold, 0.4)) << "the lock on the tab's plate";
+     }},
+    {Game::fresh,
+     "the idle panel: the piggy bank, the pool's coin and the collect button",
+     "1 press IdleButton\n2 screenshot idle.png\n2 key Escape\n",
+     {"idle.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("idle.png");
+         // The entry lies under the backdrop while the panel is open: a darkened pink.
+         EXPECT_TRUE(Covers(
+             shot, 30, 104, 30, 20, [](const Rgb& c) { return c[0] > c[1] + 30 && c[2] > c[1] + 10; }, 0.3))
+             << "pink";
+         EXPECT_TRUE(Covers(
+             shot, 176, 222, 36, 30, [](const Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 100; }, 0.3))
+             << "gold";
+         EXPECT_TRUE(Covers(shot, 60, 764, 40, 20, Green, 0.8)) << "green";
+     }},
+    {Game::fresh,
+     "the window plays the script's keys and takes its pictures",
+     "2.1 key s\n2.1 expect SettingsPanel active true\n2.3 screenshot settings.png\n"
+     "2.6 key Escape\n2.6 expect SettingsPanel active false\n",
+     {"settings.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("settings.png");
+         // The window's own size, whatever it is, in the portrait canvas's shape.
+         EXPECT_NEAR(static_cast<double>(shot.height()) / shot.width(), 960.0 / 540, 0.01);
+     }},
+
+    // --- A veteran ---------------------------------------------------------------------
+    {Game::veteran,
+     "the mine: its title, open and locked cells, the axe, then a bomb's blasts",
+     "1 press MineButton\n3 press Cell_5/Button\n3.5 screenshot dig.png\n"
+     "4 press Tool_Bomb/Button\n4 press Cell_20/Button\n4 press Cell_20/Button\n"
+     "4.4 screenshot bomb1.png\n4.55 screenshot bomb2.png\n4.7 screenshot bomb3.png\n4.7 key Escape\n",
+     {"dig.png", "bomb1.png", "bomb2.png", "bomb3.png"},
+     [](const Pictures& p) {
+         const WindowShot& dig = p("dig.png");
+         EXPECT_TRUE(Covers(dig, 231, 50, 77, 27, WindowShot::Gold, 0.15)) << "\"Mine\"";
+         // Open dirt (warm brown) and locked rock (greyer and darker) in the grid.
+         const float gx = 96, gy = 250, gw = 348, gh = 580;
+         auto dirt = [](const Rgb& c) { return c[0] > 95 && c[0] < 145 && c[0] - c[2] > 40; };
+         auto rock = [](const Rgb& c) { return c[0] > 55 && c[0] < 95 && c[0] - c[2] >= 15 && c[0] - c[2] <= 32; };
+         EXPECT_GT(dig.Count(gx, gy, gw, gh, dirt), 500);
+         EXPECT_GT(dig.Count(gx, gy, gw, gh, rock), 500);
+         // The axe, selected, in its gold frame at the bottom left.
+         EXPECT_TRUE(Covers(dig, 20, 832, 150, 6, WindowShot::Gold, 0.5)) << "the axe's frame";
+         // Fiery blasts over the cells the bomb reached. Each lasts a third of a second and
+         // the blows land one after another, so the most fire in three pictures counts.
+         auto fire = [](const Rgb& c) { return c[0] > 200 && c[0] - c[2] > 90 && c[1] > 90; };
+         int most = 0;
+         for (const char* name : {"bomb1.png", "bomb2.png", "bomb3.png"})
+             most = std::max(most, p(name).Count(gx, gy, gw, gh, fire));
+         EXPECT_GT(most, dig.Count(gx, gy, gw, gh, fire) + 200); // a few cells' worth
+     }},
+    {Game::veteran,
+     "the research tree's first node and the selected research's name",
+     "4.8 press ResearchButton\n4.8 press ResearchNode_0\n5.3 screenshot research.png\n5.3 key Escape\n",
+     {"research.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("research.png");
+         // The red tile behind the sword of the first node.
+         EXPECT_TRUE(Covers(
+             shot, 186, 168, 8, 8, [](const Rgb& c) { return c[0] > 150 && c[1] < 130; }, 0.75))
+             << "the node's red tile";
+         EXPECT_TRUE(Covers(shot, 126, 626, 60, 12, WindowShot::Gold, 0.15)) << "the name in gold";
+     }},
+    {Game::veteran,
+     "the relic search: the found relic's cell ready and green, six locked and grey",
+     "5.4 press SummonTab\n5.4 press RelicsButton\n5.4 press RelicSearch\n5.9 press RelicRevealOk\n"
+     "6.4 screenshot relics.png\n6.4 key Escape\n",
+     {"relics.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("relics.png");
+         // The cells: four of 111 points from x 30 at y 192, three below at y 372 set in by
+         // half a cell. A patch inside each tile's left edge, clear of the lock and the
+         // placeholder.
+         int green = 0, grey = 0;
+         for (int t = 0; t < 7; ++t) {
+             const float x = 30 + static_cast<float>(t % 4) * 123 + (t >= 4 ? 61.5f : 0) + 11.5f + 4;
+             const float y = (t < 4 ? 192.0f : 372.0f) + 6 + 40;
+             const Rgb c = shot.Mean(x, y, 8, 8);
+             SCOPED_TRACE(testing::Message() << "cell " << t << ": " << c[0] << "," << c[1] << "," << c[2]);
+             auto ready = [](const Rgb& q) { return q[1] > q[0] + 30 && q[1] > q[2] + 20; };
+             auto locked = [](const Rgb& q) { return std::abs(q[0] - q[1]) < 20 && q[2] < 110; };
+             if (shot.Share(x, y, 8, 8, ready) > 0.9)
+                 ++green;
+             else if (shot.Share(x, y, 8, 8, locked) > 0.9)
+                 ++grey;
+             else
+                 ADD_FAILURE() << "neither ready nor locked";
+         }
+         EXPECT_EQ(green, 1);
+         EXPECT_EQ(grey, 6);
+     }},
+    {Game::veteran,
+     "the gift hero on its purple epic back, and the green claim button",
+     "6.5 key 6\n6.6 press GiftHeroButton\n7.1 screenshot gift.png\n7.1 key Escape\n",
+     {"gift.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("gift.png");
+         EXPECT_TRUE(Covers(
+             shot, 212, 300, 30, 20, [](const Rgb& c) { return c[0] > c[1] + 30 && c[2] > c[1] + 30; }, 0.8))
+             << "purple";
+         EXPECT_TRUE(Covers(shot, 200, 615, 40, 20, Green, 0.8)) << "green";
+     }},
+    {Game::veteran,
+     "the chosen hero in its teal tunic, in the tab's preview and in battle",
+     "7.2 key 3\n7.2 press Hero_6\n7.2 press HeroEquip\n7.7 screenshot heroes.png\n7.7 key Escape\n",
+     {"heroes.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("heroes.png");
+         auto teal = [](const Rgb& c) { return c[0] < 110 && c[1] > 150 && c[2] > 130 && c[1] - c[0] > 80; };
+         EXPECT_TRUE(Covers(shot, 38, 733, 24, 14, teal, 0.08)) << "the preview";
+         EXPECT_TRUE(Covers(shot, 95, 375, 30, 20, teal, 0.15)) << "the battle hero";
+     }},
+    {Game::veteran,
+     "the wheel's hub",
+     "7.8 press RouletteButton\n8.3 screenshot wheel.png\n8.3 key Escape\n",
+     {"wheel.png"},
+     [](const Pictures& p) {
+         EXPECT_TRUE(Covers(p("wheel.png"), 290, 370, 10, 20, PlateGold, 0.6)) << "the hub, right of its star";
+     }},
+    {Game::veteran,
+     "the Dungeons tab's rows, then a lair raid's cover over its own ground and guards",
+     "8.4 press DungeonsTab\n8.9 screenshot tab.png\n9 press Dungeon_lairRaid/Enter\n"
+     "9.4 press DungeonStartPanel/Start\n11.9 expect DungeonCap active true\n11.9 screenshot run.png\n",
+     {"tab.png", "run.png"},
+     [](const Pictures& p) {
+         const WindowShot &tab = p("tab.png"), &run = p("run.png");
+         auto green = [](const Rgb& c) { return c[1] > 150 && c[1] > c[0] + 50 && c[1] > c[2] + 50; };
+         // The tab's title in gold, and each row's green ENTER button.
+         EXPECT_TRUE(Covers(tab, 200, 596, 150, 22, WindowShot::Gold, 0.15)) << "the title";
+         for (float y : {650.0f, 712.0f, 774.0f}) {
+             SCOPED_TRACE(y);
+             EXPECT_TRUE(Covers(tab, 400, y - 5, 40, 10, green, 0.8)) << "ENTER";
+         }
+         // The standard battle shows no cover: sky where the run's title will be.
+         EXPECT_LT(tab.Count(205, 18, 140, 22, WindowShot::Gold), 5);
+         EXPECT_TRUE(Covers(run, 205, 18, 140, 22, WindowShot::Gold, 0.1)) << "the run's title";
+         // The goal under the timer, in pale letters on the cover.
+         auto pale = [](const Rgb& c) { return c[0] > 170 && c[1] > 170 && c[2] > 190; };
+         EXPECT_TRUE(Covers(run, 90, 100, 310, 30, pale, 0.03)) << "the goal";
+         // The lair's ground is not the standard one.
+         const Rgb before = tab.Mean(244, 390, 40, 20), after = run.Mean(244, 390, 40, 20);
+         EXPECT_GT(std::abs(before[0] - after[0]) + std::abs(before[1] - after[1]) + std::abs(before[2] - after[2]),
+                   40);
+         // A guard in red or purple stands on the right (a hit's white flash may cover part of it).
+         auto guard = [](const Rgb& c) { return c[0] > 150 && c[1] < 90 && c[2] < 110; };
+         EXPECT_GT(run.Count(330, 320, 180, 120, guard), 120) << "a guard";
+     }},
+};
+
+class WindowPicturesTest : public HeadlessRunTest {
+protected:
+    // Plays every row of `game` in one run, then checks each row's pictures.
+    void PlayAndCheck(Game game, const std::string& args) {
+        std::string script;
+        for (const Picture& p : kPictures)
+            if (p.game == game) script += p.script;
+        std::ofstream(dir / "shot.txt") << script;
+        const CommandResult r = RunWindow("2026-12-22T10:00:00", "--script shot.txt " + args);
+        ASSERT_EQ(r.exitCode, 0) << Read("err.txt");
+        const Pictures pictures(dir.path());
+        for (const Picture& p : kPictures) {
+            if (p.game != game) continue;
+            SCOPED_TRACE(p.what);
+            bool read = true;
+            for (const char* file : p.files) {
+                const WindowShot& shot = pictures(file);
+                EXPECT_TRUE(shot.ok()) << file << ": " << shot.error();
+                read = read && shot.ok();
+            }
+            if (read) p.check(pictures);
+        }
+    }
+};
+
+// In real time, as the player's window plays a script.
+TEST_F(WindowPicturesTest, ANewGamesScreens) { PlayAndCheck(Game::fresh, ""); }
+
+// Frame by frame as fast as it draws: a screenshot run plays its script to the end.
+TEST_F(WindowPicturesTest, AVeteransScreens) {
+    WriteVeteranSave(dir / "save");
+    ASSERT_EQ(Run("2026-12-22T09:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
+    nlohmann::json save = Save();
+    // Lyra is recruited by level; a save that has her already stands in for the climb.
+    save["sHeroes"][6]["isOpen"] = true;
+    // Health enough that no defeat covers the screens before the last picture.
+    save["sPwData"]["pwItemsLvl"][1] = 400;
+    std::ofstream(dir / "save/auto.json") << save.dump();
+    PlayAndCheck(Game::veteran, "--grant shovel=10 --screenshot end.png");
+}
+
+} // namespace
+
+#endif
