@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/SceneManager.h"
+#include "scene/BattlePassPanels.h"
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/DungeonPanels.h"
@@ -51,6 +52,7 @@ struct MainRefs {
     SkillBarRefs skills;
     IdleRefs idle;
     ShopRefs shop;
+    BattlePassRefs battlePass;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append
