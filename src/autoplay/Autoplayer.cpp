@@ -40,6 +40,7 @@ void Autoplayer::Think() {
     Press(_lostCloseButton); // shown two seconds after a defeat
     _dungeons.Think(press, click);
     _growth.KeepBoosts(press);
+    _pass.Think(_thinkEvery, press);
     _summon.Think(_thinkEvery, press);
     _skills.Think(press);
     _growth.Spend(press, click);
@@ -74,6 +75,7 @@ scene::MainSceneExtension MainSceneSteps() {
             player->_summon._refs = shared->summon;
             AddHeroAutoplay(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
             player->_skills._refs = shared->skills;
+            player->_pass._refs = shared->battlePass;
             player->_skills._enemies = shared->battle.enemyBase;
             auto* idle = root.Find("Managers")->CreateChild("IdleAutoplayer")->AddComponent<IdleAutoplay>();
             idle->_idle = shared->idle;

@@ -10,6 +10,7 @@
 // policy, `<Feature>Autoplay`; `autoplay::MainSceneSteps` puts them all on the main scene.
 #pragma once
 
+#include "autoplay/BattlePassAutoplay.h"
 #include "autoplay/DungeonAutoplay.h"
 #include "autoplay/GrowthAutoplay.h"
 #include "autoplay/SkillAutoplay.h"
@@ -29,6 +30,7 @@ public:
     DungeonAutoplay _dungeons;                      // the dungeons, when the scene has them
     SummonAutoplay _summon;                         // summons and gear, when the scene has them
     SkillAutoplay _skills;                          // the skill bar, when the scene has one
+    BattlePassAutoplay _pass;                       // the battle pass, when the scene has one
     float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
 
     // Presses of every policy above, for the run report.

@@ -77,6 +77,7 @@ void BPRewardItem::ReceiveReward() {
     Show(_shine, false);
     if (track->size() <= static_cast<size_t>(_rwIndex)) track->resize(static_cast<size_t>(_rwIndex) + 1, false);
     (*track)[static_cast<size_t>(_rwIndex)] = true;
+    ++claimed;
     _item.GetReward(_count);
     if (_bpItem) _bpItem->receiveRewardEvent.Raise(_item, _count);
 }

@@ -36,6 +36,8 @@ public:
     // A press on a ready premium tile without the premium track: the pass offers it.
     std::function<void()> _askPremium;
 
+    static inline long claimed = 0; // level rewards taken this run, for the report
+
     void Init(int rwIndex, BattlePassItem* bpItem);
     void RewardRady();
     void ReceiveReward();

@@ -6,6 +6,7 @@
 
 #include "analytics/GameAnalitic.h"
 #include "battlepass/BPExtraRewardItem.h"
+#include "battlepass/BPQuestItem.h"
 #include "battlepass/BPRewardItem.h"
 #include "battlepass/BattlePassItem.h"
 #include "core/DateTimeManager.h"
@@ -61,6 +62,21 @@ BattlePassHandler::~BattlePassHandler() { engine::Scheduler::Cancel(_timer); }
 bool BattlePassHandler::HasPremium() {
     return std::find(GameData::firstPurchase.begin(), GameData::firstPurchase.end(), kPremiumMarker) !=
            GameData::firstPurchase.end();
+}
+
+std::string BattlePassHandler::ReportText() {
+    const BattlePassData* bp = GameData::bpData.get();
+    if (!bp) return {};
+    return "battle pass: level " + std::to_string(bp->indexComplete) + ", " + std::to_string(BPRewardItem::claimed) +
+           " level rewards, " + std::to_string(BPQuestItem::claimed) + " pass quests claimed, " +
+           std::to_string(BPExtraRewardItem::claimed) + " extra chests, premium " +
+           (HasPremium() ? "unlocked" : "locked") + "\n";
+}
+
+void BattlePassHandler::ResetStats() {
+    BPRewardItem::claimed = 0;
+    BPQuestItem::claimed = 0;
+    BPExtraRewardItem::claimed = 0;
 }
 
 void BattlePassHandler::ClampState() {

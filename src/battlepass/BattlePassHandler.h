@@ -107,6 +107,9 @@ public:
     void AskPremium();
 
     static bool HasPremium();
+    // The run report's line: pass level, rewards, quests and extra chests taken this run.
+    static std::string ReportText();
+    static void ResetStats();
     int levels() const { return static_cast<int>(_items.size()); }
     bool passShown() const { return _passShown; }
 

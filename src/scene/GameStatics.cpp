@@ -1,6 +1,7 @@
 // Every static reset in one place, so a new one is added here once.
 #include "scene/GameStatics.h"
 
+#include "battlepass/BattlePassHandler.h"
 #include "analytics/GameAnalitic.h"
 #include "analytics/SocialSdk.h"
 #include "balance/DataCalculation.h"
@@ -66,6 +67,7 @@ void ResetGameStatics() {
     GiftHeroPanel::received = 0;
     LocalNotificationService::Reset();
     TutorialHandler::Reset();
+    BattlePassHandler::ResetStats();
 }
 
 } // namespace scene
