@@ -128,7 +128,10 @@ void BattlePassHandler::Init() {
     }
     if (_clock) {
         // The quests' badge follows their counts: checked when a day resets them and on the tick.
-        _clock->dayInGameEvent += [this] { SetNotification(); };
+        _clock->dayInGameEvent += [this] {
+            SetNotification();
+            SetTimeTexts();
+        };
         _clock->everySecondEvent += [this] { SetNotification(); };
     }
     ShowPremium();

@@ -97,7 +97,7 @@ void BuildLadder(Object& window, Layout& lay, BattlePassHandler& pass, const Bat
     Layout p(prem);
     Layout::AddText(window, "PremiumLabel", p.TakeLeft(250, 6), "PREMIUM TRACK", 22, Align::left, kPremium)->bold =
         true;
-    refs.premium = Layout::AddButton(window, "Premium", p.rect(), "button_gold");
+    refs.premium = Layout::AddButton(window, "BuyPremium", p.rect(), "button_gold");
     Layout pb(p.rect());
     Layout::AddText(*refs.premium->object(), "Label", pb.Inset(10, 0, 70, 0).rect(), "UNLOCK", 20, Align::left)->bold =
         true;
