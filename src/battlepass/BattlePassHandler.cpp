@@ -122,18 +122,9 @@ void BattlePassHandler::Init() {
     if (_passTab) _passTab->onClick += [this] { ChangeWindow(true); };
     if (_questTab) _questTab->onClick += [this] { ChangeWindow(false); };
     if (_premiumButton) _premiumButton->onClick += [this] { BuyPremium(); };
-    if (_quests) {
-        _quests->Init();
-        _subs.Add(EventManager::BPCoinsChange, [this](int, bool) { SetNotification(); });
-    }
-    if (_clock) {
-        // The quests' badge follows their counts: checked when a day resets them and on the tick.
-        _clock->dayInGameEvent += [this] {
-            SetNotification();
-            SetTimeTexts();
-        };
-        _clock->everySecondEvent += [this] { SetNotification(); };
-    }
+    if (_quests) _quests->Init();
+    // A new day shortens the week the countdowns show.
+    if (_clock) _clock->dayInGameEvent += [this] { SetTimeTexts(); };
     ShowPremium();
     ChangeWindow(true);
     ChangeState();
