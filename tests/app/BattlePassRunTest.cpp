@@ -42,15 +42,20 @@ TEST_F(BattlePassRunTest, AScriptClaimsALevelAndAQuestAndTheSaveKeepsThem) {
               std::string::npos)
         << run.out;
     // The claim's report: the quest's text and the pass level after its points.
-    bool reported = false;
+    bool reported = false, opened = false;
     std::ifstream log(dir / "save/analytics.jsonl");
     for (std::string line; std::getline(log, line);) {
         const auto e = nlohmann::json::parse(line);
+        std::vector<std::string> keys;
+        for (const auto& p : e["event_params"]) keys.push_back(p["key"].get<std::string>());
+        // The pass button's report has no quest, so no quest_type.
+        if (e["event_name"] == "bp_open") {
+            opened = true;
+            EXPECT_EQ(keys, (std::vector<std::string>{"level_pass", "day_index", "session_index", "play_time"}));
+        }
         if (e["event_name"] != "bp_ quest_complete") continue;
         reported = true;
         // Keys in their order, each with its kind.
-        std::vector<std::string> keys;
-        for (const auto& p : e["event_params"]) keys.push_back(p["key"].get<std::string>());
         EXPECT_EQ(keys,
                   (std::vector<std::string>{"quest_type", "level_pass", "day_index", "session_index", "play_time"}));
         const auto& p = e["event_params"];
@@ -59,6 +64,7 @@ TEST_F(BattlePassRunTest, AScriptClaimsALevelAndAQuestAndTheSaveKeepsThem) {
         for (int i = 2; i < 5; ++i) EXPECT_TRUE(p[i]["value"].contains("int_value"));
     }
     EXPECT_TRUE(reported);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(BattlePassRunTest, DailyQuestsResetEachDayAndWeeklyOnesAtTheSeventhDayChange) {
