@@ -33,7 +33,7 @@ void BattlePassAutoplay::Think(float dt, const Press& press) {
     press(_refs.questTab);
     for (BPQuestItem* q : _refs.questItems) press(q->_claimButton);
     press(_refs.passTab);
-    press(_refs.premium);
+    if (GameData::currency.gems >= _refs.pass->_premiumPrice) press(_refs.premium);
     for (BPRewardItem* t : _refs.normal) press(t->_button);
     if (BattlePassHandler::HasPremium())
         for (BPRewardItem* t : _refs.premiumTiles) press(t->_button);

@@ -124,6 +124,17 @@ TEST_F(BattlePassRunTest, ADamagedPassIsHeldToItsRanges) {
     EXPECT_NE(Read("err.txt").find("battle pass: saved values out of range"), std::string::npos);
 }
 
+TEST_F(BattlePassRunTest, TheBuiltInPlayerTakesWhatThePassHasReady) {
+    const CommandResult run = Run("2026-12-22T10:00:00", "--autoplay --seconds 300 --report");
+    ASSERT_EQ(run.exitCode, 0) << Read("err.txt");
+    const auto bp = Save()["sBpData"];
+    // The start's level reward and the login quest at least, and every ready claim taken.
+    EXPECT_EQ(bp["isReceivedNormal"][0], true);
+    EXPECT_EQ(bp["quests"][Quest("Start the game")]["complete"], true);
+    for (int i = 0; i < bp["indexComplete"].get<int>(); ++i) EXPECT_EQ(bp["isReceivedNormal"][i], true) << i;
+    EXPECT_NE(run.out.find("battle pass: level "), std::string::npos) << run.out;
+}
+
 #ifdef WAVEFORGE_HAS_CLIENT
 // The pass in the window: its gold title, the green mark of the completed first level, the
 // purple premium column and, on the quest tab, the green claim of the login quest.
