@@ -88,7 +88,9 @@ void BattlePassHandler::ClampState() {
     bp.isReceivedPrem.resize(len, false);
     const BattlePassData before = bp;
     bp.indexComplete = std::clamp(bp.indexComplete, 0, static_cast<int32_t>(n));
-    bp.bpCoins = std::max(bp.bpCoins, 0);
+    // No player earns this many points in years; a larger saved figure would make one press
+    // of the extra reward open chests for minutes.
+    bp.bpCoins = std::clamp(bp.bpCoins, 0, kMaxSavedPoints);
     bp.recevedExtra = std::max(bp.recevedExtra, 0);
     bp.dayCount = std::clamp(bp.dayCount, 0, 7);
     if (before.indexComplete != bp.indexComplete || before.bpCoins != bp.bpCoins ||

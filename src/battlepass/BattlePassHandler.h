@@ -30,6 +30,8 @@ class BattlePassHandler final : public engine::Behaviour {
 public:
     // The marker in GameData::firstPurchase that the premium track is unlocked.
     static constexpr const char* kPremiumMarker = "PremiumPass";
+    // The most pass points a save may hold (5000 extra chests).
+    static constexpr int32_t kMaxSavedPoints = 100000;
 
     struct TileData {
         RewardItem _item;

@@ -122,6 +122,10 @@ TEST_F(BattlePassRunTest, ADamagedPassIsHeldToItsRanges) {
     EXPECT_EQ(bp["isReceivedPrem"].size(), 40u);
     EXPECT_GE(bp["quests"][0]["count"].get<int>(), 0);
     EXPECT_NE(Read("err.txt").find("battle pass: saved values out of range"), std::string::npos);
+    // Points beyond any player's reach are held to the most a save may hold.
+    std::ofstream(dir / "save/auto.json") << R"({"sBpData":{"indexComplete":40,"bpCoins":2000000000}})";
+    ASSERT_EQ(Run("2026-12-22T10:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
+    EXPECT_EQ(Save()["sBpData"]["bpCoins"], 100000);
 }
 
 TEST_F(BattlePassRunTest, TheBuiltInPlayerTakesWhatThePassHasReady) {
