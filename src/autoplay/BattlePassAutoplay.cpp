@@ -25,8 +25,9 @@ bool BattlePassAutoplay::SomethingReady() const {
 
 void BattlePassAutoplay::Think(float dt, const Press& press) {
     _sinceLook += dt;
-    if (_sinceLook < _lookEvery || !SomethingReady()) return;
+    if (_sinceLook < _lookEvery) return;
     _sinceLook = 0;
+    if (!SomethingReady()) return;
     if (!press(_refs.openButton)) return;
     ++visits;
     // Quests first: their points may complete levels whose rewards come next.
