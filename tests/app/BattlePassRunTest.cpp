@@ -94,12 +94,20 @@ TEST_F(BattlePassRunTest, DailyQuestsResetEachDayAndWeeklyOnesAtTheSeventhDayCha
     EXPECT_EQ(quests[weeklyLogin]["count"], 3);
     EXPECT_EQ(save["sBpData"]["dayCount"], 2);
 
-    // The week's last day, then the seventh day change after it: the weekly quests start again.
-    save["sBpData"]["dayCount"] = 7;
-    Write(save);
+    // Day after day to the week's last: the weekly quests keep their counts.
+    for (int day = 24; day <= 28; ++day) {
+        SCOPED_TRACE(day);
+        ASSERT_EQ(Run("2026-12-" + std::to_string(day) + "T09:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
+        save = Save();
+        EXPECT_EQ(save["sBpData"]["dayCount"], day - 21);
+        EXPECT_GE(save["sBpData"]["quests"][weeklyKills]["count"].get<int>(), 900);
+        EXPECT_EQ(save["sBpData"]["quests"][weeklyLogin]["count"], day - 20);
+    }
+    // The seventh day change: both weekly quests start again, and the countdowns of the pass
+    // and of the mine show a new week.
     std::ofstream(dir / "week.txt") << "2 expect BattlePassButton/Time text \"6d 14h\"\n"
                                        "2 expect MinePanel/Quest/Remaining text \"Time remaining: d6:14:59\"\n";
-    ASSERT_EQ(Run("2026-12-25T09:00:00", "--script week.txt").exitCode, 0) << Read("err.txt");
+    ASSERT_EQ(Run("2026-12-29T09:00:00", "--script week.txt").exitCode, 0) << Read("err.txt");
     save = Save();
     EXPECT_LT(save["sBpData"]["quests"][weeklyKills]["count"].get<int>(), 900);
     EXPECT_EQ(save["sBpData"]["quests"][weeklyLogin]["count"], 1);
