@@ -233,15 +233,11 @@ BattlePassRefs BuildBattlePass(Object& canvas, MainScreen& screen, Object& manag
     auto* clicks = entry.AddComponent<AnaliticEventHandler>();
 
     Object* modals = canvas.Find("Modals");
-    Object* panel = Layout::AddObject(modals ? *modals : canvas, "BattlePassPanel", kPanel);
-    panel->SetActive(false);
-    auto* back = Layout::AddImage(*panel, "Back", kPanel, "panel_back");
-    back->raycastTarget = true;
+    Object* panel =
+        Layout::AddModalFrame(modals ? *modals : canvas, "BattlePassPanel", "BATTLE PASS", kPanel, refs.close);
+    auto* back = panel->Find("Back")->GetComponent<engine::ui::Image>();
     Layout lay(Layout(kPanel).Inset(18, 12, 18, 16));
-    Text* title = Layout::AddText(*panel, "Title", lay.TakeTop(40, 6), "BATTLE PASS", 30, Align::center, kTitle);
-    title->bold = true;
-    refs.close = Layout::AddButton(*panel, "Close", Layout(kPanel).Place({44, 44}, Layout::kTopRight, {-10, 10}),
-                                   "button_close", "X", 24);
+    lay.TakeTop(40, 6); // the frame's title
 
     // The two windows and their tabs.
     const auto tabs = Layout(lay.TakeTop(46, 8)).Row(2, 12);
