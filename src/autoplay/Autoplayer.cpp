@@ -43,6 +43,7 @@ void Autoplayer::Think() {
     _quests.Think(press);
     _dungeons.Think(press, click);
     _growth.KeepBoosts(press);
+    _pass.Think(_thinkEvery, press);
     _summon.Think(_thinkEvery, press);
     _skills.Think(press);
     _growth.Spend(press, click);
@@ -78,6 +79,7 @@ scene::MainSceneExtension MainSceneSteps() {
             AddHeroAutoplay(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);
             player->_skills._refs = shared->skills;
             player->_tutorial._refs = shared->tutorial;
+            player->_pass._refs = shared->battlePass;
             player->_skills._enemies = shared->battle.enemyBase;
             player->_quests._refs = shared->quests;
             player->_quests._backdrop = shared->screen.backdrop;

@@ -10,6 +10,7 @@
 // policy, `<Feature>Autoplay`; `autoplay::MainSceneSteps` puts them all on the main scene.
 #pragma once
 
+#include "autoplay/BattlePassAutoplay.h"
 #include "autoplay/DungeonAutoplay.h"
 #include "autoplay/GrowthAutoplay.h"
 #include "autoplay/QuestAutoplay.h"
@@ -33,6 +34,7 @@ public:
     SkillAutoplay _skills;                          // the skill bar, when the scene has one
     TutorialAutoplay _tutorial;                     // first of all: the tutorial's steps
     QuestAutoplay _quests;                          // the quest banner and the daily list
+    BattlePassAutoplay _pass;                       // the battle pass, when the scene has one
     float _thinkEvery = 0.5f;                       // real seconds between looks at the screen
 
     // Presses of every policy above, for the run report.

@@ -7,6 +7,8 @@
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 
+#include <cmath>
+
 DateTimeManager::~DateTimeManager() { engine::Scheduler::Cancel(_tick); }
 
 void DateTimeManager::Start() {
@@ -15,6 +17,11 @@ void DateTimeManager::Start() {
     CheckDate();
     OneSecond();
     SafeMath::Increment(GameData::dateValue.sessionCount);
+}
+
+double DateTimeManager::SecondsToMidnight() {
+    constexpr double kDay = 86400;
+    return kDay - std::fmod(engine::Services::clock().SecondsStamp(), kDay);
 }
 
 void DateTimeManager::SetOffLineTime() {

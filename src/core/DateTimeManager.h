@@ -23,6 +23,9 @@ public:
     void Update() override;
     void OnApplicationPause(bool pause) override;
 
+    // Seconds from now to the next local midnight, from the wall clock.
+    static double SecondsToMidnight();
+
     void SetOffLineTime();
     void CheckDate();
     void OneSecond();

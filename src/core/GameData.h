@@ -182,6 +182,9 @@ struct BattlePassData {
     int32_t dayCount = 0;
     int32_t recevedExtra = 0;
     std::vector<DailyQuest> quests;
+    // Whole days left in the pass week before its weekly reset, as every countdown of the
+    // week shows them: 6 on its first day, 0 on its last.
+    int32_t DaysLeft() const { return 7 - (dayCount < 0 ? 0 : (dayCount > 7 ? 7 : dayCount)); }
     template <class V> void Visit(V& v) {
         v("progress", progress);
         v("indexComplete", indexComplete);

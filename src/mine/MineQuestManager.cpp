@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
+#include "core/DateTimeManager.h"
 #include "core/GameData.h"
 #include "mine/MineState.h"
 #include "core/MyString.h"
 #include "core/SafeMath.h"
 #include "engine/Object.h"
-#include "engine/Services.h"
-#include "engine/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,9 +68,8 @@ void MineQuestManager::GetReward() {
 
 void MineQuestManager::SetRemainigTime() {
     if (!_remainingText) return;
-    const int32_t dayCount = GameData::bpData ? GameData::bpData->dayCount : 0;
-    const int days = 7 - static_cast<int>(((static_cast<int64_t>(dayCount) % 7) + 7) % 7);
-    const double stamp = engine::Services::clock().SecondsStamp();
-    const double sinceMidnight = stamp - 86400.0 * static_cast<double>(static_cast<int64_t>(stamp / 86400.0));
-    _remainingText->text = "Time remaining: d" + std::to_string(days) + ":" + MyString::GetHM(86400.0 - sinceMidnight);
+    // The mine's week is the battle pass's: the same days left as the pass shows.
+    const int32_t days = GameData::bpData ? GameData::bpData->DaysLeft() : 7;
+    _remainingText->text =
+        "Time remaining: d" + std::to_string(days) + ":" + MyString::GetHM(DateTimeManager::SecondsToMidnight());
 }

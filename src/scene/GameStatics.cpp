@@ -1,6 +1,7 @@
 // Every static reset in one place, so a new one is added here once.
 #include "scene/GameStatics.h"
 
+#include "battlepass/BattlePassHandler.h"
 #include "analytics/GameAnalitic.h"
 #include "analytics/SocialSdk.h"
 #include "balance/DataCalculation.h"
@@ -70,6 +71,7 @@ void ResetGameStatics() {
     TutorialHandler::Reset();
     GeneralQuest::Reset();
     quests::DailyQuest::claimed = 0;
+    BattlePassHandler::ResetStats();
 }
 
 } // namespace scene

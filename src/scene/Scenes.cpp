@@ -18,6 +18,7 @@
 #include "battle/GameModeManager.h"
 #include "battle/LostManager.h"
 #include "growth/PowerUpBox.h"
+#include "scene/BattlePassPanels.h"
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/FeatureLocks.h"
@@ -224,6 +225,12 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
             BuildShop(shop, shop.badge->Find("Dot")->GetComponent<NotificationItem>(), *managers, *init, shared->ads,
                       shared->clock, *shared->screen.screen, *shared->screen.canvas->Find("Modals"));
         managers->CreateChild("PushNotificationManager")->AddComponent<PushNotificationManager>();
+    });
+    steps.push_back([shared](Object& root) {
+        Object* managers = root.Find("Managers");
+        shared->battlePass =
+            BuildBattlePass(*shared->screen.canvas, *shared->screen.screen, *managers,
+                            *managers->Find("InitializeManager")->GetComponent<InitializeManager>(), shared->clock);
     });
     steps.push_back([shared](Object& root) {
         shared->heroes =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/SceneManager.h"
+#include "scene/BattlePassPanels.h"
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/DungeonPanels.h"
@@ -57,6 +58,7 @@ struct MainRefs {
     SoftLockManager* locks = nullptr;
     QuestRefs quests;
     TutorialRefs tutorial;
+    BattlePassRefs battlePass;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append

@@ -10,6 +10,7 @@
 
 #include "analytics/GameAnalitic.h"
 #include "app/common/Script.h"
+#include "battlepass/BattlePassHandler.h"
 #include "battle/BattleStats.h"
 #include "dungeons/DungeonStats.h"
 #include "skills/SkillStats.h"
@@ -78,6 +79,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(IdleReward::ReportText().c_str(), stdout);
     std::fputs(scene::QuestReportText(root).c_str(), stdout);
     std::fputs(TutorialHandler::ReportText().c_str(), stdout);
+    std::fputs(BattlePassHandler::ReportText().c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"

@@ -125,6 +125,20 @@ void Icon(Canvas& c, std::string_view name) {
         c.RoundRect(w * 0.1f, h * 0.2f, w * 0.8f, h * 0.6f, s * 0.1f,
                     VGrad(C(250, 250, 255), C(200, 206, 226), h * 0.2f, h * 0.8f));
         c.Poly({{w * 0.4f, h * 0.34f}, {w * 0.66f, cy}, {w * 0.4f, h * 0.66f}}, Solid(C(230, 60, 60)));
+    } else if (name == "battlepass") {
+        // The battle pass: a pennant on its pole with a star.
+        const F4 cloth = C(230, 80, 110);
+        c.Capsule(w * 0.24f, h * 0.1f, w * 0.24f, h * 0.9f, s * 0.05f, Solid(kWood));
+        std::vector<engine::Vec2> flag = {{w * 0.27f, h * 0.14f}, {w * 0.86f, h * 0.3f}, {w * 0.27f, h * 0.62f}};
+        c.Poly(flag, Solid(kInk), ol);
+        c.Poly(flag, VGrad(Lighten(cloth, 0.3f), cloth, h * 0.14f, h * 0.62f));
+        c.Poly(c.Star(w * 0.45f, h * 0.37f, s * 0.13f, s * 0.055f, 5), Solid(kGold));
+    } else if (name == "bppoint") {
+        // A pass point: a pink token with a pennant cut in it.
+        c.Circle(cx, cy, s * 0.42f, Solid(kInk), ol);
+        c.Circle(cx, cy, s * 0.42f, RGrad(C(255, 170, 200), C(200, 60, 110), cx - s * 0.12f, cy - s * 0.12f, s * 0.5f));
+        c.Poly({{w * 0.4f, h * 0.28f}, {w * 0.7f, h * 0.4f}, {w * 0.4f, h * 0.52f}}, Solid(C(255, 240, 245)));
+        c.Capsule(w * 0.4f, h * 0.26f, w * 0.4f, h * 0.74f, s * 0.04f, Solid(C(255, 240, 245)));
     } else {
         c.standIn = true;
         c.Poly({{cx, h * 0.12f}, {w * 0.86f, cy}, {cx, h * 0.88f}, {w * 0.14f, cy}},

@@ -1,0 +1,43 @@
+// The battle pass autoplay policy.
+#include "autoplay/BattlePassAutoplay.h"
+
+#include "battlepass/BPQuestHandler.h"
+#include "battlepass/BPQuestItem.h"
+#include "battlepass/BPRewardItem.h"
+#include "battlepass/BattlePassHandler.h"
+#include "core/GameData.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+
+bool BattlePassAutoplay::SomethingReady() const {
+    const BattlePassHandler* pass = _refs.pass;
+    if (!pass) return false;
+    const bool premium = BattlePassHandler::HasPremium();
+    if (!premium && GameData::currency.gems >= pass->_premiumPrice) return true;
+    for (const BPRewardItem* t : _refs.normal)
+        if (t->ready()) return true;
+    if (premium)
+        for (const BPRewardItem* t : _refs.premiumTiles)
+            if (t->ready()) return true;
+    if (_refs.extra && _refs.extra->interactable && _refs.extra->object()->activeInHierarchy()) return true;
+    return _refs.quests && _refs.quests->anyClaimable();
+}
+
+void BattlePassAutoplay::Think(float dt, const Press& press) {
+    _sinceLook += dt;
+    if (_sinceLook < _lookEvery) return;
+    _sinceLook = 0;
+    if (!SomethingReady()) return;
+    if (!press(_refs.openButton)) return;
+    ++visits;
+    // Quests first: their points may complete levels whose rewards come next.
+    press(_refs.questTab);
+    for (BPQuestItem* q : _refs.questItems) press(q->_claimButton);
+    press(_refs.passTab);
+    if (GameData::currency.gems >= _refs.pass->_premiumPrice) press(_refs.premium);
+    for (BPRewardItem* t : _refs.normal) press(t->_button);
+    if (BattlePassHandler::HasPremium())
+        for (BPRewardItem* t : _refs.premiumTiles) press(t->_button);
+    press(_refs.extra);
+    press(_refs.close);
+}
