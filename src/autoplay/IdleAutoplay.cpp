@@ -35,6 +35,7 @@ void IdleAutoplay::TakeIdle() {
     IdleReward* idle = _idle.idle;
     if (!idle || (!idle->canCollect() && !idle->canObtain())) return;
     if (!Press(_idle.entry)) return;
+    if (TutorialAutoplay::Teaching()) return; // the piggy bank raised its block: it shows the way
     Press(_idle.collect);
     if (Press(_idle.bonus)) Press(_idle.watch);
     Press(_idle.bonusClose);

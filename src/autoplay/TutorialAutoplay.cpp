@@ -5,12 +5,13 @@
 #include "engine/Object.h"
 #include "quests/CoalHintEvent.h"
 #include "quests/Hole.h"
+#include "quests/TutorialHandler.h"
 
 namespace {
 constexpr int kTutorialPointer = 90; // clear of the mouse, real fingers and scripts
 }
 
-bool TutorialAutoplay::Teaching() { return GameData::withoutSave; }
+bool TutorialAutoplay::Teaching() { return GameData::withoutSave || TutorialHandler::starting; }
 
 void TutorialAutoplay::Tick() {
     if (!_down) return;

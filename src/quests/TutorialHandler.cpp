@@ -85,7 +85,10 @@ void TutorialHandler::SetNewIteration(IterationName name) {
     if (_mode == Mode::idle || !object() || !object()->activeInHierarchy() || _tutorBlock.empty()) return;
     // The block starts on the next frame, once whatever raised it (a button that opens a
     // panel, a quest that just turned ready) has settled the screen; one block at a time.
+    const auto block = static_cast<size_t>(DefineIteration(name));
+    if (block < GameData::tutorData.size() && GameData::tutorData[block].isComplete) return;
     if (std::find(_pending.begin(), _pending.end(), name) == _pending.end()) _pending.push_back(name);
+    starting = true;
 }
 
 void TutorialHandler::Update() {
@@ -100,6 +103,7 @@ void TutorialHandler::Update() {
         if (static_cast<size_t>(block) < GameData::tutorData.size() && GameData::tutorData[block].isComplete) continue;
         RunBlock(block, name); // a name no block carries runs block 0 under that name
     }
+    starting = !_pending.empty();
 }
 
 void TutorialHandler::RunBlock(int block, IterationName name) {

@@ -62,6 +62,8 @@ public:
     // Raised with the name of the block that should start now.
     static inline engine::Event<IterationName> tutorEvent;
     static inline std::vector<Finished> finished;
+    // A block was raised and starts on the next frame: whoever raised it leaves the screen be.
+    static inline bool starting = false;
 
     CoalHintEvent* _mascot = nullptr;
     Hole* _hole = nullptr;
@@ -91,6 +93,7 @@ public:
     static void Reset() {
         tutorEvent.Clear();
         finished.clear();
+        starting = false;
     }
 
 private:

@@ -111,4 +111,18 @@ TEST_F(TutorialRunTest, TheMascotAndTheHoleAreDrawnInTheWindow) {
 }
 #endif
 
+// The built-in player follows the holes: the first block, and the idle block that its first
+// press on the piggy bank raises, both run to their end rather than being cut short by the
+// player closing the panel in the same look.
+TEST_F(TutorialRunTest, TheBuiltInPlayerWalksTheFirstBlocksToTheirEnd) {
+    const CommandResult r = Run("2026-12-22T10:00:00", "--autoplay --report --seconds 30");
+    ASSERT_EQ(r.exitCode, 0) << Read("err.txt");
+    const size_t line = r.out.find("tutorial: ");
+    ASSERT_NE(line, std::string::npos) << r.out;
+    const std::string report = r.out.substr(line, r.out.find('\n', line) - line);
+    EXPECT_NE(report.find("hello at"), std::string::npos) << report;
+    EXPECT_NE(report.find("getReward at"), std::string::npos) << report;
+    EXPECT_EQ(report.find("ended early"), std::string::npos) << report;
+}
+
 } // namespace
