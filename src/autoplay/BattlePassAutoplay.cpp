@@ -4,21 +4,15 @@
 #include "battlepass/BPQuestHandler.h"
 #include "battlepass/BPQuestItem.h"
 #include "battlepass/BPRewardItem.h"
-#include "battlepass/BattlePassHandler.h"
-#include "core/GameData.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 
 bool BattlePassAutoplay::SomethingReady() const {
-    const BattlePassHandler* pass = _refs.pass;
-    if (!pass) return false;
-    const bool premium = BattlePassHandler::HasPremium();
-    if (!premium && GameData::currency.gems >= pass->_premiumPrice) return true;
+    if (!_refs.pass) return false;
     for (const BPRewardItem* t : _refs.normal)
         if (t->ready()) return true;
-    if (premium)
-        for (const BPRewardItem* t : _refs.premiumTiles)
-            if (t->ready()) return true;
+    for (const BPRewardItem* t : _refs.premiumTiles)
+        if (t->ready()) return true;
     if (_refs.extra && _refs.extra->interactable && _refs.extra->object()->activeInHierarchy()) return true;
     return _refs.quests && _refs.quests->anyClaimable();
 }
@@ -34,10 +28,8 @@ void BattlePassAutoplay::Think(float dt, const Press& press) {
     press(_refs.questTab);
     for (BPQuestItem* q : _refs.questItems) press(q->_claimButton);
     press(_refs.passTab);
-    if (GameData::currency.gems >= _refs.pass->_premiumPrice) press(_refs.premium);
     for (BPRewardItem* t : _refs.normal) press(t->_button);
-    if (BattlePassHandler::HasPremium())
-        for (BPRewardItem* t : _refs.premiumTiles) press(t->_button);
+    for (BPRewardItem* t : _refs.premiumTiles) press(t->_button);
     press(_refs.extra);
     press(_refs.close);
 }

@@ -1,6 +1,6 @@
 // The built-in player's use of the battle pass, through its buttons: whenever something is
-// ready it opens the pass, claims every finished pass quest, unlocks the premium track once
-// the gems allow, takes every ready level reward and the extra chests, and closes it again.
+// ready it opens the pass, claims every finished pass quest, takes every ready level reward
+// of both tracks and the extra chests, and closes it again.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 // A pass level's reward tile.
 #include "battlepass/BPRewardItem.h"
 
-#include "battlepass/BattlePassHandler.h"
 #include "battlepass/BattlePassItem.h"
 #include "core/GameData.h"
 #include "engine/Object.h"
@@ -41,7 +40,6 @@ void BPRewardItem::Init(int rwIndex, BattlePassItem* bpItem) {
     Show(_receivedMark, received);
     Show(_readyMarker, false);
     Show(_shine, false);
-    ShowLock();
     const BattlePassData* bp = GameData::bpData.get();
     if (!received && bp && rwIndex < bp->indexComplete) RewardRady();
 }
@@ -50,26 +48,13 @@ void BPRewardItem::RewardRady() {
     if (Received()) return;
     _ready = true;
     if (_button) _button->interactable = true;
-    ShowLock();
-}
-
-void BPRewardItem::ShowLock() {
-    const bool locked = _isPrem && !BattlePassHandler::HasPremium();
-    Show(_lock, locked);
-    // A locked premium tile stays pressable (the press says what it needs) but does not call
-    // for attention.
-    Show(_shine, _ready && !locked);
-    Show(_readyMarker, _ready && !locked);
+    Show(_shine, true);
+    Show(_readyMarker, true);
 }
 
 void BPRewardItem::ReceiveReward() {
     std::vector<bool>* track = Track(_isPrem);
     if (!_ready || !track || _rwIndex < 0 || Received()) return;
-    if (_isPrem && !BattlePassHandler::HasPremium()) {
-        // The level is complete but its premium reward waits for the premium track.
-        if (_askPremium) _askPremium();
-        return;
-    }
     _ready = false;
     if (_button) _button->interactable = false;
     Show(_receivedMark, true);

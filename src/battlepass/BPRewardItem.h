@@ -1,8 +1,6 @@
 // One reward tile of a pass level: the normal or the premium track's reward, claimed once
-// the level is complete (a premium tile also needs the premium track).
+// the level is complete.
 #pragma once
-
-#include <functional>
 
 #include "core/RewardItem.h"
 #include "engine/Behaviour.h"
@@ -32,17 +30,12 @@ public:
     engine::Object* _receivedMark = nullptr;
     engine::Object* _readyMarker = nullptr;
     engine::Object* _shine = nullptr;
-    engine::Object* _lock = nullptr; // premium tiles: shown while the premium track is locked
-    // A press on a ready premium tile without the premium track: the pass offers it.
-    std::function<void()> _askPremium;
 
     static inline long claimed = 0; // level rewards taken this run, for the report
 
     void Init(int rwIndex, BattlePassItem* bpItem);
     void RewardRady();
     void ReceiveReward();
-    // Shows or hides the premium lock (premium tiles only).
-    void ShowLock();
 
     bool ready() const { return _ready; }
     int rwIndex() const { return _rwIndex; }

@@ -1,10 +1,9 @@
-// The battle pass's ladder, badge, countdown and premium track.
+// The battle pass's ladder, badge and countdown.
 #include "battlepass/BattlePassHandler.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "analytics/GameAnalitic.h"
 #include "battlepass/BPExtraRewardItem.h"
 #include "battlepass/BPQuestItem.h"
 #include "battlepass/BPRewardItem.h"
@@ -27,6 +26,12 @@ void CheckTile(const BattlePassHandler::TileData& t, const std::string& at) {
     if (t._count < 1) throw engine::AssetError(at + "._count must be at least 1");
     if (t._item.icon().empty()) throw engine::AssetError(at + "._item: no icon");
 }
+
+// Level k still has its normal or its premium reward to take.
+bool Unclaimed(const BattlePassData& bp, size_t k) {
+    return (k < bp.isReceivedNormal.size() && !bp.isReceivedNormal[k]) ||
+           (k < bp.isReceivedPrem.size() && !bp.isReceivedPrem[k]);
+}
 } // namespace
 
 BattlePassHandler::PassData BattlePassHandler::LoadData() {
@@ -36,7 +41,6 @@ BattlePassHandler::PassData BattlePassHandler::LoadData() {
     const std::string where = "BattlePass: ";
     if (d._countForLvUp < 1) throw engine::AssetError(where + "_countForLvUp must be at least 1");
     if (d._extraRewardCount < 1) throw engine::AssetError(where + "_extraRewardCount must be at least 1");
-    if (d._premiumPrice < 0) throw engine::AssetError(where + "_premiumPrice must not be negative");
     if (d._items.empty()) throw engine::AssetError(where + "_items: at least one level expected");
     if (d._extraReward.icon().empty()) throw engine::AssetError(where + "_extraReward: no icon");
     for (size_t i = 0; i < d._items.size(); ++i) {
@@ -59,18 +63,12 @@ BattlePassHandler::PassData BattlePassHandler::LoadData() {
 
 BattlePassHandler::~BattlePassHandler() { engine::Scheduler::Cancel(_timer); }
 
-bool BattlePassHandler::HasPremium() {
-    return std::find(GameData::firstPurchase.begin(), GameData::firstPurchase.end(), kPremiumMarker) !=
-           GameData::firstPurchase.end();
-}
-
 std::string BattlePassHandler::ReportText() {
     const BattlePassData* bp = GameData::bpData.get();
     if (!bp) return {};
     return "battle pass: level " + std::to_string(bp->indexComplete) + ", " + std::to_string(BPRewardItem::claimed) +
            " level rewards, " + std::to_string(BPQuestItem::claimed) + " pass quests claimed, " +
-           std::to_string(BPExtraRewardItem::claimed) + " extra chests, premium " +
-           (HasPremium() ? "unlocked" : "locked") + "\n";
+           std::to_string(BPExtraRewardItem::claimed) + " extra chests\n";
 }
 
 void BattlePassHandler::ResetStats() {
@@ -119,15 +117,12 @@ void BattlePassHandler::Init() {
         }
         item->Init(static_cast<int>(i));
         item->receiveRewardEvent += [this](const RewardItem&, int) { SetNotification(); };
-        if (item->_premItem) item->_premItem->_askPremium = [this] { AskPremium(); };
     }
     if (_passTab) _passTab->onClick += [this] { ChangeWindow(true); };
     if (_questTab) _questTab->onClick += [this] { ChangeWindow(false); };
-    if (_premiumButton) _premiumButton->onClick += [this] { BuyPremium(); };
     if (_quests) _quests->Init();
     // A new day shortens the week the countdowns show.
     if (_clock) _clock->dayInGameEvent += [this] { SetTimeTexts(); };
-    ShowPremium();
     ChangeWindow(true);
     ChangeState();
     SetTimeTexts();
@@ -173,13 +168,8 @@ int BattlePassHandler::GetContentPosition() const {
     const BattlePassData* bp = GameData::bpData.get();
     if (!bp) return 0;
     const int32_t upTo = std::min(bp->indexComplete, levels());
-    const bool prem = HasPremium();
-    for (int32_t i = 0; i < upTo; ++i) {
-        const auto k = static_cast<size_t>(i);
-        const bool normOpen = k < bp->isReceivedNormal.size() && !bp->isReceivedNormal[k];
-        const bool premOpen = prem && k < bp->isReceivedPrem.size() && !bp->isReceivedPrem[k];
-        if (normOpen || premOpen) return i;
-    }
+    for (int32_t i = 0; i < upTo; ++i)
+        if (Unclaimed(*bp, static_cast<size_t>(i))) return i;
     return 0;
 }
 
@@ -195,13 +185,7 @@ void BattlePassHandler::SetNotification() {
     if (bp && bp->indexComplete >= levels())
         on = bp->recevedExtra == 0;
     else if (bp && bp->indexComplete > 0) {
-        // The premium track counts once it is unlocked: before that its rewards cannot be taken.
-        const bool prem = HasPremium();
-        for (int32_t i = 0; i < bp->indexComplete && !on; ++i) {
-            const auto k = static_cast<size_t>(i);
-            on = (k < bp->isReceivedNormal.size() && !bp->isReceivedNormal[k]) ||
-                 (prem && k < bp->isReceivedPrem.size() && !bp->isReceivedPrem[k]);
-        }
+        for (int32_t i = 0; i < bp->indexComplete && !on; ++i) on = Unclaimed(*bp, static_cast<size_t>(i));
     }
     if (_notification) _notification->SetNotification(on);
 }
@@ -212,7 +196,6 @@ void BattlePassHandler::ChangeWindow(bool isPass) {
     if (_questPanel) _questPanel->SetActive(!isPass);
     if (_passTab) _passTab->sprite = isPass ? "button_tab_open" : "button_tab";
     if (_questTab) _questTab->sprite = isPass ? "button_tab" : "button_tab_open";
-    if (_messageText) _messageText->SetText("");
 }
 
 void BattlePassHandler::SetTimeTexts() {
@@ -230,34 +213,4 @@ void BattlePassHandler::SetOverBPTime(float sec) {
         SetTimeTexts();
         SetOverBPTime(60);
     });
-}
-
-void BattlePassHandler::ShowPremium() {
-    const bool owned = HasPremium();
-    if (_premiumButton) _premiumButton->object()->SetActive(!owned);
-    if (_premiumText) _premiumText->SetText(std::to_string(_premiumPrice));
-    if (_premiumOwnedMark) _premiumOwnedMark->SetActive(owned);
-    for (BattlePassItem* item : _items)
-        if (item && item->_premItem) item->_premItem->ShowLock();
-}
-
-void BattlePassHandler::AskPremium() {
-    if (_messageText)
-        _messageText->SetText("Unlock the premium track to take its rewards: " + std::to_string(_premiumPrice) +
-                              " gems");
-}
-
-void BattlePassHandler::BuyPremium() {
-    if (HasPremium()) return;
-    if (GameData::currency.gems < _premiumPrice) {
-        if (_messageText)
-            _messageText->SetText("Not enough gems: the premium track costs " + std::to_string(_premiumPrice));
-        return;
-    }
-    EventManager::AddGems(-_premiumPrice, false);
-    GameData::firstPurchase.push_back(kPremiumMarker);
-    GameAnalitic::SpendGems(_premiumPrice, "battle_pass_premium");
-    if (_messageText) _messageText->SetText("Premium track unlocked");
-    ShowPremium();
-    SetUI();
 }

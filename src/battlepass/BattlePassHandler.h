@@ -1,6 +1,6 @@
 // The battle pass: a ladder of levels bought with pass points, each with a normal and a
-// premium reward, the extra reward after the last level, the pass quests, the week's
-// countdown and the premium track, bought once for gems.
+// premium reward, both taken once the level is complete, the extra reward after the last
+// level, the pass quests and the week's countdown.
 #pragma once
 
 #include <string>
@@ -28,8 +28,6 @@ class NotificationItem;
 
 class BattlePassHandler final : public engine::Behaviour {
 public:
-    // The marker in GameData::firstPurchase that the premium track is unlocked.
-    static constexpr const char* kPremiumMarker = "PremiumPass";
     // The most pass points a save may hold (5000 extra chests).
     static constexpr int32_t kMaxSavedPoints = 100000;
 
@@ -52,14 +50,12 @@ public:
     struct PassData {
         int32_t _countForLvUp = 20;
         int32_t _extraRewardCount = 30;
-        int32_t _premiumPrice = 400;
         RewardItem _extraReward;
         std::vector<LevelData> _items;
         std::vector<BPQuestHandler::QuestData> _quests;
         template <class V> void Visit(V& v) {
             v("_countForLvUp", _countForLvUp);
             v("_extraRewardCount", _extraRewardCount);
-            v("_premiumPrice", _premiumPrice);
             v("_extraReward", _extraReward);
             v("_items", _items);
             v("_quests", _quests);
@@ -72,7 +68,6 @@ public:
     int32_t _countForLvUp = 20;
     std::vector<BattlePassItem*> _items;
     int32_t _extraRewardCount = 30;
-    int32_t _premiumPrice = 400;
 
     // Scene references (any may be null).
     BPExtraRewardItem* _extra = nullptr;
@@ -89,10 +84,6 @@ public:
     engine::Object* _passPanel = nullptr;
     engine::Object* _questPanel = nullptr;
     NotificationItem* _notification = nullptr; // the pass tab's badge
-    engine::ui::Button* _premiumButton = nullptr;
-    engine::ui::Text* _premiumText = nullptr;
-    engine::Object* _premiumOwnedMark = nullptr;
-    engine::ui::Text* _messageText = nullptr; // why a press did nothing
 
     ~BattlePassHandler() override;
 
@@ -104,11 +95,6 @@ public:
     int GetContentPosition() const;
     void ChangeWindow(bool isPass);
     void SetOverBPTime(float sec);
-    // The premium track for gems; says why when the gems are short.
-    void BuyPremium();
-    void AskPremium();
-
-    static bool HasPremium();
     // The run report's line: pass level, rewards, quests and extra chests taken this run.
     static std::string ReportText();
     static void ResetStats();
@@ -117,7 +103,6 @@ public:
 
 private:
     void ClampState();
-    void ShowPremium();
     void SetTimeTexts();
     bool _init = false;
     bool _passShown = true;

@@ -64,7 +64,6 @@ BPRewardItem* Tile(Object& row, const char* name, Rect r, const BattlePassHandle
     tile->_readyMarker = Layout::AddImage(o, "Ready", {r.x + r.w - 20, r.y - 6, 24, 24}, "badge")->object();
     tile->_receivedMark =
         Layout::AddImage(o, "Received", l.Place({36, 36}, Layout::kRight, {-8, 0}), "icon_check")->object();
-    if (prem) tile->_lock = Layout::AddImage(o, "Lock", {r.x + 4, r.y + 4, 22, 22}, "icon_lock")->object();
     tile->_shine->SetActive(false);
     tile->_readyMarker->SetActive(false);
     tile->_receivedMark->SetActive(false);
@@ -92,28 +91,11 @@ void BuildLadder(Object& window, Layout& lay, BattlePassHandler& pass, const Bat
     pass._barText = Layout::AddText(window, "ProgressText", barRow, "0/0", 18);
     pass._barText->bold = true;
 
-    // The premium offer: bought once for gems.
-    const Rect prem = lay.TakeTop(48, 6);
-    Layout p(prem);
-    Layout::AddText(window, "PremiumLabel", p.TakeLeft(250, 6), "PREMIUM TRACK", 22, Align::left, kPremium)->bold =
-        true;
-    refs.premium = Layout::AddButton(window, "BuyPremium", p.rect(), "button_gold");
-    Layout pb(p.rect());
-    Layout::AddText(*refs.premium->object(), "Label", pb.Inset(10, 0, 70, 0).rect(), "UNLOCK", 20, Align::left)->bold =
-        true;
-    Layout::AddImage(*refs.premium->object(), "Gem", pb.Place({28, 28}, Layout::kRight, {-52, 0}), "gem");
-    pass._premiumText = Layout::AddText(*refs.premium->object(), "Price", pb.Place({50, 30}, Layout::kRight, {-2, 0}),
-                                        "", 20, Align::left);
-    pass._premiumButton = refs.premium;
-    pass._premiumOwnedMark =
-        Layout::AddText(window, "PremiumOwned", p.rect(), "UNLOCKED", 22, Align::center, kGold)->object();
-
     // The columns and the ladder.
     const Rect cols = lay.TakeTop(24, 2);
     Layout c(cols);
     Layout::AddText(window, "NormalHead", c.Place({190, 24}, Layout::kLeft), "FREE", 18, Align::center, kPale);
     Layout::AddText(window, "PremiumHead", c.Place({190, 24}, Layout::kRight), "PREMIUM", 18, Align::center, kPremium);
-    pass._messageText = Layout::AddText(window, "PassMessage", lay.TakeBottom(26, 4), "", 18, Align::center, kGold);
     const Rect extraRect = lay.TakeBottom(86, 6);
     auto* scroll = Layout::Add<engine::ui::ScrollList>(window, "Levels", lay.rect());
     pass._scroll = scroll;
@@ -254,7 +236,6 @@ BattlePassRefs BuildBattlePass(Object& canvas, MainScreen& screen, Object& manag
     auto* quests = managerObj->AddComponent<BPQuestHandler>();
     pass->_countForLvUp = data._countForLvUp;
     pass->_extraRewardCount = data._extraRewardCount;
-    pass->_premiumPrice = data._premiumPrice;
     pass->_clock = clock;
     pass->_quests = quests;
     pass->_notification = passBadge;

@@ -1,6 +1,6 @@
 // Authoring of the battle pass: its button over the battle with a badge and the week's
 // countdown, and its panel on the modal backdrop with the level ladder (normal and premium
-// tracks), the extra reward, the premium offer and the pass quests. The pass and its quests
+// tracks), the extra reward and the pass quests. The pass and its quests
 // sit on the managers object, so their counters and timers run with the panel closed.
 #pragma once
 
@@ -31,7 +31,6 @@ struct BattlePassRefs {
     engine::ui::Button* close = nullptr;
     engine::ui::Button* passTab = nullptr;
     engine::ui::Button* questTab = nullptr;
-    engine::ui::Button* premium = nullptr;
     engine::ui::Button* extra = nullptr;
     std::vector<BPRewardItem*> normal; // one per level
     std::vector<BPRewardItem*> premiumTiles;

@@ -32,13 +32,12 @@ TEST_F(BattlePassRunTest, AScriptClaimsALevelAndAQuestAndTheSaveKeepsThem) {
     EXPECT_EQ(bp["dayCount"], 1);
     ASSERT_EQ(bp["isReceivedNormal"].size(), 40u);
     EXPECT_EQ(bp["isReceivedNormal"][0], true);
-    EXPECT_EQ(bp["isReceivedPrem"][0], false);
+    EXPECT_EQ(bp["isReceivedPrem"][0], true);
     const int login = Quest("Start the game");
     EXPECT_EQ(bp["quests"][login]["count"], 1);
     EXPECT_EQ(bp["quests"][login]["complete"], true);
-    EXPECT_EQ(Save()["sCurrency"]["gems"], 20); // level 1's free reward
-    EXPECT_NE(run.out.find("battle pass: level 1, 1 level rewards, 1 pass quests claimed, 0 extra chests, "
-                           "premium locked"),
+    EXPECT_EQ(Save()["sCurrency"]["gems"], 80); // level 1's free and premium rewards
+    EXPECT_NE(run.out.find("battle pass: level 1, 2 level rewards, 1 pass quests claimed, 0 extra chests\n"),
               std::string::npos)
         << run.out;
     // The claim's report: the quest's text and the pass level after its points.
@@ -140,16 +139,22 @@ TEST_F(BattlePassRunTest, TheBuiltInPlayerTakesWhatThePassHasReady) {
     const CommandResult run = Run("2026-12-22T10:00:00", "--autoplay --seconds 300 --report");
     ASSERT_EQ(run.exitCode, 0) << Read("err.txt");
     const auto bp = Save()["sBpData"];
-    // The start's level reward and the login quest at least, and every ready claim taken.
+    // The start's level rewards and the login quest at least, and every ready claim of both
+    // tracks taken.
     EXPECT_EQ(bp["isReceivedNormal"][0], true);
+    EXPECT_EQ(bp["isReceivedPrem"][0], true);
     EXPECT_EQ(bp["quests"][Quest("Start the game")]["complete"], true);
-    for (int i = 0; i < bp["indexComplete"].get<int>(); ++i) EXPECT_EQ(bp["isReceivedNormal"][i], true) << i;
+    for (int i = 0; i < bp["indexComplete"].get<int>(); ++i) {
+        EXPECT_EQ(bp["isReceivedNormal"][i], true) << i;
+        EXPECT_EQ(bp["isReceivedPrem"][i], true) << i;
+    }
     EXPECT_NE(run.out.find("battle pass: level "), std::string::npos) << run.out;
 }
 
 #ifdef WAVEFORGE_HAS_CLIENT
-// The pass in the window: its gold title, the green mark of the completed first level, the
-// purple premium column and, on the quest tab, the green claim of the login quest.
+// The pass in the window: its gold title, the green mark of the completed first level, its
+// premium tile in the purple column with the ready badge of a claim waiting and, on the quest
+// tab, the green claim of the login quest.
 TEST_F(BattlePassRunTest, ThePassAndItsQuestsAreDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press BattlePassButton\n1.5 screenshot pass.png\n"
                                        "1.6 press QuestTab\n2 screenshot quests.png\n";
@@ -159,8 +164,10 @@ TEST_F(BattlePassRunTest, ThePassAndItsQuestsAreDrawnInTheWindow) {
     EXPECT_GE(pass.Count(200, 80, 140, 30, WindowShot::Gold), 20); // "BATTLE PASS"
     auto green = [](const WindowShot::Rgb& c) { return c[1] > 140 && c[0] < 130 && c[2] < 130; };
     auto purple = [](const WindowShot::Rgb& c) { return c[0] > 120 && c[2] > 170 && c[1] < 120; };
-    EXPECT_GT(pass.Count(245, 342, 40, 40, green), 100);   // level 1's complete mark
-    EXPECT_GT(pass.Count(330, 400, 150, 60, purple), 300); // a premium tile
+    auto red = [](const WindowShot::Rgb& c) { return c[0] > 200 && c[1] < 90 && c[2] < 90; };
+    EXPECT_GT(pass.Count(245, 288, 40, 40, green), 100);   // level 1's complete mark
+    EXPECT_GT(pass.Count(330, 290, 150, 60, purple), 300); // level 1's premium tile
+    EXPECT_GT(pass.Count(484, 262, 36, 32, red), 60);      // its ready badge
     const WindowShot quests((dir / "quests.png").string());
     ASSERT_TRUE(quests.ok()) << quests.error();
     EXPECT_GT(quests.Count(390, 300, 100, 40, green), 300); // the login quest's CLAIM

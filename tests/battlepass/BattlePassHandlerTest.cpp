@@ -1,5 +1,5 @@
 // The battle pass in the real main scene: the ladder's edges, the extra chest, the badge,
-// the premium track, the quests' counting and their timers, pressed as a finger would.
+// both reward tracks, the quests' counting and their timers, pressed as a finger would.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -72,6 +72,10 @@ TEST_F(BattlePassHandlerTest, TheStartBonusCompletesTheFirstLevelOfANewGame) {
     EXPECT_EQ(GameData::currency.gems, 20);
     EXPECT_TRUE(Data().isReceivedNormal[0]);
     EXPECT_FALSE(Pass()._items[0]->_normItem->_button->interactable);
+    EXPECT_TRUE(Badge()); // the level's premium reward is still there
+    EXPECT_NE(Tap(*Pass()._items[0]->_premItem->_button), nullptr);
+    EXPECT_EQ(GameData::currency.gems, 80);
+    EXPECT_TRUE(Data().isReceivedPrem[0]);
     EXPECT_FALSE(Badge());
 }
 
@@ -132,23 +136,74 @@ TEST_F(BattlePassHandlerTest, OnePressTakesEveryExtraChestThePointsAllow) {
     EXPECT_EQ(extra._remainingText->text, "(-3/30)");
 }
 
-TEST_F(BattlePassHandlerTest, ThePremiumTrackIsBoughtOnceAndItsRewardsThenCountForTheBadge) {
-    Boot(PassSave(3, 0, R"({"sCurrency":{"coins":0,"gems":450,"shovel":0,"powerGem":0}})"));
-    BPRewardItem& prem = *Pass()._items[0]->_premItem;
-    EXPECT_FALSE(Badge()); // the normal rewards are taken; the premium ones are locked
-    EXPECT_TRUE(prem._lock->activeSelf());
+TEST_F(BattlePassHandlerTest, APremiumTileOfACompletedLevelClaimsAtOnce) {
+    struct Case {
+        const char* name;
+        const char* more;
+    };
+    // A save from before the premium track came free still carries its unlock marker.
+    const Case cases[] = {{"a new save", ""}, {"an old unlock's marker", R"({"sFirstPurchase":["PremiumPass"]})"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot(PassSave(3, 0, c.more));
+        const std::vector<std::string> marks = GameData::firstPurchase;
+        BPRewardItem& prem = *Pass()._items[0]->_premItem;
+        EXPECT_TRUE(prem.ready());
+        EXPECT_TRUE(prem._readyMarker->activeSelf());
+        EXPECT_TRUE(prem._shine->activeSelf());
+        EXPECT_FALSE(Pass()._items[3]->_premItem->ready()); // level 4 is not complete
+        EXPECT_FALSE(Pass()._items[3]->_premItem->_button->interactable);
+        Open();
+        EXPECT_NE(Tap(*prem._button), nullptr);
+        EXPECT_TRUE(Data().isReceivedPrem[0]);
+        EXPECT_FALSE(Data().isReceivedPrem[1]);
+        EXPECT_EQ(GameData::currency.gems, 60);
+        EXPECT_TRUE(prem._receivedMark->activeSelf());
+        EXPECT_FALSE(prem._readyMarker->activeSelf());
+        EXPECT_FALSE(prem._button->interactable);
+        EXPECT_TRUE(sink.Named("spend_gems").empty());
+        EXPECT_EQ(GameData::firstPurchase, marks);
+        host.reset();
+        scene::ResetGameStatics();
+    }
+}
+
+TEST_F(BattlePassHandlerTest, TheBadgeAndTheScrollCountBothTracksOfTheCompletedLevels) {
+    struct Case {
+        const char* name;
+        int complete, normalTaken, premTaken; // the first levels whose reward is taken
+        bool wantBadge;
+        int wantPosition;
+    };
+    const Case cases[] = {
+        {"every premium reward open", 3, 3, 0, true, 0},
+        {"the first premium reward taken", 3, 3, 1, true, 1},
+        {"a normal reward open after the premium ones", 3, 2, 3, true, 2},
+        {"both tracks taken", 3, 3, 3, false, 0},
+        {"no level complete", 0, 0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> normal(40, false), prem(40, false);
+        for (int i = 0; i < c.normalTaken; ++i) normal[static_cast<size_t>(i)] = true;
+        for (int i = 0; i < c.premTaken; ++i) prem[static_cast<size_t>(i)] = true;
+        const nlohmann::json save = {
+            {"sBpData",
+             {{"indexComplete", c.complete}, {"bpCoins", 0}, {"isReceivedNormal", normal}, {"isReceivedPrem", prem}}}};
+        Boot(save.dump());
+        EXPECT_EQ(Badge(), c.wantBadge);
+        EXPECT_EQ(Pass().GetContentPosition(), c.wantPosition);
+        host.reset();
+        scene::ResetGameStatics();
+    }
+    // Claims turn the badge off once both tracks are taken, and move the scroll target on.
+    Boot(PassSave(3, 0));
     Open();
-    EXPECT_NE(Tap(*prem._button), nullptr);
-    EXPECT_FALSE(Data().isReceivedPrem[0]);
-    EXPECT_NE(Pass()._messageText->text.find("Unlock the premium track"), std::string::npos);
-    EXPECT_NE(Tap(*Pass()._premiumButton), nullptr);
-    EXPECT_EQ(GameData::currency.gems, 50);
-    EXPECT_TRUE(BattlePassHandler::HasPremium());
-    EXPECT_FALSE(Pass()._premiumButton->object()->activeSelf());
-    EXPECT_FALSE(prem._lock->activeSelf());
-    EXPECT_TRUE(Badge());
-    EXPECT_EQ(sink.Named("spend_gems").size(), 1u);
-    for (int i = 0; i < 3; ++i) EXPECT_NE(Tap(*Pass()._items[static_cast<size_t>(i)]->_premItem->_button), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Badge()) << i;
+        EXPECT_EQ(Pass().GetContentPosition(), i);
+        EXPECT_NE(Tap(*Pass()._items[static_cast<size_t>(i)]->_premItem->_button), nullptr);
+    }
     EXPECT_TRUE(Data().isReceivedPrem[2]);
     EXPECT_FALSE(Badge());
 }
