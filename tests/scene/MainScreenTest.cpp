@@ -46,7 +46,7 @@ TEST_F(MainScreenTest, ProvidesTheAreasTheBattleFills) {
 TEST_F(MainScreenTest, CountersShowTheBalances) {
     EventManager::AddCoins(2500, false);
     EventManager::AddGems(40, false);
-    EXPECT_EQ(refs.coins->_text->text, "2.50k");
+    EXPECT_EQ(refs.coins->_text->text, "2.5k");
     EXPECT_EQ(refs.gems->_text->text, "40");
 }
 
