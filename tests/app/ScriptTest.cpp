@@ -327,6 +327,12 @@ TEST_F(ScriptRunTest, KeysOpenAndCloseAsThePlayersDo) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(ScriptRunTest, TheNumberKeysKeepOpeningTabsThroughModalsTheMineAndADungeon) {
+    WriteVeteranSave(dir / "save"); // the mine and the dungeons are open
+    Outcome r = Start(Example("key_session.txt"));
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(ScriptRunTest, AFailedExpectStopsWithThreeAfterTheGameSaved) {
     Outcome r = Script("1 expect PowerUpsPanel/Title text Power-ups\n"
                        "# the counter starts at nothing\n"
