@@ -168,7 +168,7 @@ void Player::ToDmage() {
     Enemy* target = nullptr;
     for (size_t i = 0; i < pool.size(); ++i) {
         Enemy* e = pool[i];
-        if (!e->shown()) continue;
+        if (!e->shown() || e->GetPosition().x > _range) continue;
         // The current target is left alone when the shots in the air will finish it.
         if (e == current && e->health() - expected * ShotCount() <= 0) {
             if (i + 1 == pool.size()) break;

@@ -337,6 +337,7 @@ BattleRefs BuildBattle(Object& battleView, Object& levelInfo) {
     player->_healthBar = heroObj->Find("HealthBar")->GetComponent<HealthBar>();
     player->_enemyBase = base;
     player->_shotDelay = heroLook.shotDelay;
+    player->_range = heroLook.range;
     player->_damageText = heroTexts;
     player->_lostManager = lost;
     if (const ProjectileData* arrow = BattlePrefabs::FindProjectile(heroLook.bullet))
