@@ -197,7 +197,7 @@ bool Player::TakeDamage(double damage) {
     if (_damageText) {
         const engine::Vec2 feet = object() ? object()->position() : engine::Vec2{};
         const float height = _sprite ? _sprite->size.y : WorldUnit::px;
-        _damageText->StartFly(MyString::Suffixation(damage), false, {feet.x, feet.y - height});
+        _damageText->AddAmount(this, damage, false, {feet.x, feet.y - height});
     }
     if (Sounds::chooseSound) Sounds::chooseSound->Play("heroHit");
     if (_currentHealth <= 0) Die();

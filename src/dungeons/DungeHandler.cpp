@@ -235,7 +235,8 @@ void DungeHandler::ShowResult(const DungeData& d, bool win, bool outOfTime, doub
     if (!_rewardPanel) return;
     // Over the start panel it reopened: the result answers the run the player started.
     if (_queue)
-        _queue->Request(_rewardPanel, [this] { ShowPanel(_rewardPanel, true); }, true);
+        _queue->Request(
+            _rewardPanel, [this] { ShowPanel(_rewardPanel, true); }, true);
     else
         ShowPanel(_rewardPanel, true);
 }

@@ -177,8 +177,8 @@ Object* BuildRewardPanel(Object& modals, MainScreen& screen, DungeHandler& handl
     const float textW = 200;
     const float x0 = line.x + (line.w - iconW - 8 - textW) / 2;
     handler._rewardIcon = Layout::AddImage(*panel, "RewardIcon", Rect{x0, line.y + 2, iconW, 36}, "coin");
-    handler._rewardText = Layout::AddText(*panel, "Reward", Rect{x0 + iconW + 8, line.y, textW, 40}, "", 26,
-                                          Align::left, kGold);
+    handler._rewardText =
+        Layout::AddText(*panel, "Reward", Rect{x0 + iconW + 8, line.y, textW, 40}, "", 26, Align::left, kGold);
     handler._resultLevel = Layout::AddText(*panel, "Level", lay.TakeTop(26, 4), "", 20, Align::center);
     handler._resultKeys = Layout::AddText(*panel, "Keys", lay.TakeTop(26, 4), "", 20, Align::center, kPale);
     const auto buttons = Layout(lay.TakeBottom(48)).Row(2, 12);
