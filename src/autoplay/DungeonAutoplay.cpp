@@ -33,7 +33,10 @@ bool DungeonAutoplay::CanLikelyWin(int index, int level) const {
 
 void DungeonAutoplay::Think(const Press& press, const Click& click) {
     // The estimates are not free: a look every few seconds is soon enough for a daily key.
-    if (!_handler || _handler->running() || _wait > 0) return;
+    if (!_handler || _handler->running()) return;
+    // The result of a run shows after every run, perhaps after another pop-up: read, then OK.
+    if (_rewardClose && _rewardClose->object()->activeInHierarchy()) press(_rewardClose);
+    if (_wait > 0) return;
     _wait = _thinkEvery;
     if (GameData::gameMode != EnumData::GameMode::standart) return;
     // The run that just ended: two defeats at one level wait for the hero to grow.

@@ -97,6 +97,7 @@ const HeroLookData& BattlePrefabs::Hero() {
         CheckTracks("Battle/Hero", h.tracks, {"idle", "dash", "attack", "death"});
         if (!FindProjectile(h.bullet)) Fail("Battle/Hero", "bullet: no projectile \"" + h.bullet + "\"");
         if (!(h.shotDelay >= 0)) Fail("Battle/Hero", "shotDelay must not be negative");
+        if (!(h.range > 0)) Fail("Battle/Hero", "range must be above 0");
         gHero = std::move(h);
     }
     return *gHero;

@@ -84,6 +84,9 @@ struct HeroLookData {
     std::vector<engine::SkeletonTrackData> tracks;
     std::string bullet = "arrow";
     float shotDelay = 0.3f; // from the start of the attack animation to the shot, at speed 1
+    // How far right the hero aims at ordinary enemies, in battle-view pixels: a wave walks into
+    // view before it is shot at. The boss is aimed at wherever it stands.
+    float range = 100000;
     float healthBarWidth = 70;
     template <class V> void Visit(V& v) {
         v("sprite", sprite);
@@ -92,6 +95,7 @@ struct HeroLookData {
         v("tracks", tracks);
         v("bullet", bullet);
         v("shotDelay", shotDelay);
+        v("range", range);
         v("healthBarWidth", healthBarWidth);
     }
 };

@@ -129,7 +129,7 @@ bool Enemy::TakeDamage(double damage) {
         // The number rises from above the head.
         const float height = _sprite ? _sprite->size.y : WorldUnit::px;
         const engine::Vec2 feet = GetPosition();
-        _damagetext->StartFly(MyString::Suffixation(damage), _isCrit, {feet.x, feet.y - height});
+        _damagetext->AddAmount(this, damage, _isCrit, {feet.x, feet.y - height});
     }
     _isCrit = false;
     return true;

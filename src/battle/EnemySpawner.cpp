@@ -69,6 +69,9 @@ void EnemySpawner::Scroll() {
 
 void EnemySpawner::ChangeLevel() {
     HideEnemies();
+    // The call-boss button belongs to the standard battle: a dungeon run hides it, and the
+    // return shows it again to a player who still has the boss to call.
+    if (_callBoss && _callBoss->object()) _callBoss->object()->SetActive(Standard() && _isloose);
     if (!Standard()) return;
     if (_base) _base->CreateBase();
     for (GroundMover* g : _gMover) {

@@ -168,7 +168,7 @@ void Player::ToDmage() {
     Enemy* target = nullptr;
     for (size_t i = 0; i < pool.size(); ++i) {
         Enemy* e = pool[i];
-        if (!e->shown()) continue;
+        if (!e->shown() || e->GetPosition().x > _range) continue;
         // The current target is left alone when the shots in the air will finish it.
         if (e == current && e->health() - expected * ShotCount() <= 0) {
             if (i + 1 == pool.size()) break;
@@ -197,7 +197,7 @@ bool Player::TakeDamage(double damage) {
     if (_damageText) {
         const engine::Vec2 feet = object() ? object()->position() : engine::Vec2{};
         const float height = _sprite ? _sprite->size.y : WorldUnit::px;
-        _damageText->StartFly(MyString::Suffixation(damage), false, {feet.x, feet.y - height});
+        _damageText->AddAmount(this, damage, false, {feet.x, feet.y - height});
     }
     if (Sounds::chooseSound) Sounds::chooseSound->Play("heroHit");
     if (_currentHealth <= 0) Die();

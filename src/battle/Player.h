@@ -46,6 +46,7 @@ public:
     EnemyBase* _enemyBase = nullptr;
     IBullet* _bullet = nullptr; // the default projectile template
     float _shotDelay = 0.3f;    // attack start to shot, at animation speed 1
+    float _range = 100000;      // ordinary enemies further right than this are not aimed at yet
     TextGenerator* _damageText = nullptr;
     ICompanion* _companion = nullptr;
     LostManager* _lostManager = nullptr;

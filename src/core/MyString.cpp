@@ -23,6 +23,14 @@ std::string Fixed2(double value) {
     return std::string(buf, res.ec == std::errc() ? res.ptr : buf);
 }
 
+// Whole values read whole and halves read as halves: "168m", "1.5k", never "168.00m".
+// The same rule as the shortest form below a thousand.
+void DropTrailingZeros(std::string& text) {
+    if (text.find('.') == std::string::npos) return;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+}
+
 std::string Shortest(double value) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
@@ -64,7 +72,9 @@ std::string SuffixationOf(double value) {
     int n = static_cast<int>(fixed.size()) - 4;
     if (n > 2 && n / 3 < static_cast<int>(MyString::_unit.size())) {
         int k = n / 3;
-        return Fixed2(value / kThousands[k]) + std::string(MyString::_unit[k]);
+        std::string mantissa = Fixed2(value / kThousands[k]);
+        DropTrailingZeros(mantissa);
+        return mantissa + std::string(MyString::_unit[k]);
     }
     double rounded = RoundCents(value);
     if (rounded == 0) {

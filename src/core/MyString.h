@@ -21,7 +21,7 @@ public:
     // Colour id to six upper-case hex digits; absent until the first coloured text.
     static std::optional<std::map<std::string, std::string, std::less<>>> colors;
 
-    // 1234.5 -> "1.23k", 25e6 -> "25.00m", 12.5 -> "12.5", 0.125 -> "0.12".
+    // 1234.5 -> "1.23k", 25e6 -> "25m", 12.5 -> "12.5", 0.125 -> "0.12".
     static std::string Suffixation(double value);
 
     // A float with at most `decimals` decimals, trailing zeros dropped, rounded from the

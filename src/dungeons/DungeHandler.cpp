@@ -22,8 +22,10 @@
 #include "engine/Services.h"
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/BlackBack.h"
+#include "ui/ModalQueue.h"
 
 using DungeonType = EnumData::DungeonType;
 
@@ -147,6 +149,7 @@ void DungeHandler::StartDungeon() {
     // quit or the refill at midnight during the run never makes or loses one.
     _running = true;
     _runIndex = _curIndex;
+    if (_queue && _rewardPanel) _queue->Forget(_rewardPanel);
     ShowPanel(_rewardPanel, false);
     if (_startPanel) _startPanel->Close();
     d.iDunge->StartDungeon();
@@ -168,14 +171,19 @@ void DungeHandler::OverDungeon(bool isVin) {
     ::DungeData& entry = Entry(_curIndex);
     const bool noKey = entry.keys < 1;
     const char* type = TypeName(d.type);
+    const bool outOfTime = !isVin && d.iDunge && d.iDunge->outOfTime;
+    double reward = 0;
+    bool unlocked = false;
     if (isVin) {
-        const double reward = DataCalculation::OverDungeReward(d.type);
+        reward = DataCalculation::OverDungeReward(d.type);
         EventManager::AddCurrency(d.cType, reward, false);
         GameAnalitic::DungeonEvent("win", type, GameData::currentDungeLevel);
         // Only a win at the highest unlocked level opens the next, never past the top.
-        if (GameData::currentDungeLevel >= entry.level)
-            entry.level = std::min(SafeMath::Add(entry.level, 1), d.maxLevel);
-        if (_rewardText) _rewardText->SetText(MyString::Suffixation(reward));
+        if (GameData::currentDungeLevel >= entry.level) {
+            const int next = std::min(SafeMath::Add(entry.level, 1), d.maxLevel);
+            unlocked = next > entry.level;
+            entry.level = next;
+        }
         DungeonStats::CountEnd(_curIndex, true, reward);
         // The win pays with the entry it was started on: a key (a rewarded entry became one
         // before the start), or a rewarded entry when no key is left.
@@ -191,7 +199,46 @@ void DungeHandler::OverDungeon(bool isVin) {
     if (_cap) _cap->SetActive(false);
     ShowInfoPanel(_curIndex);
     if (_dungeButton) _dungeButton->interactable = entry.keys > 0;
-    ShowPanel(_rewardPanel, isVin);
+    ShowResult(d, isVin, outOfTime, reward, unlocked);
+}
+
+std::string DungeHandler::CurrencyWord(EnumData::CurrencyType type) {
+    switch (type) {
+    case EnumData::CurrencyType::coins:
+        return "coins";
+    case EnumData::CurrencyType::gems:
+        return "gems";
+    case EnumData::CurrencyType::shovel:
+        return "shovels";
+    default:
+        break;
+    }
+    const size_t i = static_cast<size_t>(type);
+    return i < kCurrencyTypeNames.size() ? std::string(kCurrencyTypeNames[i]) : std::string();
+}
+
+void DungeHandler::ShowResult(const DungeData& d, bool win, bool outOfTime, double reward, bool unlocked) {
+    const ::DungeData& entry = Entry(_curIndex);
+    auto set = [](engine::ui::Text* t, std::string text) {
+        if (t) t->SetText(std::move(text));
+    };
+    set(_resultTitle, win ? "VICTORY" : outOfTime ? "OUT OF TIME" : "DEFEAT");
+    set(_resultName, d.name + " " + std::to_string(SafeMath::Add(GameData::currentDungeLevel, 1)));
+    if (_rewardIcon) {
+        _rewardIcon->sprite = d.currencySprite;
+        _rewardIcon->object()->SetActive(win);
+    }
+    set(_rewardText, win ? "+" + MyString::Suffixation(reward) + " " + CurrencyWord(d.cType) : "No reward");
+    const std::string level = std::to_string(SafeMath::Add(entry.level, 1));
+    set(_resultLevel, unlocked ? "Level " + level + " unlocked" : "Highest level " + level);
+    set(_resultKeys, "Keys left " + std::to_string(std::max(entry.keys, 0)) + "/" + std::to_string(kDailyKeys));
+    if (!_rewardPanel) return;
+    // Over the start panel it reopened: the result answers the run the player started.
+    if (_queue)
+        _queue->Request(
+            _rewardPanel, [this] { ShowPanel(_rewardPanel, true); }, true);
+    else
+        ShowPanel(_rewardPanel, true);
 }
 
 void DungeHandler::RestoreKeys() {

@@ -14,11 +14,13 @@ class DateTimeManager;
 class DungeUIItem;
 class GameModeManager;
 class IDunge;
+class ModalQueue;
 class StartDungeonPanel;
 namespace engine {
 class Object;
 namespace ui {
 class Button;
+class Image;
 class Text;
 } // namespace ui
 } // namespace engine
@@ -50,7 +52,15 @@ public:
     GameModeManager* _modeManager = nullptr;
     engine::Object* _cap = nullptr;
     engine::Object* _rewardPanel = nullptr;
-    engine::ui::Text* _rewardText = nullptr; // the reward of the last win, on _rewardPanel
+    // The result of the last run, on _rewardPanel: how it ended, the dungeon and level played,
+    // what it paid in which currency, the highest level open now and the keys left.
+    engine::ui::Text* _rewardText = nullptr;
+    engine::ui::Text* _resultTitle = nullptr;
+    engine::ui::Text* _resultName = nullptr;
+    engine::ui::Image* _rewardIcon = nullptr;
+    engine::ui::Text* _resultLevel = nullptr;
+    engine::ui::Text* _resultKeys = nullptr;
+    ModalQueue* _queue = nullptr; // the result waits for a pop-up that is up
     std::vector<DungeData> _data;
     int _curIndex = 0;
     DateTimeManager* _clock = nullptr;
@@ -73,11 +83,15 @@ public:
     // The authored dungeons of "Dungeons", checked; throws engine::AssetError.
     static std::vector<DungeonAsset> LoadAssets();
     static const char* TypeName(EnumData::DungeonType type);
+    // The currency a win pays in, as the result names it: "coins", "gems", "shovels".
+    static std::string CurrencyWord(EnumData::CurrencyType type);
     // The saved entry of a dungeon with its level held inside 0.._maxLevel, its keys not
     // negative and its rewarded entries inside 0..kDailyKeys.
     ::DungeData& Entry(int index);
 
 private:
+    void ShowResult(const DungeData& d, bool win, bool outOfTime, double reward, bool unlocked);
+
     bool _running = false;
     int _runIndex = 0; // the dungeon being played: another one's panel may open meanwhile
     bool _initDone = false;

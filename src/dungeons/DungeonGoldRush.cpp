@@ -46,7 +46,7 @@ void DungeonGoldRush::Update() {
     if (_timerBar) _timerBar->SetText(MyString::GetMS(_curTimeLife > 0 ? _curTimeLife : 0));
     if (_curTimeLife <= 0) {
         SetTicking(false);
-        OverDungeonEvent.Raise(false);
+        RaiseOver(false, true);
     }
 }
 
@@ -60,6 +60,6 @@ void DungeonGoldRush::AddCoins(double c) { SetCoins(_moneyCount + c); }
 void DungeonGoldRush::OverDunge() {
     if (GameData::gameMode != EnumData::GameMode::goldRush) return;
     SetTicking(false);
-    OverDungeonEvent.Raise(true);
+    RaiseOver(true);
     EventManager::QuestEvent.Raise(EnumData::BpQestType::goldRush);
 }

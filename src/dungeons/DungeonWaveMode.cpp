@@ -69,9 +69,9 @@ void DungeonWaveMode::OverAfterEvent(bool win) {
     });
 }
 
-void DungeonWaveMode::Over(bool win) {
+void DungeonWaveMode::Over(bool win, bool timeUp) {
     SetTicking(false);
-    OverDungeonEvent.Raise(win);
+    RaiseOver(win, timeUp);
 }
 
 void DungeonWaveMode::Update() {
@@ -82,5 +82,5 @@ void DungeonWaveMode::Update() {
     }
     _curTimeLife -= engine::Time::deltaTime;
     if (_timerBar) _timerBar->SetText(MyString::GetMS(_curTimeLife > 0 ? _curTimeLife : 0));
-    if (_curTimeLife <= 0) Over(false);
+    if (_curTimeLife <= 0) Over(false, true);
 }

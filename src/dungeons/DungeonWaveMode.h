@@ -39,7 +39,7 @@ protected:
     engine::Subscription _subs;
 
 private:
-    void Over(bool win);
+    void Over(bool win, bool timeUp = false);
     void OverAfterEvent(bool win);
     void ShowCount();
 

@@ -84,7 +84,8 @@ void MineCurrencyManager::ChangeCount(int idx) {
         text = MyString::Suffixation(m.firefly);
         break;
     case CurrencyType::axe:
-        text = std::to_string(m.axe) + "/" + std::to_string(DataCalculation::AxeCount());
+        _shownAxeCap = DataCalculation::AxeCount();
+        text = std::to_string(m.axe) + "/" + std::to_string(_shownAxeCap);
         showAd = m.axe <= 0;
         mine::Show(_axeIsFullNotification, m.axe >= DataCalculation::AxeCount());
         if (_axeText) _axeText->text = text;
@@ -155,6 +156,8 @@ void MineCurrencyManager::AxeRecovery(int seconds) {
         // With the stock full the countdown restarts at a whole interval.
         m.axeRemaining = grant < due ? interval : SafeMath::Clamp(m.axeRemaining + due * interval);
     }
+    // The cap shown is the cap that holds, also when a research raised it since the count was drawn.
+    if (cap != _shownAxeCap) ChangeCurency(CurrencyType::axe);
     if (_remainigAxeText) {
         const bool show = m.axe < cap;
         mine::Show(_remainigAxeText->object(), show);

@@ -62,5 +62,6 @@ private:
     void SetAdButtons();
     static void ClampStocks();
     bool _subscribed = false;
+    int _shownAxeCap = -1; // the cap the axe count reads; research may raise it after start-up
     engine::Event<CurrencyType, bool>::Id _currencySub = 0;
 };

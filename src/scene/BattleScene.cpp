@@ -74,6 +74,9 @@ Object* At(Object* parent, const char* name, Vec2 pos) {
     return o;
 }
 
+constexpr float kDamageMergeWindow = 0.25f; // seconds
+constexpr int kDamageNumbersAlive = 6;
+
 TextGenerator* BuildTextPool(Object* parent, Object* templates, const char* name, int count, engine::Color color,
                              int fontSize) {
     Object* templ = templates->CreateChild(std::string(name) + "Template");
@@ -91,6 +94,10 @@ TextGenerator* BuildTextPool(Object* parent, Object* templates, const char* name
     auto* pool = poolObj->AddComponent<TextGenerator>();
     pool->_flyText = templ;
     pool->_count = count;
+    // A readable battle: a quick run of hits on one target reads as one rising sum, and only
+    // the largest few numbers are in the air at once.
+    pool->_mergeWindow = kDamageMergeWindow;
+    pool->_maxAlive = kDamageNumbersAlive;
     return pool;
 }
 
@@ -337,6 +344,7 @@ BattleRefs BuildBattle(Object& battleView, Object& levelInfo) {
     player->_healthBar = heroObj->Find("HealthBar")->GetComponent<HealthBar>();
     player->_enemyBase = base;
     player->_shotDelay = heroLook.shotDelay;
+    player->_range = heroLook.range;
     player->_damageText = heroTexts;
     player->_lostManager = lost;
     if (const ProjectileData* arrow = BattlePrefabs::FindProjectile(heroLook.bullet))

@@ -162,14 +162,25 @@ StartDungeonPanel* BuildStartPanel(Object& modals, MainScreen& screen, Object& m
 }
 
 Object* BuildRewardPanel(Object& modals, MainScreen& screen, DungeHandler& handler, DungeonRefs& refs) {
-    const Rect r{120, 300, 300, 240};
+    // The result of a run: how it ended, what it paid, the level open now and the keys left.
+    const Rect r{90, 250, 360, 340};
     Object* panel = Layout::AddObject(modals, "DungeonRewardPanel", r);
     panel->SetActive(false);
     auto* back = Layout::AddImage(*panel, "Back", r, "popup_back");
     back->raycastTarget = true;
     Layout lay(Layout(r).Inset(20));
-    Layout::AddText(*panel, "Title", lay.TakeTop(40, 6), "VICTORY", 30, Align::center, kTitle)->bold = true;
-    handler._rewardText = Layout::AddText(*panel, "Reward", lay.TakeTop(40, 6), "", 28, Align::center, kGold);
+    handler._resultTitle = Layout::AddText(*panel, "Title", lay.TakeTop(40, 4), "VICTORY", 30, Align::center, kTitle);
+    handler._resultTitle->bold = true;
+    handler._resultName = Layout::AddText(*panel, "Name", lay.TakeTop(26, 10), "", 20, Align::center, kPale);
+    const Rect line = lay.TakeTop(40, 10);
+    const float iconW = 36;
+    const float textW = 200;
+    const float x0 = line.x + (line.w - iconW - 8 - textW) / 2;
+    handler._rewardIcon = Layout::AddImage(*panel, "RewardIcon", Rect{x0, line.y + 2, iconW, 36}, "coin");
+    handler._rewardText =
+        Layout::AddText(*panel, "Reward", Rect{x0 + iconW + 8, line.y, textW, 40}, "", 26, Align::left, kGold);
+    handler._resultLevel = Layout::AddText(*panel, "Level", lay.TakeTop(26, 4), "", 20, Align::center);
+    handler._resultKeys = Layout::AddText(*panel, "Keys", lay.TakeTop(26, 4), "", 20, Align::center, kPale);
     const auto buttons = Layout(lay.TakeBottom(48)).Row(2, 12);
     refs.rewardClose = Layout::AddButton(*panel, "Ok", buttons[0], "button_go", "OK", 24);
     // Once more at the level just played, while a key is left.
@@ -177,6 +188,7 @@ Object* BuildRewardPanel(Object& modals, MainScreen& screen, DungeHandler& handl
     refs.again = handler._dungeButton;
     BlackBack* modal = screen.AddModal(*panel, back, 0.5f);
     refs.rewardClose->onClick += [modal] { modal->Close(); };
+    handler._queue = screen._modalQueue;
     return panel;
 }
 } // namespace

@@ -86,9 +86,10 @@ void BuildBonus(IdleRefs& refs, IdleReward& idle, Object& panel) {
     idle._bonusCoinsText =
         Line(*sub, "BonusCoins", {coins.x + coins.w / 2 - 46, coins.y, 180, 40}, "0", 28, kGold, Align::left);
     const Rect area = lay.TakeTop(2 * kCellH + kGap, 10);
-    Object* tiles = Layout::AddObject(
+    // Two rows in view; a larger package scrolls to its third instead of hanging below.
+    auto* tiles = Layout::Add<engine::ui::ScrollList>(
         *sub, "BonusItems", {area.x + (area.w - (4 * kCellW + 3 * kGap)) / 2, area.y, 4 * kCellW + 3 * kGap, area.h});
-    refs.handler->_bonusArea = tiles;
+    refs.handler->_bonusArea = tiles->object();
     refs.watch = Layout::AddButton(*sub, "IdleWatch", lay.Place({220, 54}, Layout::kBottom), "button_gold", "", 22);
     const Rect w = lay.Place({220, 54}, Layout::kBottom);
     Layout::AddImage(*refs.watch->object(), "Icon", {w.x + 12, w.y + 11, 32, 32}, "icon_gift");

@@ -271,7 +271,7 @@ BlackBack* MainScreen::AddModal(Object& panel, ui::Widget* rect, float tapDelay)
 
 void MainScreen::OpenTab(int index) {
     if (index < 0 || index >= static_cast<int>(_tabs.size())) return;
-    if (_backdrop && _backdrop->top()) return; // a modal panel is up: the bar is behind it
+    if (_backdrop && _backdrop->covering()) return; // a modal panel is up: the bar is behind it
     MultiCloser* tab = _tabs[static_cast<size_t>(index)];
     if (!tab->object()->activeInHierarchy()) return; // a feature not open yet
     tab->Click();

@@ -180,6 +180,18 @@ engine::Object* Hidden(engine::Object* parent, const char* name, const std::stri
     return o;
 }
 
+// Effects that sweep the field (waves, quakes, bolts, falling stars, blasts) are drawn see-
+// through, so the hero and the boss stay in sight under them; fighters keep their full look.
+constexpr uint8_t kEffectAlpha = 150;
+
+bool IsFighter(const std::string& cls) {
+    return cls == "SkillCompanion" || cls == "SkillDragon" || cls == "WildGuns" || cls == "SkillArcher";
+}
+
+void SeeThrough(engine::Object* o) {
+    if (auto* s = o->GetComponent<engine::ui::Sprite>()) s->color.a = kEffectAlpha;
+}
+
 const std::vector<engine::SkeletonTrackData> kDefaultTracks = {
     {"start", 0.4f}, {"attack", 0.5f}, {"idle", 0.6f}, {"end", 0.4f}};
 
@@ -212,6 +224,7 @@ ISkill* Create(engine::Object& parent, const std::string& name) {
     engine::Object* o = parent.CreateChild(d._name);
     engine::Object* look = Hidden(o, "Look", d._sprite, d._size.vec());
     look->localPosition = d._position.vec();
+    if (!IsFighter(d._class)) SeeThrough(look);
     look->AddComponent<engine::SkeletonAnimation>(
         BattlePrefabs::Skeleton(d._name, d._tracks.empty() ? kDefaultTracks : d._tracks));
     if (!d._startEffect.empty()) {
@@ -222,10 +235,12 @@ ISkill* Create(engine::Object& parent, const std::string& name) {
     if (!d._explosion.empty()) {
         if (d._class == "SkillArcher") {
             engine::Object* b = Hidden(o, "Blast", d._explosion, {d._size.x * 1.5f, d._size.y});
+            SeeThrough(b);
             b->localPosition = {d._position.x + d._size.x, d._position.y + d._size.y * 0.5f};
             b->AddComponent<engine::SkeletonAnimation>(BattlePrefabs::Skeleton(d._name + "_blast", kDefaultTracks));
         } else {
             engine::Object* e = Hidden(o, "Explosion", d._explosion, {d._size.x * 2, d._size.y});
+            SeeThrough(e);
             e->localPosition = {d._targetBounds.x + d._targetBounds.w / 2, d._targetBounds.y + d._targetBounds.h / 2};
             e->AddComponent<ParticleEffect>()->duration = 0.5f;
         }

@@ -1,7 +1,5 @@
 #include "summon/GearObject.h"
 
-#include <cstdio>
-
 #include "balance/DataCalculation.h"
 #include "core/GameData.h"
 #include "core/MyString.h"
@@ -48,7 +46,5 @@ std::string SkillObject::GetOwnedInfo() {
 
 std::string SkillObject::GetSpeed() {
     if (_style == Style::noOwned || !(_itemSpeed > 0)) return "";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f sec", 1.0 / static_cast<double>(_itemSpeed));
-    return buf;
+    return MyString::FloatText(1.0f / _itemSpeed, 2) + " sec";
 }

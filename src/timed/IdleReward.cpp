@@ -66,6 +66,8 @@ bool IdleReward::canObtain() const { return GameData::idleRwData.timeToObtain <=
 
 void IdleReward::SetTimer() {
     const IdleRwData& d = GameData::idleRwData;
+    // After a claim the panel follows the pool again until it is filled anew.
+    if (_claimed) SetCollectAmount();
     if (_poolText) _poolText->text = MyString::Suffixation(DataCalculation::OffLineCoinsReward(d.lastTime / 60));
     if (_collectButton) _collectButton->interactable = canCollect();
     if (_bonusButton) _bonusButton->interactable = canObtain();
@@ -75,13 +77,18 @@ void IdleReward::SetTimer() {
     if (_notification) _notification->SetNotification(canObtain());
 }
 
-void IdleReward::SetUI() {
+void IdleReward::SetCollectAmount() {
     const int minutes = std::clamp(GameData::idleRwData.lastTime, 0, kMaxPool) / 60;
-    if (_handler) _handler->SetReward();
     _reward = DataCalculation::OffLineCoinsReward(minutes);
+    if (_durationText) _durationText->text = "Collect for " + std::to_string(minutes) + " minutes";
+}
+
+void IdleReward::SetUI() {
+    if (_handler) _handler->SetReward();
+    _claimed = false;
+    SetCollectAmount();
     if (_bonusCoinsText)
         _bonusCoinsText->text = MyString::Suffixation(DataCalculation::OffLineCoinsReward(kBonusMinutes));
-    if (_durationText) _durationText->text = "Collect for " + std::to_string(minutes) + " minutes";
     if (_rateText) _rateText->text = MyString::Suffixation(DataCalculation::OffLineCoinsReward(1)) + "/min";
     SetTimer();
     if (openPanel) openPanel();
@@ -99,6 +106,7 @@ void IdleReward::GetReward() {
     else
         GameData::idleRwData.lastTime = 0;
     GameData::idleRwData.timeToGet = kCollectCooldown;
+    _claimed = true; // the emptied pool reads "Collect for 0 minutes", and the next claim pays what gathers
     if (_coinBurst) _coinBurst->Spawn(_coinTarget);
     SetTimer();
 }

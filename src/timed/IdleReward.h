@@ -80,7 +80,11 @@ public:
     bool canObtain() const;
 
 private:
+    // The claim's amount and its "Collect for N minutes", from the pool as it stands.
+    void SetCollectAmount();
+
     double _reward = 0;
+    bool _claimed = false; // a claim emptied the pool since the panel was last filled
     bool _ready = false;
     engine::Scheduler::Id _closeTask = 0;
 };

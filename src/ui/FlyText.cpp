@@ -60,7 +60,7 @@ void FlyText::StartFly(const std::string& message, bool bonus, engine::Vec2 posi
     Begin(message, bonus, position);
 }
 
-void FlyText::Begin(const std::string& message, bool bonus, engine::Vec2 position) {
+void FlyText::Style(const std::string& message, bool bonus) {
     engine::ui::Text* t = text();
     if (t && !_captured) {
         // The look of a plain text is the template's own; bonus texts grow from it.
@@ -68,12 +68,32 @@ void FlyText::Begin(const std::string& message, bool bonus, engine::Vec2 positio
         _baseSize = t->fontSize;
         _baseColor = t->color;
     }
+    _bonus = bonus;
     if (t) {
+        const uint8_t alpha = t->color.a;
         t->fontSize = bonus ? _baseSize * 2 : _baseSize;
         t->color = bonus ? _bonusColor : _baseColor;
-        t->color.a = _baseColor.a;
+        t->color.a = _flying ? alpha : _baseColor.a;
         t->SetText(message);
     }
+}
+
+void FlyText::Retext(const std::string& message, bool bonus) {
+    if (!_flying) return;
+    Style(message, bonus);
+    // A longer number must still fit where it flies.
+    const engine::Vec2 at = object()->position();
+    _start = Inside(_start);
+    _end = Inside(_end);
+    object()->SetPosition(Inside(at));
+}
+
+void FlyText::Stop() {
+    if (_flying) Finish();
+}
+
+void FlyText::Begin(const std::string& message, bool bonus, engine::Vec2 position) {
+    Style(message, bonus);
     _start = position;
     _end = position + engine::Vec2{engine::Random::Range(-_spread, _spread), _distance};
     // Both ends inside the bounds keep the whole straight flight inside them.
@@ -126,6 +146,8 @@ void FlyText::Update() {
 void FlyText::Finish() {
     _flying = false;
     _progress = 0;
+    _key = nullptr;
+    _amount = 0;
     if (_icon) _icon->object()->SetActive(false);
     if (engine::ui::Text* t = text()) {
         t->SetText("");

@@ -43,6 +43,17 @@ public:
 
     bool flying() const { return _flying; }
     float progress() const { return _progress; }
+    // Seconds since the flight began.
+    float age() const { return _speed > 0 ? _progress / _speed : 0; }
+    // A summed number takes a new value in flight: text and style, still inside the bounds.
+    void Retext(const std::string& message, bool bonus);
+    // Back to the pool at once, as if the flight had ended.
+    void Stop();
+
+    // What a summed number stands for (set by the pool): whose hits, and their total.
+    const void* _key = nullptr;
+    double _amount = 0;
+    bool _bonus = false;
     engine::Vec2 endPoint() const { return _end; }
 
     // Set by the pool that made this copy.
@@ -50,6 +61,7 @@ public:
 
 private:
     void Begin(const std::string& message, bool bonus, engine::Vec2 position);
+    void Style(const std::string& message, bool bonus);
     void Finish();
     engine::Vec2 Inside(engine::Vec2 p);
     engine::ui::Text* text();

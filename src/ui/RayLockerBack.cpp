@@ -28,13 +28,20 @@ void RayLockerBack::ForgetPanel(engine::Object* panel) {
 
 void RayLockerBack::OnEnable() { _second = 0; }
 
+bool RayLockerBack::covering() const {
+    return object()->activeSelf() &&
+           std::any_of(_childs.begin(), _childs.end(), [](const Entry& e) { return e.panel->activeSelf(); });
+}
+
 void RayLockerBack::Update() {
     _second += engine::Time::unscaledDeltaTime; // a frozen game keeps no empty dark layer
     if (_second < kCheckEvery) return;
     _second = 0;
     const bool anyShown =
         std::any_of(_childs.begin(), _childs.end(), [](const Entry& e) { return e.panel->activeSelf(); });
-    if (!anyShown) object()->SetActive(false);
+    // Panels hidden by their own hand, not through the backdrop, go home and leave the stack:
+    // a stale entry would keep claiming a modal is up long after the backdrop has gone.
+    if (!anyShown) RemoveAll();
 }
 
 void RayLockerBack::PutBack(const Entry& e) {

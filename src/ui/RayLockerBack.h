@@ -29,6 +29,8 @@ public:
 
     const std::vector<Entry>& stack() const { return _childs; }
     engine::Object* top() const { return _childs.empty() ? nullptr : _childs.back().panel; }
+    // A panel stands on the backdrop and is shown: the screen behind it takes no input.
+    bool covering() const;
     // True while panels are being moved; their show hooks must not restack them then.
     bool moving() const { return _moving > 0; }
 

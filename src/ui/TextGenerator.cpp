@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/MyString.h"
 #include "engine/Object.h"
 #include "ui/FlyText.h"
 
@@ -73,4 +74,40 @@ bool TextGenerator::StartFly(const std::string& message, bool bonus, engine::Vec
 
 bool TextGenerator::StartFly(const std::string& message, bool bonus) {
     return StartFly(message, bonus, object()->position());
+}
+
+size_t TextGenerator::flyingCount() const {
+    return static_cast<size_t>(
+        std::count_if(_texts.begin(), _texts.end(), [](const FlyText* t) { return t->flying(); }));
+}
+
+bool TextGenerator::AddAmount(const void* target, double amount, bool bonus, engine::Vec2 position) {
+    FlyText* same = nullptr;
+    FlyText* smallest = nullptr;
+    int alive = 0;
+    for (FlyText* t : _texts) {
+        if (!t->flying()) continue;
+        ++alive;
+        if (target && t->_key == target && t->age() <= _mergeWindow && (!same || t->age() < same->age())) same = t;
+        if (!smallest || t->_amount < smallest->_amount) smallest = t;
+    }
+    if (same) {
+        same->_amount += amount;
+        same->Retext(MyString::Suffixation(same->_amount), bonus || same->_bonus);
+        return true;
+    }
+    const int cap =
+        _maxAlive > 0 ? std::min(_maxAlive, static_cast<int>(_texts.size())) : static_cast<int>(_texts.size());
+    FlyText* t = alive < cap ? TakeReady() : nullptr;
+    if (!t) {
+        // Every number is up: the smallest makes way, unless the new one is smaller still.
+        if (!smallest || smallest->_amount >= amount) return false;
+        smallest->Stop();
+        t = TakeReady();
+        if (!t) return false;
+    }
+    t->StartFly(MyString::Suffixation(amount), bonus, position);
+    t->_key = target;
+    t->_amount = amount;
+    return true;
 }

@@ -253,6 +253,7 @@ protected:
     // Runs the headless game in the temporary directory, which holds the save and any file
     // the script writes.
     Outcome Start(const std::string& args) { return Took(Run("2026-12-22T10:00:00", args)); }
+    Outcome StartWindow(const std::string& args) { return Took(RunWindow("2026-12-22T10:00:00", args)); }
     Outcome Script(const std::string& text, const std::string& args = "") {
         std::ofstream(dir / "script.txt") << text;
         return Start("--script script.txt " + args);
@@ -341,6 +342,12 @@ TEST_F(ScriptRunTest, DragSetsTheMusicVolumeThatIsSaved) {
 
 TEST_F(ScriptRunTest, KeysOpenAndCloseAsThePlayersDo) {
     Outcome r = Start(Example("escape_closes_settings.txt"));
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(ScriptRunTest, TheNumberKeysKeepOpeningTabsThroughModalsTheMineAndADungeon) {
+    WriteVeteranSave(dir / "save"); // the mine and the dungeons are open
+    Outcome r = Start(Example("key_session.txt"));
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -443,6 +450,59 @@ TEST_F(ScriptRunTest, AScriptRunEndsAfterItsLastLineOrAtItsSetLength) {
     EXPECT_EQ(cut.status, 3);
     EXPECT_NE(cut.err.find("script:2: the run ended before this line's time came"), std::string::npos) << cut.err;
 }
+
+#ifdef WAVEFORGE_HAS_CLIENT
+// The window's pictures of a late battle and of a dungeon's result, kept beside the test run
+// (screenshots/) for a look, and checked through the tree dumped at the same moment.
+class WindowPictureTest : public ScriptRunTest {
+protected:
+    void Keep(const std::string& png) {
+        std::filesystem::create_directories("screenshots");
+        std::filesystem::copy_file(dir / png, std::filesystem::path("screenshots") / png,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    nlohmann::json Dump(const std::string& file) { return nlohmann::json::parse(Read(file)); }
+};
+
+TEST_F(WindowPictureTest, ALateBattleShowsAFewSummedNumbersInsideTheBattleView) {
+    std::filesystem::create_directories(dir / "save");
+    // A strong hero at a boss: many hits a second, doubles and triples.
+    std::ofstream(dir / "save" / "auto.json")
+        << R"({"sLevel":{"wave":4,"level":40,"difficulty":0},"sQuestData":{"qNumber":30,"killCount":0,"daily":[]},)"
+           R"("sPwData":{"pwItemsLvl":[6000,6000,2000,100,600,600,900,900]}})";
+    Outcome r = StartWindow(Example("window_late_battle.txt") + " --seconds 7");
+    ASSERT_EQ(r.status, 0) << r.err;
+    Keep("late_battle.png");
+    int numbers = 0;
+    for (const auto& e : Dump("late_battle.json")) {
+        const std::string path = e["path"];
+        if (path.find("/Texts/DamageTexts") == std::string::npos || !e["active"] || e.value("text", "").empty())
+            continue;
+        ++numbers;
+        SCOPED_TRACE(path + " " + e["text"].get<std::string>());
+        const auto& rect = e["rect"];
+        EXPECT_GE(rect[0].get<double>(), 0);
+        EXPECT_LE(rect[0].get<double>() + rect[2].get<double>(), 540.5);
+        EXPECT_GE(rect[1].get<double>(), 0);
+        EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 520.5);
+    }
+    EXPECT_GT(numbers, 0);
+    EXPECT_LE(numbers, 6);
+}
+
+TEST_F(WindowPictureTest, AWonDungeonRunShowsItsResult) {
+    std::filesystem::create_directories(dir / "save");
+    std::ofstream(dir / "save" / "auto.json")
+        << R"({"sLevel":{"wave":0,"level":20,"difficulty":0},"sQuestData":{"qNumber":6,"killCount":0,"daily":[]},)"
+           R"("sPwData":{"pwItemsLvl":[6000,6000,2000,100,600,600,900,900]}})";
+    Outcome r = StartWindow(Example("window_dungeon_result.txt"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    Keep("dungeon_result.png");
+    const nlohmann::json icon = Entry(Dump("dungeon_result.json"), "Canvas/Backdrop/DungeonRewardPanel/RewardIcon");
+    EXPECT_EQ(icon["sprite"], "gem");
+    EXPECT_EQ(icon["active"], true);
+}
+#endif
 
 } // namespace
 

@@ -56,7 +56,7 @@ protected:
             "Battle/Hero", "hero.json",
             std::string(R"({"sprite":"hero","size":{"x":70,"y":90},"position":{"x":100,"y":420},"tracks":[)") +
                 R"({"name":"idle","duration":1},{"name":"dash","duration":0.5},{"name":"attack","duration":0.5},)" +
-                R"({"name":"death","duration":1}],"bullet":"arrow","shotDelay":0.2,"healthBarWidth":60})");
+                R"({"name":"death","duration":1}],"bullet":"arrow","shotDelay":0.2,"range":470,"healthBarWidth":60})");
         data.Add("Battle/Grounds", "g.json",
                  R"([{"_index":0,"sky":"sky_0","far":"far_0","ground":"ground_0"},
                      {"_index":1,"sky":"sky_1","far":"far_1","ground":"ground_1"}])");

@@ -147,7 +147,9 @@ TEST_F(PlayerTest, NoAttackWhileScrollingAndTheFirstComesAtOnceAfterwards) {
 TEST_F(PlayerTest, WithTenProjectilesInFlightAFurtherShotIsLost) {
     Build();
     WeakHero();
-    ASSERT_TRUE(RunUntil([&] { return !ShownEnemies().empty(); }, 5));
+    // An enemy within the hero's range, so that a free projectile has a target.
+    ASSERT_TRUE(RunUntil(
+        [&] { return !ShownEnemies().empty() && ShownEnemies().front()->GetPosition().x <= Hero()._range; }, 5));
     ASSERT_EQ(Hero()._bullets.size(), 10u);
     for (IBullet* b : Hero()._bullets) {
         b->SetIsShot(true);
@@ -161,6 +163,20 @@ TEST_F(PlayerTest, WithTenProjectilesInFlightAFurtherShotIsLost) {
     Hero().ToDmage();
     EXPECT_TRUE(Hero()._bullets[3]->BulletObject()->activeSelf());
     EXPECT_EQ(Hero().ShotCount(), 10);
+}
+
+TEST_F(PlayerTest, AnEnemyIsAimedAtOnlyOnceItHasWalkedIntoView) {
+    Build();
+    WeakHero();
+    ASSERT_TRUE(RunUntil([&] { return !ShownEnemies().empty(); }, 5));
+    Enemy* first = ShownEnemies().front();
+    ASSERT_GT(first->GetPosition().x, Hero()._range); // it comes in from beyond the view's edge
+    EXPECT_LT(Hero()._range, 540.0f);
+    Hero().ToDmage();
+    EXPECT_EQ(Hero().currentEnemy(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return first->GetPosition().x <= Hero()._range; }, 5));
+    Hero().ToDmage();
+    EXPECT_NE(Hero().currentEnemy(), nullptr);
 }
 
 TEST_F(PlayerTest, TheBossIsTheTargetWheneverItIsShown) {

@@ -25,22 +25,25 @@ TEST(MyStringTest, SuffixationFollowsTheCounterRules) {
         {0.375, "0.38"},
         {100, "100"},
         {999.99, "999.99"},
-        {999.995, "1.00k"}, // the two-decimal text already has four digits
-        {1000, "1.00k"},
+        {999.995, "1k"}, // the two-decimal text already has four digits
+        {1000, "1k"},
         {1234.5, "1.23k"},
-        {999999, "1000.00k"},
+        {1200, "1.2k"},
+        {168e6, "168m"},
+        {474.65, "474.65"},
+        {999999, "1000k"},
         {123456789, "123.46m"},
-        {25e6, "25.00m"},
-        {1e12, "1.00t"},
-        {1.5e15, "1.50aa"},
-        {1e18, "1.00ab"},
-        {1e92, "100.00az"},
-        {1e93, "1e+93"}, // past the last suffix
+        {25e6, "25m"}, // whole values read whole, as below a thousand,
+        {1e12, "1t"},
+        {1.5e15, "1.5aa"},
+        {1e18, "1ab"},
+        {1e92, "100az"},
+        {1e93, "1e+93"},                                     // past the last suffix
         {1.7976931348623157e308, "1.7976931348623157e+308"}, // the largest double, where coins stop
         {-1.7976931348623157e308, "-1.7976931348623157e+308"},
         {-1234.5, "-1.23k"},
-        {-999.5, "-1.00k"}, // the minus sign counts as a digit
-        {-100, "-0.10k"},
+        {-999.5, "-1k"}, // the minus sign counts as a digit
+        {-100, "-0.1k"},
         {-99.5, "-99.5"},
         {-0.001, "0"},
     };

@@ -14,7 +14,9 @@
 #include "battle/ParticleEffect.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "battle/EnemySpawner.h"
 #include "core/MyString.h"
+#include "engine/ui/Image.h"
 #include "dungeons/DungeUIItem.h"
 #include "dungeons/DungeonEnemySpawner.h"
 #include "dungeons/DungeonGoldRush.h"
@@ -146,6 +148,14 @@ TEST_F(DungeHandlerTest, ABossRushWonWithAKeyPaysTheTableRewardSpendsOneKeyAndUn
     EXPECT_FALSE(hub()->_cap->activeSelf());
     EXPECT_TRUE(hub()->_rewardPanel->activeInHierarchy());
     EXPECT_TRUE(panel()->_panel->activeInHierarchy());
+    // The result names what it paid in and what the win opened.
+    EXPECT_EQ(hub()->_resultTitle->text, "VICTORY");
+    EXPECT_EQ(hub()->_resultName->text, "Boss Rush 1");
+    EXPECT_EQ(hub()->_rewardText->text, "+500 gems");
+    EXPECT_EQ(hub()->_rewardIcon->sprite, "gem");
+    EXPECT_TRUE(hub()->_rewardIcon->object()->activeSelf());
+    EXPECT_EQ(hub()->_resultLevel->text, "Level 2 unlocked");
+    EXPECT_EQ(hub()->_resultKeys->text, "Keys left 1/2");
     // The standard battle comes back where it was.
     EXPECT_EQ(GameData::level.level, before.level);
     EXPECT_EQ(GameData::level.wave, before.wave);
@@ -200,7 +210,13 @@ TEST_F(DungeHandlerTest, ALostRunLeavesTheKeyAndTheLevelAndTheTimerStopsOutsideI
     EXPECT_EQ(GameData::dungeData[1].keys, 2);
     EXPECT_EQ(GameData::dungeData[1].level, 0);
     EXPECT_EQ(GameData::currency.gems, 0);
-    EXPECT_FALSE(hub()->_rewardPanel->activeInHierarchy());
+    // The result says so: out of time, nothing paid, the level and both keys still there.
+    EXPECT_TRUE(hub()->_rewardPanel->activeInHierarchy());
+    EXPECT_EQ(hub()->_resultTitle->text, "OUT OF TIME");
+    EXPECT_EQ(hub()->_rewardText->text, "No reward");
+    EXPECT_FALSE(hub()->_rewardIcon->object()->activeSelf());
+    EXPECT_EQ(hub()->_resultLevel->text, "Highest level 1");
+    EXPECT_EQ(hub()->_resultKeys->text, "Keys left 2/2");
     ASSERT_EQ(Events("dungeon_state").size(), 2u);
     EXPECT_EQ(Param(*Events("dungeon_state")[1], "state")->text, "defeat");
     // Frozen in the standard battle.
@@ -224,6 +240,21 @@ TEST_F(DungeHandlerTest, TheHerosFallInABossRushIsItsDefeatAndNoLossOfTheStandar
     EXPECT_EQ(GameData::level.level, before.level);
     EXPECT_EQ(GameData::level.wave, before.wave);
     EXPECT_FALSE(Find("Canvas/BattleView/CallBoss")->activeSelf());
+    EXPECT_EQ(hub()->_resultTitle->text, "DEFEAT");
+}
+
+TEST_F(DungeHandlerTest, TheCallBossButtonHidesDuringARunAndComesBackAfterIt) {
+    Boot();
+    // A loss in the standard battle: the boss waits to be called.
+    Find("Canvas/BattleView")->GetComponent<EnemySpawner>()->_isloose = true;
+    Find("Canvas/BattleView/CallBoss")->SetActive(true);
+    WeakHero();
+    Enter(1, true);
+    ASSERT_FALSE(Standard());
+    EXPECT_FALSE(Find("Canvas/BattleView/CallBoss")->activeSelf());
+    auto* mode = Find("Canvas/BattleView/World/Dungeons/bossRush")->GetComponent<DungeonBossRush>();
+    ASSERT_TRUE(RunUntil([&] { return Standard(); }, mode->_timeLife + 5));
+    EXPECT_TRUE(Find("Canvas/BattleView/CallBoss")->activeSelf());
 }
 
 TEST_F(DungeHandlerTest, GoldRushAndLairRaidAreLostWhenTheirTimeRunsOut) {
@@ -237,6 +268,8 @@ TEST_F(DungeHandlerTest, GoldRushAndLairRaidAreLostWhenTheirTimeRunsOut) {
         EXPECT_EQ(Param(*Events("dungeon_state").back(), "state")->text, "defeat");
         EXPECT_EQ(GameData::dungeData[static_cast<size_t>(i)].keys, 2);
         EXPECT_EQ(GameData::dungeData[static_cast<size_t>(i)].level, 0);
+        EXPECT_TRUE(hub()->_rewardPanel->activeInHierarchy());
+        EXPECT_EQ(hub()->_resultTitle->text, "OUT OF TIME");
         TearDown();
     }
 }
@@ -417,6 +450,11 @@ TEST_F(DungeHandlerTest, LairRaidCountsWholeWavesOfThree) {
     EXPECT_GE(waves, 5);
     EXPECT_EQ(GameData::dungeData[2].level, 1);
     EXPECT_EQ(GameData::currency.shovel, DataCalculation::OverDungeReward(DungeonType::lairRaid, 0));
+    // A won raid says so, in shovels.
+    EXPECT_TRUE(hub()->_rewardPanel->activeInHierarchy());
+    EXPECT_EQ(hub()->_resultTitle->text, "VICTORY");
+    EXPECT_EQ(hub()->_rewardText->text,
+              "+" + MyString::Suffixation(DataCalculation::OverDungeReward(DungeonType::lairRaid, 0)) + " shovels");
     // Each wave: two ordinary enemies 0.2 s apart, then the boss 2 s after the second.
     ASSERT_GE(spawns.size(), 3u);
     EXPECT_GT(spawns[0], 0);

@@ -45,6 +45,17 @@ TEST_F(MineStocksTest, AxesRegenerateOverTimeAwayUpToTheCap) {
     }
 }
 
+TEST_F(MineStocksTest, TheCapShownFollowsAResearchThatRaisedItAfterTheCountWasDrawn) {
+    Build(SmallItems());
+    GameData::mineData->axe = 32;
+    GameData::mineData->axeRemaining = 900;
+    stocks->ChangeCurency(CT::axe);
+    EXPECT_EQ(stocks->_data[0].toolCountText->text, "32/60");
+    GameData::axeLim = 20; // the research bonus rebuilt after the mine drew its count
+    stocks->AxeRecovery(1);
+    EXPECT_EQ(stocks->_data[0].toolCountText->text, "32/80");
+}
+
 TEST_F(MineStocksTest, TheDailyRefillFillsToTheCapAndKeepsALargerStock) {
     Build(SmallItems());
     for (auto [before, after] : {std::pair{10, 60}, std::pair{80, 80}, std::pair{0, 60}, std::pair{INT32_MIN, 60}}) {

@@ -8,6 +8,8 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "placements/FreeItemButton.h"
 #include "scene/GameStatics.h"
@@ -122,6 +124,33 @@ TEST_F(IdlePanelsTest, TheBonusOpensItsSubPanelPaysAndCoolsDownForAnHour) {
     EXPECT_FALSE(Find("Canvas/IdleButton/Badge")->activeSelf());
     EXPECT_FALSE(Btn(std::string(kPanel) + "IdleBonus")->interactable);
     EXPECT_EQ(TextOf(std::string(kPanel) + "IdleBonus/Label"), "59:59");
+}
+
+TEST_F(IdlePanelsTest, ANinthBonusTileStaysInsideTheSubPanelAndScrollsIntoView) {
+    // A player past level 80 claims from the largest package: a third row of tiles.
+    Boot(
+        R"({"sLevel":{"wave":0,"level":90,"difficulty":0},"sIdleRwData":{"lastTime":0,"lastLevel":90,"timeToGet":0,"timeToObtain":0}})");
+    Tap(*Btn("Canvas/IdleButton"));
+    Tap(*Btn(std::string(kPanel) + "IdleBonus"));
+    const std::string sub = std::string(kPanel) + "IdleBonusPanel";
+    ASSERT_TRUE(Find(sub)->activeInHierarchy());
+    ASSERT_GE(Tiles(sub + "/BonusItems"), 9);
+    const engine::Rect frame = Get<engine::ui::Widget>(sub + "/Back")->screenRect();
+    const engine::Rect claim = Btn(sub + "/IdleWatch")->screenRect();
+    for (const auto& c : Find(sub + "/BonusItems")->children()) {
+        if (!c->GetComponent<IdleRewardCell>()) continue;
+        auto* count = c->Find("Count")->GetComponent<Text>();
+        using engine::ui::Pointer;
+        const engine::Rect r = Pointer::Intersect(Pointer::VisibleRect(*count), Pointer::ClipRect(*count));
+        if (r.w <= 0 || r.h <= 0) continue; // scrolled out of view
+        SCOPED_TRACE(count->text);
+        EXPECT_GE(r.y, frame.y);
+        EXPECT_LE(r.y + r.h, frame.y + frame.h);
+        EXPECT_LE(r.y + r.h, claim.y) << "a count over the claim button";
+    }
+    auto* list = Get<engine::ui::ScrollList>(sub + "/BonusItems");
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->contentHeight, list->size.y) << "the third row is reached by scrolling";
 }
 
 TEST_F(IdlePanelsTest, ThePoolGrowsWithThePanelClosedAndThroughAFocusLoss) {

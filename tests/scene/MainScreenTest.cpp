@@ -46,7 +46,7 @@ TEST_F(MainScreenTest, ProvidesTheAreasTheBattleFills) {
 TEST_F(MainScreenTest, CountersShowTheBalances) {
     EventManager::AddCoins(2500, false);
     EventManager::AddGems(40, false);
-    EXPECT_EQ(refs.coins->_text->text, "2.50k");
+    EXPECT_EQ(refs.coins->_text->text, "2.5k");
     EXPECT_EQ(refs.gems->_text->text, "40");
 }
 
@@ -105,6 +105,26 @@ TEST_F(MainScreenTest, ATapOutsideTheSettingsClosesThemOnceSettled) {
     EXPECT_TRUE(refs.settingsPanel->activeSelf());
     Controll::getPositionEvent.Raise({10, 10});
     EXPECT_FALSE(refs.settingsPanel->activeSelf());
+}
+
+TEST_F(MainScreenTest, TheNumberKeysStillOpenTabsAfterAPanelLeftTheBackdropWithoutClosing) {
+    // A panel hidden by its own tap-outside closer, not through the backdrop: the backdrop
+    // gives up a second later and must leave nothing behind that holds the bar.
+    refs.screen->OpenSettings();
+    Step(0.5);
+    Controll::getPositionEvent.Raise({10, 10});
+    ASSERT_FALSE(refs.settingsPanel->activeSelf());
+    Step(1.1);
+    EXPECT_FALSE(refs.backdrop->object()->activeSelf());
+    ASSERT_TRUE(scene::PressKey(&Scene(), "4"));
+    EXPECT_TRUE(refs.panels[3].panel->activeSelf());
+    // A second time round, and once more with the panel hidden by hand.
+    refs.screen->OpenSettings();
+    refs.settingsPanel->SetActive(false);
+    Step(1.1);
+    ASSERT_TRUE(scene::PressKey(&Scene(), "2"));
+    EXPECT_TRUE(refs.panels[1].panel->activeSelf());
+    EXPECT_TRUE(refs.backdrop->stack().empty());
 }
 
 TEST_F(MainScreenTest, LoadingScreenHasItsTextAndBar) {

@@ -7,6 +7,8 @@
 #include "GameFixture.h"
 #include "core/MyString.h"
 #include "engine/Assets.h"
+#include "engine/Object.h"
+#include "engine/ui/Sprite.h"
 #include "skills/ISkill.h"
 #include "skills/SkillBase.h"
 #include "skills/SkillObjects.h"
@@ -32,6 +34,33 @@ TEST_F(SkillObjectsTest, EveryAuthoredRecordBuildsAnObjectOfItsClass) {
     }
     // Every member of the family is authored at least once.
     EXPECT_EQ(classes.size(), 14u);
+}
+
+TEST_F(SkillObjectsTest, FieldEffectsAreSeeThroughAndFightersAreNot) {
+    struct Case {
+        const char* name;
+        const char* part;
+        bool seeThrough;
+    };
+    const Case cases[] = {
+        {"crashing_tide", "Look", true},      {"crashing_tide", "Explosion", true},
+        {"earthshaker", "Look", true},        {"starfall", "Look", true},
+        {"spark_jolt", "Look", true},         {"hero_night_archer", "Blast", true},
+        {"shadow_clones", "Look", false},     {"inferno_ring", "Look", false},
+        {"wrath_of_the_deep", "Look", false}, {"hero_night_archer", "Look", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.part);
+        ISkill* skill = SkillObjects::Create(Scene(), c.name);
+        engine::Object* part = skill->GetObject()->Find(c.part);
+        ASSERT_NE(part, nullptr);
+        const auto* sprite = part->GetComponent<engine::ui::Sprite>();
+        ASSERT_NE(sprite, nullptr);
+        if (c.seeThrough)
+            EXPECT_LE(sprite->color.a, 160);
+        else
+            EXPECT_EQ(sprite->color.a, 255);
+    }
 }
 
 TEST_F(SkillObjectsTest, AnUnknownNameIsAnAssetError) {

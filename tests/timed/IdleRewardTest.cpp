@@ -149,6 +149,7 @@ TEST_F(IdleRewardTest, TheNormalClaimPaysWhatThePanelShowedAndEmptiesThePool) {
     EXPECT_TRUE(handler->rewards.empty());
     EXPECT_FALSE(idle->_collectButton->interactable);
     EXPECT_EQ(idle->_collectTimer->text, "05:00");
+    EXPECT_EQ(idle->_durationText->text, "Collect for 0 minutes");
     const auto got = sink->Named("idle_reward_get");
     ASSERT_EQ(got.size(), 1u);
     const engine::AnalyticsParams want{
@@ -156,6 +157,19 @@ TEST_F(IdleRewardTest, TheNormalClaimPaysWhatThePanelShowedAndEmptiesThePool) {
         engine::AnalyticsParam::Int("day_index", 0), engine::AnalyticsParam::Int("play_time", 0),
         engine::AnalyticsParam::Int("idle_time", 3 * 3600 + 120)};
     EXPECT_EQ(got[0]->params, want);
+}
+
+TEST_F(IdleRewardTest, ASecondClaimFromThePanelLeftOpenPaysOnlyWhatGatheredSince) {
+    GameData::idleRwData = {3 * 3600, 0, 0, 0};
+    StartIdle(OnePackage());
+    idle->SetUI();
+    ASSERT_TRUE(idle->_collectButton->Click());
+    const double first = GameData::currency.coins;
+    Tick(360); // the cooldown is over and six minutes gathered
+    EXPECT_EQ(idle->_durationText->text, "Collect for 6 minutes");
+    ASSERT_TRUE(idle->_collectButton->Click());
+    EXPECT_DOUBLE_EQ(GameData::currency.coins - first, DataCalculation::OffLineCoinsReward(6));
+    EXPECT_EQ(idle->_durationText->text, "Collect for 0 minutes");
 }
 
 TEST_F(IdleRewardTest, TheBonusPaysSixHoursAndHalfOfEveryMaximumWithoutTouchingThePool) {

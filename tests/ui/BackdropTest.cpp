@@ -97,6 +97,19 @@ TEST_F(BackdropTest, AnEmptyBackdropGoesAlsoWhileTheGameIsFrozen) {
     EXPECT_FALSE(back->object()->activeSelf());
 }
 
+TEST_F(BackdropTest, APanelClosedUnderAnotherLeavesNothingBehindOnceTheTopCloses) {
+    a->Open();
+    b->Open();
+    a->Close(); // closed below the top one: it stays in the stack for now
+    b->Close();
+    // The backdrop holds on to a hidden panel at most until its check: then it lets go of it.
+    Step(1.1);
+    EXPECT_FALSE(back->object()->activeSelf());
+    EXPECT_TRUE(back->stack().empty());
+    EXPECT_FALSE(back->covering());
+    EXPECT_EQ(a->object()->parent(), panels);
+}
+
 TEST_F(BackdropTest, ADestroyedPanelLeavesTheStack) {
     a->Open();
     b->Open();

@@ -28,10 +28,10 @@ TEST_F(CurrencyUIItemTest, StartShowsTheCurrentBalanceAndFollowsChanges) {
     Step(1.0 / 60);
     EXPECT_EQ(text->text, "$1.23k coins");
     EventManager::AddCoins(1e6, true);
-    EXPECT_EQ(text->text, "$1.00m coins");
+    EXPECT_EQ(text->text, "$1m coins");
     // Other currencies leave it alone.
     EventManager::AddGems(5, true);
-    EXPECT_EQ(text->text, "$1.00m coins");
+    EXPECT_EQ(text->text, "$1m coins");
 }
 
 TEST_F(CurrencyUIItemTest, PlainNumbersWithoutSuffixes) {

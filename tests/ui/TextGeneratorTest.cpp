@@ -72,6 +72,67 @@ TEST_F(TextGeneratorTest, ASixthTextWhileFiveFlyIsNotShown) {
     EXPECT_TRUE(pool->StartFly("again", false, {0, 0}));
 }
 
+// The texts in the air, by what they read.
+std::vector<std::string> Flying(const TextGenerator& pool) {
+    std::vector<std::string> out;
+    for (FlyText* f : pool.texts())
+        if (f->flying()) out.push_back(f->object()->GetComponent<engine::ui::Text>()->text);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(TextGeneratorTest, HitsOnOneTargetWithinTheWindowRiseAsOneSum) {
+    TextGenerator* pool = MakePool(8);
+    pool->_mergeWindow = 0.2f;
+    int boss = 0, other = 0;
+    ASSERT_TRUE(pool->AddAmount(&boss, 1500, false, {50, 60}));
+    Step(0.1);
+    ASSERT_TRUE(pool->AddAmount(&boss, 500, false, {50, 60}));
+    ASSERT_TRUE(pool->AddAmount(&other, 7, false, {80, 60})); // another target has its own
+    EXPECT_EQ(Flying(*pool), (std::vector<std::string>{"2k", "7"}));
+    // A critical hit joining the sum shows it in the critical style.
+    ASSERT_TRUE(pool->AddAmount(&boss, 250, true, {50, 60}));
+    for (FlyText* f : pool->texts())
+        if (f->_key == &boss) {
+            EXPECT_EQ(f->object()->GetComponent<engine::ui::Text>()->text, "2.25k");
+            EXPECT_EQ(f->object()->GetComponent<engine::ui::Text>()->fontSize, 40);
+        }
+    // Past the window a new number starts.
+    Step(0.15);
+    ASSERT_TRUE(pool->AddAmount(&boss, 3, false, {50, 60}));
+    EXPECT_EQ(Flying(*pool), (std::vector<std::string>{"2.25k", "3", "7"}));
+}
+
+TEST_F(TextGeneratorTest, WithEveryNumberUpTheSmallestGivesWayToALargerOne) {
+    struct Case {
+        const char* name;
+        double next;
+        std::vector<std::string> after;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a larger number takes the smallest's place", 50, {"20", "30", "50"}, true},
+        {"a smaller one is dropped", 5, {"10", "20", "30"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextGenerator* pool = MakePool(8);
+        pool->_maxAlive = 3;
+        int a = 0, b = 0, d = 0, e = 0;
+        ASSERT_TRUE(pool->AddAmount(&a, 10, false, {0, 0}));
+        ASSERT_TRUE(pool->AddAmount(&b, 30, false, {0, 0}));
+        ASSERT_TRUE(pool->AddAmount(&d, 20, false, {0, 0}));
+        EXPECT_EQ(pool->AddAmount(&e, c.next, false, {0, 0}), c.shown);
+        EXPECT_EQ(Flying(*pool), c.after);
+        EXPECT_EQ(pool->flyingCount(), 3u);
+        // The one that gave way is back in the pool, ready for later.
+        Step(0.6);
+        EXPECT_EQ(pool->readyCount(), 8u);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(TextGeneratorTest, AFlightMovesFromStartToSpreadEndAndReturnsHome) {
     TextGenerator* pool = MakePool(1);
     FlyText* t = pool->texts()[0];
