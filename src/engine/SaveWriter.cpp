@@ -27,8 +27,13 @@ bool SaveWriter::Wants() const {
 void SaveWriter::Submit(std::string key, std::string text, bool refreshBackup) {
     {
         std::lock_guard lock(_mutex);
-        auto same = std::find_if(_jobs.begin(), _jobs.end(), [&](const Job& j) { return j.key == key; });
-        if (same != _jobs.end()) {
+        // A newer text replaces the one waiting, except a key's very first: that one always
+        // reaches the store, which makes it the backup once the next comes (a short fast run
+        // whose first text was replaced before the thread took it would end with no backup).
+        auto same = std::find_if(_jobs.rbegin(), _jobs.rend(), [&](const Job& j) { return j.key == key; });
+        const bool first = same != _jobs.rend() && !_begun.count(key) &&
+                           std::none_of(_jobs.begin(), same.base() - 1, [&](const Job& j) { return j.key == key; });
+        if (same != _jobs.rend() && !first) {
             same->text = std::move(text);
             same->refreshBackup = same->refreshBackup || refreshBackup;
         } else {
@@ -58,6 +63,7 @@ void SaveWriter::Run() {
         Job job = std::move(_jobs.front());
         _jobs.erase(_jobs.begin());
         _writing = true;
+        _begun.insert(job.key);
         _lastStart = std::chrono::steady_clock::now();
         lock.unlock();
         Outcome outcome;

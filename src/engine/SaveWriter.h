@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,7 +59,8 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _wake; // a job came, or the writer stops
     std::condition_variable _idle; // the last job is written
-    std::vector<Job> _jobs;        // at most one per key
+    std::vector<Job> _jobs;        // at most one per key, but for a key's first text
+    std::set<std::string> _begun;  // keys whose first text has gone to the store
     std::vector<Outcome> _outcomes;
     bool _writing = false;
     bool _stop = false;

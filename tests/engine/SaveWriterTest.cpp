@@ -98,4 +98,22 @@ TEST(SaveWriterTest, TheGapHoldsBackTextsThatCanWaitAndAFailureIsHandedBack) {
     EXPECT_EQ(prefs.written.back(), "auto=2");
 }
 
+// A key's first text is never dropped for a newer one, even when both come before the
+// thread takes the first: the store needs two texts of a run to keep a backup.
+TEST(SaveWriterTest, AKeysFirstTextIsWrittenEvenWhenANewerOneCameBeforeItWasTaken) {
+    GatedPrefs prefs;
+    prefs.open = false;
+    {
+        SaveWriter writer(prefs, 0);
+        writer.Submit("other", "x");
+        prefs.WaitStarted(1); // the thread is busy with another key
+        writer.Submit("auto", "1");
+        writer.Submit("auto", "2");
+        writer.Submit("auto", "3");
+        prefs.Open();
+        writer.Flush();
+    }
+    EXPECT_EQ(prefs.written, (std::vector<std::string>{"other=x", "auto=1", "auto=3"}));
+}
+
 } // namespace
