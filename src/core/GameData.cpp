@@ -161,3 +161,10 @@ void GameData::Reset() {
     lastSummonType = EnumData::SummonType::armour;
     withoutSave = false;
 }
+
+std::string SettingsData::HoldToRange() {
+    if (buyAmount >= 0 && buyAmount <= 3) return {};
+    const std::string dropped = "the buy amount " + std::to_string(buyAmount) + " (buying one level at a time)";
+    buyAmount = 0;
+    return dropped;
+}

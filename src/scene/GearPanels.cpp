@@ -1,6 +1,7 @@
 // The Gear tab and the item card, laid out the way an editor would.
 #include "scene/GearPanels.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ constexpr SummonType kKindOrder[] = {SummonType::weapon, SummonType::armour, Sum
 constexpr const char* kKindNames[] = {"Armour", "Weapons", "Pets", "Skills"};
 constexpr int kColumns = 8;
 constexpr float kCell = 56;
+constexpr float kCellGap = 4;
+constexpr float kSlotRow = 40; // the equip slots' row
 
 // A pet class as the card names it: its member name in capitals.
 std::string ClassName(EnumData::PetClass c) {
@@ -439,17 +442,22 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
     v.m = &m;
     Object& content = *panel.content;
     Layout lay(panel.contentRect);
-    Layout tabs(lay.TakeTop(30, 6));
-    const Rect ownedR = tabs.TakeRight(130, 6);
-    v.owned = Layout::AddText(content, "Owned", ownedR, "", 18, Align::right, kGold);
+    // The kinds and their owned bonus take the title band (the open tab's button names the
+    // panel), so that the grid shows four rows of items.
+    if (panel.title) panel.title->object()->SetActive(false);
+    Layout tabs(Layout(panel.headerRect).Inset(0, 2, panel.headerRect.h + 8, 2));
+    const Rect ownedR = tabs.TakeRight(120, 6);
+    v.owned = Layout::AddText(content, "Owned", ownedR, "", 16, Align::right, kGold);
     const auto tabRects = tabs.Row(4, 4);
-    Layout slotLay(lay.TakeTop(56, 6));
+    Layout slotLay(lay.TakeTop(kSlotRow, 4));
     const Rect enhanceR = slotLay.TakeRight(110, 6);
     const Rect collectionsR = slotLay.TakeRight(110, 6);
     refs.enhanceAll = Layout::AddButton(content, "EnhanceAll", enhanceR, "button_gold", "ENHANCE ALL", 16);
     v.enhanceAll = refs.enhanceAll;
     SummonBase::SizeSummonData();
     const Rect gridArea = lay.rect();
+    // Four whole rows of items in the grid's first view.
+    const float cell = std::min(kCell, (gridArea.h - 3 * kCellGap) / 4);
 
     BuildCard(popups, screen, v, refs);
     BuildEnhancePopup(popups, screen, m, refs);
@@ -467,7 +475,7 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
         auto& slotCells = m.slots(t);
         const auto slotRects = Layout(slotLay.rect()).Row(5, 4);
         for (size_t n = 0; n < slotCells.size() && n < slotRects.size(); ++n) {
-            const Rect sr = Layout(slotRects[n]).Place({48, 48}, Layout::kLeft);
+            const Rect sr = Layout(slotRects[n]).Place({kSlotRow, kSlotRow}, Layout::kLeft);
             SlotView sv;
             sv.button = Layout::AddButton(*slotRow, "Slot" + std::to_string(n), sr, "slot_back");
             sv.back = Layout::AddImage(*sv.button->object(), "Back", sr, "slot_back");
@@ -498,8 +506,8 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
         const int count = static_cast<int>(SummonBase::items(t).size());
         auto* scroll = Layout::Add<engine::ui::ScrollList>(content, std::string(kKindNames[ti]) + "Grid", gridArea);
         v.grids[ti] = scroll->object();
-        const auto rects = Layout(gridArea).Grid(kColumns, count, kCell, 6, 6);
-        scroll->contentHeight = rects.empty() ? 0 : rects.back().y + kCell - gridArea.y;
+        const auto rects = Layout(gridArea).Grid(kColumns, count, cell, 6, kCellGap);
+        scroll->contentHeight = rects.empty() ? 0 : rects.back().y + cell - gridArea.y;
         for (int i = 0; i < count; ++i) {
             const SummonItem& item = SummonBase::items(t)[static_cast<size_t>(i)];
             const Rect r = rects[static_cast<size_t>(i)];

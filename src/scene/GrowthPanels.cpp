@@ -1,6 +1,9 @@
 // The growth panels, laid out the way an editor would: rows, references, bindings.
 #include "scene/GrowthPanels.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
@@ -30,29 +33,33 @@ constexpr Color kGold{255, 210, 90, 255};
 constexpr Color kPale{200, 210, 230, 255};
 constexpr float kRowH = 62;
 
+// One line a row, so that the open tab shows four or more of them at once.
 PowerUpItem* BuildPowerRow(Object& list, Rect r, const PowerUpRowData& data) {
     Object* row = Layout::AddObject(list, "PowerUp_" + data._name, r);
     Layout::AddImage(*row, "Back", Rect{r.x, r.y, r.w, r.h}, "row_back");
-    Layout lay(Rect{r.x + 8, r.y + 6, r.w - 16, r.h - 12});
-    const Rect icon = lay.TakeLeft(50, 10);
+    Layout lay(Rect{r.x + 6, r.y + 3, r.w - 12, r.h - 6});
+    const Rect icon = lay.TakeLeft(lay.rect().h, 8);
     Layout::AddImage(*row, "Icon", icon, data._icon);
-    const Rect buy = lay.TakeRight(140, 8);
-    const Rect name = lay.TakeTop(24);
-    Layout::AddText(*row, "Name", name, data._name, 20, Align::left, kPale);
+    const Rect buy = lay.TakeRight(132, 8);
+    const auto cols = lay.Row({6, 2, 4}, 6);
+    Layout::AddText(*row, "Name", cols[0], data._name, 18, Align::left, kPale);
 
     auto* item = row->AddComponent<PowerUpItem>();
     item->_type = static_cast<powerup::ItemType>(data._index);
     item->_valueSuffix = data._valueSuffix;
     item->_maxLvl = data._maxLvl;
-    const auto cols = lay.Row({1, 2}, 6);
-    item->_lvlTxt = Layout::AddText(*row, "Level", cols[0], "0", 20, Align::left);
-    item->_valueTxt = Layout::AddText(*row, "Value", cols[1], "", 22, Align::left, kGold);
+    item->_lvlTxt = Layout::AddText(*row, "Level", cols[1], "0", 18, Align::left);
+    item->_valueTxt = Layout::AddText(*row, "Value", cols[2], "", 20, Align::left, kGold);
     item->_buyBtn = Layout::AddButton(*row, "Buy", buy, "button_green");
     Object* price = item->_buyBtn->object();
-    item->_priceTxt = Layout::AddText(*price, "Price", buy, "", 22);
-    // Holding the button keeps buying, as on a phone.
+    item->_priceTxt = Layout::AddText(*price, "Price", Layout(buy).Inset(0, 0, 0, 0).rect(), "", 20);
+    item->_countTxt = Layout::AddText(*price, "Count", Layout(buy).Place({40, 14}, Layout::kTopRight, {-3, 1}), "", 12,
+                                      Align::right, kGold);
+    // Holding the button keeps buying, faster the longer it is held, as on a phone.
     auto* repeat = price->AddComponent<MultiClickButton>();
     repeat->_button = item->_buyBtn;
+    repeat->_speedUp = 1.5f;
+    repeat->_fastestDelay = 1.0f / 60;
     auto* sender = price->AddComponent<PowerUpEventSender>();
     sender->_button = item->_buyBtn;
     sender->_precentForShow = data._precentForShow;
@@ -97,25 +104,36 @@ BlessingItem* BuildBlessingRow(Object& list, Rect r, int index, RewardAdService*
 }
 } // namespace
 
-GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButton, Object& managers,
+GrowthRefs BuildGrowth(Object& panel, Rect header, Rect area, Object& overlay, Rect boostButton, Object& managers,
                        RewardAdService* ads, DateTimeManager* clock) {
     GrowthRefs refs;
     const auto rows = engine::LoadIndexedCatalog<PowerUpRowData>(engine::Services::assets(), "PowerUps");
 
-    Layout lay(area);
-    const Rect header = lay.TakeTop(34, 4);
-    Layout::AddText(panel, "PowerTitle", Layout(header).Row(2)[0], "POWER", 22, Align::left, kPale);
-    engine::ui::Text* power = Layout::AddText(panel, "Power", Layout(header).Row(2)[1], "0", 26, Align::right, kGold);
+    // The title band: the power, and the buy amounts (the close button keeps the right end).
+    Layout band(header);
+    band.TakeRight(header.h + 8);
+    const auto parts = band.Row({5, 6}, 8);
+    const auto powerCols = Layout(parts[0]).Row({2, 3}, 4);
+    Layout::AddText(panel, "PowerTitle", powerCols[0], "POWER", 18, Align::left, kPale);
+    engine::ui::Text* power = Layout::AddText(panel, "Power", powerCols[1], "0", 22, Align::left, kGold);
+    static constexpr const char* kAmounts[] = {"x1", "x10", "x100", "MAX"};
+    const auto amountCells = Layout(parts[1]).Row(4, 4);
+    for (size_t i = 0; i < std::size(kAmounts); ++i)
+        refs.amountButtons.push_back(Layout::AddButton(panel, std::string("Amount_") + kAmounts[i], amountCells[i],
+                                                       "button_blue", kAmounts[i], 16));
 
+    Layout lay(area);
     auto* scroll = Layout::Add<engine::ui::ScrollList>(panel, "List", lay.rect());
     Object& list = *scroll->object();
     Layout inner(lay.rect());
     const int blessingRows = 3;
     const float vipH = 74, titleH = 34;
-    const auto items = inner.ListOf(static_cast<int>(rows.size()), kRowH, 6);
+    // Four whole rows at least fill the list's first view.
+    const float powerRowH = std::min(kRowH, (area.h - 3 * 4) / 4);
+    const auto items = inner.ListOf(static_cast<int>(rows.size()), powerRowH, 4);
     float y = area.y;
     for (size_t i = 0; i < rows.size(); ++i) refs.rows.push_back(BuildPowerRow(list, items.items[i], rows[i]));
-    y = items.items.empty() ? lay.rect().y : items.items.back().y + kRowH + 10;
+    y = items.items.empty() ? lay.rect().y : items.items.back().y + powerRowH + 10;
 
     // The blessings sit below the market in the same list.
     Layout::AddText(list, "BlessingsTitle", Rect{area.x, y, area.w, titleH}, "BLESSINGS", 22, Align::left, kPale);
@@ -160,6 +178,7 @@ GrowthRefs BuildGrowth(Object& panel, Rect area, Object& overlay, Rect boostButt
     refs.market = marketObj->AddComponent<PowerUpMarket>();
     refs.market->_items = refs.rows;
     refs.market->_atkText = power;
+    refs.market->_amountButtons = refs.amountButtons;
     marketObj->SetActive(true);
 
     // The power pop-up over the battle.

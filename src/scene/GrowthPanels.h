@@ -45,6 +45,7 @@ struct PowerUpRowData {
 struct GrowthRefs {
     PowerUpMarket* market = nullptr;
     std::vector<PowerUpItem*> rows;
+    std::vector<engine::ui::Button*> amountButtons; // x1, x10, x100, MAX
     PowerUpBox* powerBox = nullptr;
     BlessingManager* blessings = nullptr;
     std::vector<engine::ui::Button*> blessingFreeButtons;
@@ -54,10 +55,10 @@ struct GrowthRefs {
 };
 
 // Fills `panel`, whose content lies in `area` (canvas coordinates), with the market and the
-// blessings; puts the speed-boost button at `boostButton` and the power pop-up on
+// blessings, and its title band `header` with the power and the buy amounts; puts the speed-boost button at `boostButton` and the power pop-up on
 // `overlay`. The blessings' countdown runs on `managers`, an object that stays active
 // while the panel is closed. Throws engine::AssetError when the authored rows are broken.
-GrowthRefs BuildGrowth(engine::Object& panel, engine::Rect area, engine::Object& overlay, engine::Rect boostButton,
+GrowthRefs BuildGrowth(engine::Object& panel, engine::Rect header, engine::Rect area, engine::Object& overlay, engine::Rect boostButton,
                        engine::Object& managers, RewardAdService* ads, DateTimeManager* clock);
 
 } // namespace scene

@@ -70,10 +70,13 @@ PanelRefs TabPanel(Object& panels, const TabDef& def, const char* title, Rect ar
     Object* panel = Layout::AddObject(panels, std::string(def.name) + "Panel", area);
     panel->SetActive(false);
     Blocker(*panel, "Back", area, "panel_back");
+    // A slim title band: the open tab's button already names the panel, and the rows below
+    // get the height (a tab may put its own controls in the band instead of the title).
     Layout l(area);
-    Layout inner = l.Inset(14, 10, 14, 12);
-    const Rect header = inner.TakeTop(40, 8);
-    p.title = Layout::AddText(*panel, "Title", header, title, 28);
+    Layout inner = l.Inset(10, 4, 10, 4);
+    const Rect header = inner.TakeTop(34, 4);
+    p.headerRect = header;
+    p.title = Layout::AddText(*panel, "Title", header, title, 24);
     p.title->bold = true;
     p.title->color = kTitleColor;
     p.contentRect = inner.rect();
@@ -148,7 +151,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
         closer->_closeSprite = "button_tab_open";
         closer->_notification = badgeBox;
         ui::Button* close = Layout::AddButton(
-            *p.panel, "Close", Layout(panelArea).Place({44, 44}, Layout::kTopRight, {-10, 8}), "button_close", "X", 24);
+            *p.panel, "Close", Layout(p.headerRect).Place({34, 34}, Layout::kRight), "button_close", "X", 20);
         close->onClick += [closer] { closer->Close(); };
         p.tab = closer;
         p.badge = badgeBox;

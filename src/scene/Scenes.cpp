@@ -132,8 +132,10 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         // The research and mastery buttons take a band at the foot of the market.
         Rect market = power.contentRect;
         market.h -= kResearchEntryHeight;
-        shared->growth = BuildGrowth(*power.content, market, *shared->screen.popups, Rect{424, 88, 106, 40},
-                                     *root.Find("Managers"), shared->ads, shared->clock);
+        // The market's power and buy amounts take the title band: the tab's button names it.
+        power.title->object()->SetActive(false);
+        shared->growth = BuildGrowth(*power.content, power.headerRect, market, *shared->screen.popups,
+                                     Rect{424, 88, 106, 40}, *root.Find("Managers"), shared->ads, shared->clock);
         if (shared->growth.powerBox) shared->growth.powerBox->_queue = shared->screen.screen->_modalQueue;
         shared->research = BuildResearch(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *power.content,
                                          Rect{market.x, market.y + market.h + 6, market.w, kResearchEntryHeight - 6},
