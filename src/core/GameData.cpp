@@ -151,7 +151,8 @@ void GameData::Reset() {
     boostDamage = boostHealth = boostRecoveryHealth = 0;
     boostTimes = gameSpeed = 0;
     boostBossTime = 0;
-    boostGoldObtain = boostSkillAtk = boostHeroExp = boostIdleReward = boostCritDmg = boostEvasion = boostHpPerSkill = 0;
+    boostGoldObtain = boostSkillAtk = boostHeroExp = boostIdleReward = boostCritDmg = boostEvasion = boostHpPerSkill =
+        0;
     axeRecovery = axeLim = fireflyMult = researchMult = 0;
     relicOwnedATK = relicOwnedHP = 0;
     collectionEffect.clear();

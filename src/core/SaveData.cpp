@@ -10,8 +10,7 @@
 namespace {
 // Each save member beside the GameData member it copies: one list for both directions. The
 // created-on-read members go through their properties (which replace on assignment).
-template <class S, class F>
-void Pairs(S& s, F&& f) {
+template <class S, class F> void Pairs(S& s, F&& f) {
     f(s.sCurrency, GameData::currency);
     f(s.sLevel, GameData::level);
     f(s.sQuestData, GameData::questData);

@@ -48,7 +48,8 @@ void PowerUpMarket::SetAmount(BuyAmount a) {
 void PowerUpMarket::ShowAmount() {
     for (size_t i = 0; i < _amountButtons.size(); ++i)
         if (_amountButtons[i])
-            _amountButtons[i]->sprite = static_cast<int>(i) == static_cast<int>(amount()) ? _amountOnSprite : _amountSprite;
+            _amountButtons[i]->sprite =
+                static_cast<int>(i) == static_cast<int>(amount()) ? _amountOnSprite : _amountSprite;
 }
 
 void PowerUpMarket::ChangeAtk() {

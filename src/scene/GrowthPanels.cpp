@@ -136,6 +136,8 @@ GrowthRefs BuildGrowth(Object& panel, Rect header, Rect area, Object& overlay, R
     y = items.items.empty() ? lay.rect().y : items.items.back().y + powerRowH + 10;
 
     // The blessings sit below the market in the same list.
+    refs.list = scroll;
+    refs.blessingsOffset = y - lay.rect().y;
     Layout::AddText(list, "BlessingsTitle", Rect{area.x, y, area.w, titleH}, "BLESSINGS", 22, Align::left, kPale);
     y += titleH;
     // The rows are views; the manager counts their time where a closed tab cannot stop it.

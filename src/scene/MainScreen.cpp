@@ -150,8 +150,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
         closer->_openObject = p.panel;
         closer->_closeSprite = "button_tab_open";
         closer->_notification = badgeBox;
-        ui::Button* close = Layout::AddButton(
-            *p.panel, "Close", Layout(p.headerRect).Place({34, 34}, Layout::kRight), "button_close", "X", 20);
+        ui::Button* close = Layout::AddButton(*p.panel, "Close", Layout(p.headerRect).Place({34, 34}, Layout::kRight),
+                                              "button_close", "X", 20);
         close->onClick += [closer] { closer->Close(); };
         p.tab = closer;
         p.badge = badgeBox;

@@ -16,6 +16,8 @@
 #include "engine/ui/Toggle.h"
 #include "battle/EnemyBase.h"
 #include "battle/LostManager.h"
+#include "battle/LostOfferObject.h"
+#include "engine/ui/ScrollList.h"
 #include "growth/PowerUpBox.h"
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
@@ -84,6 +86,26 @@ RewardPanel* BuildRewardPopup(Object& layer) {
     return popup;
 }
 
+// Each hint of the defeat panel closes it and opens the place it names: the Summon tab, the
+// Gear tab, or the Power tab at the market's top or at the blessings.
+void BindDefeatHints(MainRefs& shared) {
+    LostManager* lost = shared.battle.lostManager;
+    if (!lost || shared.screen.panels.size() < 4) return;
+    for (LostOfferObject* offer : lost->_lostOffers) {
+        if (!offer || !offer->_moveTo) continue;
+        using T = LostOfferObject::LostOfferType;
+        const T type = offer->type;
+        MultiCloser* tab = shared.screen.panels[type == T::summon ? 3 : type == T::enhance ? 1 : 0].tab;
+        engine::ui::ScrollList* list = type == T::sonPower || type == T::blessing ? shared.growth.list : nullptr;
+        const float offset = type == T::blessing ? shared.growth.blessingsOffset : 0;
+        offer->_moveTo->onClick += [lost, tab, list, offset] {
+            lost->Close();
+            if (!tab->isOpen()) tab->Open();
+            if (list) list->SetOffset(offset);
+        };
+    }
+}
+
 // The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
 // of the background load.
 std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExtension>& extensions) {
@@ -144,6 +166,7 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
+        BindDefeatHints(*shared);
     });
     steps.push_back([shared](Object& root) {
         for (const PanelRefs& p : shared->screen.panels)

@@ -63,6 +63,7 @@ void MultiClickButton::Update() {
 
 float MultiClickButton::Pace(float repeatedFor) const {
     float pace = _minDelay;
-    if (_speedUp > 0) pace = std::max(_minDelay * std::exp2(-repeatedFor / _speedUp), std::min(_fastestDelay, _minDelay));
+    if (_speedUp > 0)
+        pace = std::max(_minDelay * std::exp2(-repeatedFor / _speedUp), std::min(_fastestDelay, _minDelay));
     return pace > 0.001f ? pace : 0.001f;
 }

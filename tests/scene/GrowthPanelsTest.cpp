@@ -184,3 +184,89 @@ TEST_F(GrowthPanelsTest, AfterTheFreeBoostIsUsedTheButtonAsksForAPlacement) {
 }
 
 } // namespace
+
+// The buy amounts over the market: each row's price is the chosen amount's, a press buys it,
+// MAX buys as far as the coins reach, and the choice is saved with the settings.
+TEST_F(GrowthPanelsTest, TheBuyAmountsPriceAndBuyThatManyLevels) {
+    Boot(R"({"sFirstPurchase":["FreeBlessing"]})");
+    Step(3);
+    using T = DataCalculation::ItemType;
+    auto sum = [](T t, int from, int n) {
+        double s = 0;
+        for (int i = 0; i < n; ++i) s += DataCalculation::PowerUpPrice(t, from + i);
+        return s;
+    };
+    auto* price = Get<Text>(kList + "PowerUp_Attack/Buy/Price");
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 0, 1)));
+    Tap(*Get<Button>(kContent + "Amount_x10"));
+    EXPECT_EQ(GameData::settings.buyAmount, 1);
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 0, 10)));
+    EXPECT_EQ(Get<Text>(kList + "PowerUp_Attack/Buy/Count")->text, "+10");
+    // Short of the ten levels' price the button waits, and says by how much.
+    EventManager::AddCoins(sum(T::atk, 0, 10) - 1 - GameData::currency.coins, false);
+    EXPECT_FALSE(Buy("Attack")->interactable);
+    EventManager::AddCoins(1, false);
+    ASSERT_TRUE(Buy("Attack")->interactable);
+    Tap(*Buy("Attack"));
+    EXPECT_EQ(GameData::pwData().pwItemsLvl[0], 10);
+    EXPECT_NEAR(GameData::currency.coins, 0, 1e-6);
+
+    // MAX: as many levels as the coins reach, one level's price when they reach none.
+    Tap(*Get<Button>(kContent + "Amount_MAX"));
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 10, 1)));
+    EXPECT_FALSE(Buy("Attack")->interactable);
+    EventManager::AddCoins(sum(T::atk, 10, 37) + 0.5 * DataCalculation::PowerUpPrice(T::atk, 47), false);
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 10, 37)));
+    EXPECT_EQ(Get<Text>(kList + "PowerUp_Attack/Buy/Count")->text, "+37");
+    Tap(*Buy("Attack"));
+    EXPECT_EQ(GameData::pwData().pwItemsLvl[0], 47);
+    EXPECT_FALSE(Buy("Attack")->interactable);
+    EXPECT_EQ(GameData::settings.buyAmount, 3);
+}
+
+TEST_F(GrowthPanelsTest, ASavedBuyAmountIsShownAndOneOutOfRangeIsDropped) {
+    Boot(R"({"sSettings":{"buyAmount":2}})");
+    Step(0.5);
+    EXPECT_EQ(Get<Button>(kContent + "Amount_x100")->sprite, "button_gold");
+    EXPECT_EQ(Get<Button>(kContent + "Amount_x1")->sprite, "button_blue");
+    EXPECT_EQ(Get<Text>(kList + "PowerUp_Attack/Buy/Count")->text, "+100");
+    for (const char* bad : {"4", "-1", "2147483647"}) {
+        SCOPED_TRACE(bad);
+        GameData::settings.buyAmount = std::atoi(bad);
+        EXPECT_FALSE(GameData::settings.HoldToRange().empty());
+        EXPECT_EQ(GameData::settings.buyAmount, 0);
+    }
+}
+
+// A hold buys faster the longer it lasts.
+TEST_F(GrowthPanelsTest, AHeldPriceSpeedsUp) {
+    Boot(R"({"sFirstPurchase":["FreeBlessing"]})");
+    Step(3);
+    EventManager::AddCoins(1e9, false);
+    Button* atk = Buy("Attack");
+    pointer.Press(0, Centre(*atk));
+    Step(1.5);
+    const int first = GameData::pwData().pwItemsLvl[0];
+    Step(1.5);
+    const int second = GameData::pwData().pwItemsLvl[0] - first;
+    Step(1.5);
+    const int third = GameData::pwData().pwItemsLvl[0] - first - second;
+    pointer.Release(0, Centre(*atk));
+    EXPECT_GT(second, first * 3 / 2);
+    EXPECT_GT(third, second * 3 / 2);
+}
+
+// The open Power tab shows four whole market rows in its list's first view, at every window
+// size (the canvas keeps its shape; the window only scales it).
+TEST_F(GrowthPanelsTest, TheOpenPowerTabShowsFourWholeRows) {
+    Boot();
+    Step(0.5);
+    const engine::Rect view = engine::ui::Pointer::VisibleRect(*Get<engine::ui::ScrollList>(kContent + "List"));
+    int whole = 0;
+    for (const char* row : {"Attack", "Health", "Recovery", "Critical Chance", "Critical Power"}) {
+        const engine::Rect r =
+            engine::ui::Pointer::VisibleRect(*Get<engine::ui::Widget>(kList + "PowerUp_" + row + "/Back"));
+        if (r.y >= view.y && r.y + r.h <= view.y + view.h) ++whole;
+    }
+    EXPECT_GE(whole, 4);
+}
