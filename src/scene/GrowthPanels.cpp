@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/GameData.h"
+#include "core/MyString.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
@@ -19,6 +21,7 @@
 #include "growth/PowerUpItem.h"
 #include "growth/PowerUpMarket.h"
 #include "scene/Layout.h"
+#include "ui/DisabledTooltip.h"
 #include "ui/MultiClickButton.h"
 
 namespace scene {
@@ -60,6 +63,9 @@ PowerUpItem* BuildPowerRow(Object& list, Rect r, const PowerUpRowData& data) {
     repeat->_button = item->_buyBtn;
     repeat->_speedUp = 1.5f;
     repeat->_fastestDelay = 1.0f / 60;
+    auto* why = price->AddComponent<DisabledTooltip>();
+    why->_button = item->_buyBtn;
+    why->reason = [item] { return item->WhyDisabled(); };
     auto* sender = price->AddComponent<PowerUpEventSender>();
     sender->_button = item->_buyBtn;
     sender->_precentForShow = data._precentForShow;
@@ -89,6 +95,13 @@ BlessingItem* BuildBlessingRow(Object& list, Rect r, int index, RewardAdService*
     item->_bar->fillMethod = engine::ui::FillMethod::horizontal;
     item->_timerText = Layout::AddText(*row, "Timer", cols[2], "00:00", 20, Align::right);
     item->_watchAd = Layout::AddButton(*row, "Watch", watch, "button_blue");
+    // The button waits while the blessing runs.
+    item->_watchAd->object()->AddComponent<DisabledTooltip>()->reason = [index] {
+        const int left = index < static_cast<int>(GameData::blessings.size())
+                             ? GameData::blessings[static_cast<size_t>(index)].overTime
+                             : 0;
+        return left > 0 ? "ready in " + MyString::GetMS(left) : std::string();
+    };
     Layout::AddImage(*item->_watchAd->object(), "Gift", Layout(watch).Place({24, 24}, Layout::kLeft, {6, 0}),
                      "icon_gift");
     item->_cdTime =
@@ -207,6 +220,10 @@ GrowthRefs BuildGrowth(Object& panel, Rect header, Rect area, Object& overlay, R
     refs.speedButton = Layout::AddButton(*boostObj, "Speed", boostButton, "button_speed", "x2", 24);
     Layout::AddImage(*refs.speedButton->object(), "Gift", Layout(boostButton).Place({24, 24}, Layout::kLeft, {6, 0}),
                      "icon_gift");
+    refs.speedButton->object()->AddComponent<DisabledTooltip>()->reason = [] {
+        return GameData::boost.speedBoost > 0 ? "ready in " + MyString::GetMS(GameData::boost.speedBoost)
+                                              : std::string();
+    };
     refs.speedFreeButton = Layout::AddButton(*boostObj, "Free", boostButton, "button_gold", "x2 FREE", 18);
     const Rect timer{boostButton.x, boostButton.y + boostButton.h + 2, boostButton.w, 20};
     refs.boost->_timerContainer = Layout::AddObject(*boostObj, "Timer", timer);

@@ -15,6 +15,7 @@
 #include "ui/BlackBack.h"
 #include "ui/CloseToOut.h"
 #include "ui/CurrencyUIItem.h"
+#include "ui/DisabledTooltip.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
 #include "ui/ModalQueue.h"
@@ -171,6 +172,9 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     dark->raycastTarget = true;
     refs.backdrop = backObj->AddComponent<RayLockerBack>();
     backObj->SetActive(false);
+    // Why a disabled button cannot be pressed: one tooltip over everything, for every button.
+    ui::Text* whyText = nullptr;
+    DisabledTooltipLook::Build(*canvas, whyText);
 
     const Rect setRect = screen.Place({460, 320}, Layout::kCenter, {0, -60});
     Object* sp = Layout::AddObject(*modals, "SettingsPanel", setRect);

@@ -4,6 +4,7 @@
 #include "scene/GrowthPanels.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "MainSceneFixture.h"
 #include "balance/DataCalculation.h"
@@ -11,6 +12,7 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "scene/MainScreen.h"
@@ -269,4 +271,44 @@ TEST_F(GrowthPanelsTest, TheOpenPowerTabShowsFourWholeRows) {
         if (r.y >= view.y && r.y + r.h <= view.y + view.h) ++whole;
     }
     EXPECT_GE(whole, 4);
+}
+
+// A press on a disabled button says why, over the button, for a moment.
+TEST_F(GrowthPanelsTest, ADisabledButtonSaysWhyWhenPressed) {
+    Boot(R"({"sFirstPurchase":["FreeBlessing","Speed_Up"],"sBoost":{"speedBoost":192}})");
+    Step(2);
+    engine::Object* tip = Find("Canvas/DisabledTooltip");
+    auto* text = Get<Text>("Canvas/DisabledTooltip/Text");
+    ASSERT_FALSE(tip->activeSelf());
+    EventManager::AddCoins(-GameData::currency.coins, false);
+    struct Row {
+        std::string button;
+        std::function<std::string()> why; // read at the press
+    } rows[] = {
+        {kList + "PowerUp_Attack/Buy",
+         [] {
+             return MyString::Suffixation(DataCalculation::PowerUpPrice(DataCalculation::ItemType::atk, 0) -
+                                          GameData::currency.coins) +
+                    " coins needed";
+         }},
+        {kBoost + "Speed", [] { return "ready in " + MyString::GetMS(GameData::boost.speedBoost); }},
+        {kList + "Blessing_money/Watch", [] { return "ready in " + MyString::GetMS(GameData::blessings[0].overTime); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        Button* b = Get<Button>(r.button);
+        ScrollTo(*b);
+        ASSERT_FALSE(b->interactable);
+        const engine::Vec2 at = Centre(*b);
+        pointer.Press(0, at);
+        EXPECT_FALSE(b->pressed); // no press effect
+        pointer.Release(0, at);
+        EXPECT_TRUE(tip->activeSelf());
+        EXPECT_EQ(text->text, r.why());
+        // Over the button, not over the finger's point.
+        const engine::Rect tr = engine::ui::Pointer::VisibleRect(*tip->GetComponent<engine::ui::Image>());
+        EXPECT_FALSE(tr.Contains(at));
+        Step(2.1);
+        EXPECT_FALSE(tip->activeSelf());
+    }
 }

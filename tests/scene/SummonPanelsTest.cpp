@@ -187,3 +187,22 @@ TEST_F(SummonPanelsTest, ButtonsOfBothScreensClick) {
         EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), presses[i].cue), 1);
     }
 }
+
+// The open Gear tab shows four whole rows of items in its grid, and every item of them can
+// be pressed where it is drawn.
+TEST_F(SummonPanelsTest, TheOpenGearTabShowsFourWholeRowsOfItems) {
+    Boot(R"({"sLevel":{"wave":0,"level":20,"difficulty":0},"sQuestData":{"qNumber":6}})");
+    OpenTab("EquipmentTab");
+    Step(0.2);
+    const engine::Rect view = engine::ui::Pointer::VisibleRect(*Get<engine::ui::Widget>(kGear + "WeaponsGrid"));
+    std::vector<float> rowTops;
+    for (int i = 0; i < 40; ++i) {
+        auto* cell = Find(kGear + "WeaponsGrid/Item_" + std::to_string(i));
+        if (!cell) break;
+        const engine::Rect r = engine::ui::Pointer::VisibleRect(*cell->GetComponent<Button>());
+        if (r.y < view.y || r.y + r.h > view.y + view.h) continue;
+        if (std::find(rowTops.begin(), rowTops.end(), r.y) == rowTops.end()) rowTops.push_back(r.y);
+        EXPECT_EQ(pointer.Target(r.center()), cell->GetComponent<Button>()) << i;
+    }
+    EXPECT_GE(rowTops.size(), 4u);
+}
