@@ -211,7 +211,9 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
     engine::ui::Text* title = Layout::AddText(*cap, "Title", cl.TakeTop(30, 2), "", 22, Align::center, kTitle);
     title->bold = true;
     const auto cells = Layout(cl.TakeTop(30, 4)).Row(2, 8);
-    engine::ui::Text* timer = Layout::AddText(*cap, "Timer", cells[0], "00:00", 22, Align::left);
+    Layout timeCell(cells[0]);
+    Layout::AddText(*cap, "TimerLabel", timeCell.TakeLeft(78, 4), "Time left", 15, Align::left, kPale);
+    engine::ui::Text* timer = Layout::AddText(*cap, "Timer", timeCell.rect(), "00:00", 22, Align::left);
     engine::ui::Text* progress = Layout::AddText(*cap, "Progress", cells[1], "0", 22, Align::right, kGold);
     engine::ui::Text* goal = Layout::AddText(*cap, "Description", cl.rect(), "", 13, Align::center, kPale);
     goal->wrap = true;

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "scene/Layout.h"
+#include "ui/DisabledTooltip.h"
 #include "scene/MainScreen.h"
 #include "summon/ISummonObject.h"
 #include "summon/SummonBase.h"
@@ -171,9 +172,15 @@ struct GearView {
         card.level->text = "LV " + std::to_string(info->level);
         card.progress->text = std::to_string(info->count) + "/" + std::to_string(need);
         card.bar->SetFill(static_cast<float>(info->count) / static_cast<float>(need));
-        card.equip->text = obj ? obj->GetEquipInfo() : "";
-        card.owned->text = obj ? obj->GetOwnedInfo() : "";
-        card.speed->text = obj ? obj->GetSpeed() : "";
+        // Each figure says what it is: the bonus while worn, the bonus for owning it, and
+        // how often a skill charges or a pet shoots.
+        auto labelled = [](const char* label, const std::string& figure) {
+            return figure.empty() ? figure : label + figure;
+        };
+        card.equip->text = labelled("Worn ", obj ? obj->GetEquipInfo() : "");
+        card.owned->text = labelled("Owned ", obj ? obj->GetOwnedInfo() : "");
+        card.speed->text =
+            labelled(cardType == SummonType::skills ? "Charges in " : "Speed ", obj ? obj->GetSpeed() : "");
         const auto& classes = item->pClass();
         for (size_t i = 0; i < card.classHolders.size(); ++i) {
             const bool shown = i < classes.size();
@@ -240,6 +247,13 @@ void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs
     c.equipButton = Layout::AddButton(*c.panel, "Equip", buttons[0], "button_green", "EQUIP", 18);
     c.removeButton = Layout::AddButton(*c.panel, "Remove", buttons[0], "button_blue", "REMOVE", 18);
     c.enhanceButton = Layout::AddButton(*c.panel, "Enhance", buttons[1], "button_gold", "ENHANCE", 18);
+    c.enhanceButton->object()->AddComponent<DisabledTooltip>()->reason = [&v] {
+        const SummonInfo* info = v.Info(v.cardType, v.cardIndex);
+        if (!info) return std::string();
+        const int64_t more = static_cast<int64_t>(DataCalculation::CountToEnhance(info->level)) - info->count;
+        return more > 0 ? std::to_string(more) + (more == 1 ? " more copy needed" : " more copies needed")
+                        : std::string();
+    };
     auto* close = Layout::AddButton(*c.panel, "Close", buttons[3], "button_close", "CLOSE", 18);
     refs.cardEquip = c.equipButton;
     refs.cardRemove = c.removeButton;

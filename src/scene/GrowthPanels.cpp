@@ -80,20 +80,28 @@ BlessingItem* BuildBlessingRow(Object& list, Rect r, int index, RewardAdService*
     Layout::AddImage(*row, "Back", r, "row_back");
     Layout lay(Rect{r.x + 8, r.y + 6, r.w - 16, r.h - 12});
     Layout::AddImage(*row, "Icon", lay.TakeLeft(50, 10), kIcons[index]);
-    const Rect watch = lay.TakeRight(140, 8);
+    const Rect watch = lay.TakeRight(124, 6);
     auto* item = row->AddComponent<BlessingItem>();
     item->index = index;
     item->_adManager = ads;
+    // Every figure with its caption: the level, the activations toward the next level and
+    // the time the running activation has left.
     const Rect title = lay.TakeTop(24);
-    const auto top = Layout(title).Row({3, 1}, 4);
+    const auto top = Layout(title).Row({5, 1, 1}, 4);
     Layout::AddText(*row, "Name", top[0], kNames[index], 20, Align::left, kPale);
-    item->_lvlText = Layout::AddText(*row, "Level", top[1], "1", 20, Align::right, kGold);
-    const auto cols = lay.Row({2, 1, 2}, 6);
+    Layout::AddText(*row, "LevelLabel", top[1], "Lv", 16, Align::right, kPale);
+    item->_lvlText = Layout::AddText(*row, "Level", top[2], "1", 20, Align::left, kGold);
+    const auto cols = lay.Row({3, 4, 5}, 4);
     item->_powerText = Layout::AddText(*row, "Power", cols[0], "", 20, Align::left, kGold);
-    item->_rwToLvlText = Layout::AddText(*row, "Progress", cols[1], "0/2", 18, Align::center);
-    item->_bar = Layout::AddImage(*row, "Bar", Rect{cols[1].x, cols[1].y + cols[1].h - 6, cols[1].w, 5}, "bar_fill");
+    const auto progress = Layout(cols[1]).Row({3, 2}, 2);
+    Layout::AddText(*row, "ProgressLabel", progress[0], "next Lv", 13, Align::right, kPale);
+    item->_rwToLvlText = Layout::AddText(*row, "Progress", progress[1], "0/2", 18, Align::center);
+    item->_bar = Layout::AddImage(*row, "Bar", Rect{progress[1].x, progress[1].y + progress[1].h - 6, progress[1].w, 5},
+                                  "bar_fill");
     item->_bar->fillMethod = engine::ui::FillMethod::horizontal;
-    item->_timerText = Layout::AddText(*row, "Timer", cols[2], "00:00", 20, Align::right);
+    const auto timer = Layout(cols[2]).Row({5, 6}, 2);
+    Layout::AddText(*row, "TimerLabel", timer[0], "ends in", 13, Align::right, kPale);
+    item->_timerText = Layout::AddText(*row, "Timer", timer[1], "00:00", 20, Align::right);
     item->_watchAd = Layout::AddButton(*row, "Watch", watch, "button_blue");
     // The button waits while the blessing runs.
     item->_watchAd->object()->AddComponent<DisabledTooltip>()->reason = [index] {
@@ -175,11 +183,15 @@ GrowthRefs BuildGrowth(Object& panel, Rect header, Rect area, Object& overlay, R
     const Rect vip{area.x, y + 4, area.w, vipH};
     Layout::AddImage(list, "VipBack", vip, "row_vip");
     Layout vl(Rect{vip.x + 10, vip.y + 6, vip.w - 20, vip.h - 12});
-    const auto vtop = Layout(vl.TakeTop(30)).Row({1, 2, 2}, 6);
+    const auto vtop = Layout(vl.TakeTop(30)).Row({2, 1, 2, 1, 2}, 4);
     mgr->_vipLvl = Layout::AddText(list, "VipLevel", vtop[0], "VIP 1", 24, Align::left, kGold);
-    mgr->_vipBoostAtk = Layout::AddText(list, "VipAtk", vtop[1], "", 20, Align::center);
-    mgr->_vipBoostHP = Layout::AddText(list, "VipHp", vtop[2], "", 20, Align::center);
-    mgr->_vipProgress = Layout::AddText(list, "VipProgress", vl.TakeTop(18), "", 16);
+    Layout::AddText(list, "VipAtkLabel", vtop[1], "ATK", 16, Align::right, kPale);
+    mgr->_vipBoostAtk = Layout::AddText(list, "VipAtk", vtop[2], "", 20, Align::center);
+    Layout::AddText(list, "VipHpLabel", vtop[3], "HP", 16, Align::right, kPale);
+    mgr->_vipBoostHP = Layout::AddText(list, "VipHp", vtop[4], "", 20, Align::center);
+    const auto vmid = Layout(vl.TakeTop(18)).Row({1, 1}, 6);
+    Layout::AddText(list, "VipProgressLabel", vmid[0], "points to the next VIP", 14, Align::right, kPale);
+    mgr->_vipProgress = Layout::AddText(list, "VipProgress", vmid[1], "", 16, Align::left);
     mgr->_vipBar = Layout::AddImage(list, "VipBar", vl.rect(), "bar_fill");
     mgr->_vipBar->fillMethod = engine::ui::FillMethod::horizontal;
     y = vip.y + vip.h + 10;

@@ -312,3 +312,29 @@ TEST_F(GrowthPanelsTest, ADisabledButtonSaysWhyWhenPressed) {
         EXPECT_FALSE(tip->activeSelf());
     }
 }
+
+// Each blessing and VIP figure has its caption just left of it on its line.
+TEST_F(GrowthPanelsTest, EveryBlessingAndVipFigureHasItsCaption) {
+    Boot();
+    Step(1.5);
+    const struct {
+        std::string figure, caption, text;
+    } rows[] = {
+        {kList + "Blessing_money/Level", kList + "Blessing_money/LevelLabel", "Lv"},
+        {kList + "Blessing_money/Progress", kList + "Blessing_money/ProgressLabel", "next Lv"},
+        {kList + "Blessing_money/Timer", kList + "Blessing_money/TimerLabel", "ends in"},
+        {kList + "VipAtk", kList + "VipAtkLabel", "ATK"},
+        {kList + "VipHp", kList + "VipHpLabel", "HP"},
+        {kList + "VipProgress", kList + "VipProgressLabel", "points to the next VIP"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.figure);
+        const Text* figure = Get<Text>(r.figure);
+        const Text* caption = Get<Text>(r.caption);
+        EXPECT_EQ(caption->text, r.text);
+        EXPECT_FALSE(figure->text.empty());
+        const engine::Rect f = figure->screenRect(), c = caption->screenRect();
+        EXPECT_LE(c.x + c.w, f.x + 0.5f);
+        EXPECT_LT(std::abs(c.center().y - f.center().y), f.h / 2);
+    }
+}

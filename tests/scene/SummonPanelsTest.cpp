@@ -206,3 +206,41 @@ TEST_F(SummonPanelsTest, TheOpenGearTabShowsFourWholeRowsOfItems) {
     }
     EXPECT_GE(rowTops.size(), 4u);
 }
+
+// The card's figures say what they are, and its ENHANCE, short of copies, says how many more.
+TEST_F(SummonPanelsTest, TheItemCardLabelsItsFiguresAndSaysWhyEnhanceWaits) {
+    Boot();
+    OpenTab("EquipmentTab");
+    engine::Object* card = Find("Canvas/Popups/ItemCard");
+    auto text = [card](const char* name) { return card->Find(name)->GetComponent<Text>()->text; };
+    const struct {
+        const char* tab;
+        const char* grid;
+        const char* speedLabel;
+    } cases[] = {{"WeaponsTab", "WeaponsGrid", nullptr},
+                 {"PetsTab", "PetsGrid", "Speed "},
+                 {"SkillsTab", "SkillsGrid", "Charges in "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        ASSERT_NE(Tap(*Get<Button>(kGear + c.tab)), nullptr);
+        auto* item = Get<Button>(kGear + c.grid + "/Item_0");
+        ASSERT_EQ(Tap(*item), item);
+        Step(0.1);
+        ASSERT_TRUE(card->activeInHierarchy());
+        EXPECT_EQ(text("EquipInfo").rfind("Worn ", 0), 0u) << text("EquipInfo");
+        EXPECT_EQ(text("OwnedInfo").rfind("Owned ", 0), 0u) << text("OwnedInfo");
+        if (c.speedLabel) {
+            EXPECT_EQ(text("Speed").rfind(c.speedLabel, 0), 0u) << text("Speed");
+        }
+        auto* enhance = card->Find("Enhance")->GetComponent<Button>();
+        ASSERT_FALSE(enhance->interactable); // nothing owned yet
+        pointer.Press(0, Centre(*enhance));
+        pointer.Release(0, Centre(*enhance));
+        EXPECT_TRUE(Find("Canvas/DisabledTooltip")->activeSelf());
+        const int need = DataCalculation::CountToEnhance(0);
+        EXPECT_EQ(Get<Text>("Canvas/DisabledTooltip/Text")->text,
+                  std::to_string(need) + (need == 1 ? " more copy needed" : " more copies needed"));
+        ASSERT_NE(Tap(*card->Find("Close")->GetComponent<Button>()), nullptr);
+        Step(2.1);
+    }
+}
