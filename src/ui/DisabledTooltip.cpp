@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "ui/SceneLife.h"
 
 namespace {
 constexpr float kWidth = 220, kHeight = 36;
@@ -61,8 +62,19 @@ void DisabledTooltip::Update() {
         return;
     }
     _left -= engine::Time::unscaledDeltaTime;
+    if (_left <= 0) Hide();
+}
+
+// The button's panel closing takes the reason with it.
+void DisabledTooltip::OnDisable() {
+    if (_left > 0 && SceneLife::Live(object())) Hide();
+    _left = 0;
+}
+
+void DisabledTooltip::Hide() {
+    _left = 0;
     // Another button may have taken the tooltip meanwhile: it is then that one's to hide.
-    if (_left <= 0 && _tooltip && _text && _text->text == _shown) _tooltip->SetActive(false);
+    if (_tooltip && _text && _text->text == _shown) _tooltip->SetActive(false);
 }
 
 namespace DisabledTooltipLook {

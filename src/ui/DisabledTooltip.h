@@ -34,6 +34,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    void OnDisable() override;
     void Update() override;
 
     // What a press on the disabled button does; true when it showed a reason.
@@ -42,6 +43,7 @@ public:
 
 private:
     engine::ui::Button* button();
+    void Hide();
 
     float _left = 0;
     std::string _shown;

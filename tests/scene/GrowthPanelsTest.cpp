@@ -311,6 +311,17 @@ TEST_F(GrowthPanelsTest, ADisabledButtonSaysWhyWhenPressed) {
         Step(2.1);
         EXPECT_FALSE(tip->activeSelf());
     }
+    // A reason goes with its panel.
+    Button* atk = Buy("Attack");
+    Get<engine::ui::ScrollList>(kContent + "List")->SetOffset(0);
+    EventManager::AddCoins(-GameData::currency.coins, false);
+    pointer.Press(0, Centre(*atk));
+    pointer.Release(0, Centre(*atk));
+    ASSERT_TRUE(tip->activeSelf());
+    Tap(*Get<Button>("Canvas/BottomBar/PowerUpsTab"));
+    ASSERT_FALSE(Find("Canvas/Panels/PowerUpsPanel")->activeSelf());
+    Step(0.1);
+    EXPECT_FALSE(tip->activeSelf());
 }
 
 // Each blessing and VIP figure has its caption just left of it on its line.
