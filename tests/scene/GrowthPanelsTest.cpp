@@ -337,13 +337,18 @@ TEST_F(GrowthPanelsTest, EveryBlessingAndVipFigureHasItsCaption) {
         {kList + "VipAtk", kList + "VipAtkLabel", "ATK"},
         {kList + "VipHp", kList + "VipHpLabel", "HP"},
         {kList + "VipProgress", kList + "VipProgressLabel", "points to the next VIP"},
+        // The dungeons' clocks, on their tab and over a run.
+        {"Canvas/Panels/DungeonsPanel/Content/Refill", "Canvas/Panels/DungeonsPanel/Content/RefillLabel",
+         "Keys refill in"},
+        {"Canvas/BattleView/DungeonCap/Timer", "Canvas/BattleView/DungeonCap/TimerLabel", "Time left"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.figure);
         const Text* figure = Get<Text>(r.figure);
         const Text* caption = Get<Text>(r.caption);
+        ASSERT_TRUE(figure && caption);
         EXPECT_EQ(caption->text, r.text);
-        EXPECT_FALSE(figure->text.empty());
+        EXPECT_FALSE(figure->text.empty() && figure->object()->activeInHierarchy());
         const engine::Rect f = figure->screenRect(), c = caption->screenRect();
         EXPECT_LE(c.x + c.w, f.x + 0.5f);
         EXPECT_LT(std::abs(c.center().y - f.center().y), f.h / 2);
