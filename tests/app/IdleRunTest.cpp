@@ -1,5 +1,6 @@
 // Black-box runs of the real binary: the idle pool across restarts, hours and days away,
 // the clock set back and years forward, collected through its buttons.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -82,7 +83,7 @@ TEST_F(IdleRunTest, TheFreeGiftsComeBackEachNewDay) {
 }
 
 #ifdef WAVEFORGE_HAS_CLIENT
-// The panel in the window: the piggy bank on its entry, the pool's gold coin, and the green
+// The panel in the window: the piggy bank on its entry, the pool's gold coin, and the
 // collect button at the panel's foot.
 TEST_F(IdleRunTest, TheIdlePanelIsDrawnInTheWindow) {
     std::ofstream(dir / "shot.txt") << "1 press IdleButton\n2 screenshot idle.png\n";
@@ -95,9 +96,10 @@ TEST_F(IdleRunTest, TheIdlePanelIsDrawnInTheWindow) {
     EXPECT_TRUE(shot.Any(170, 226, 40, 30, [](const WindowShot::Rgb& c) {
         return c[0] > 200 && c[1] > 150 && c[2] < 100;
     })) << "gold";
+    // A new pool has not gathered its two minutes: the collect button waits, greyed.
     EXPECT_TRUE(shot.Any(60, 740, 40, 20, [](const WindowShot::Rgb& c) {
-        return c[1] > c[0] + 40 && c[1] > c[2] + 40;
-    })) << "green";
+        return c[0] > 70 && std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 24;
+    })) << "grey";
 }
 #endif
 

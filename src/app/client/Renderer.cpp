@@ -46,6 +46,8 @@ Color Mod(Color c, float k, float alpha = 1) {
     return {m(c.r), m(c.g), m(c.b), static_cast<uint8_t>(std::clamp(c.a * alpha, 0.0f, 255.0f))};
 }
 
+constexpr std::string_view kDisabledButton = "button_grey";
+
 // The label and icons of a disabled button: grey and a little faded, like its face.
 Color Greyed(Color c) {
     const uint8_t grey = static_cast<uint8_t>((c.r * 3 + c.g * 6 + c.b) / 10 * 0.6f);
@@ -404,13 +406,16 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         if (b->pressed && !disabled) childCtx.offset.y += 2;
         if (disabled) childCtx.greyed = true;
         if (!visible) return;
-        const Tex* t =
-            Art(b->sprite.empty() ? std::string(SpriteArt::kDefaultButton) : b->sprite, b->size.x, b->size.y);
+        // A disabled button of the kit's shapes takes the grey face, whatever its colour;
+        // other art (item backs, slots) is dimmed.
+        const std::string& sprite = b->sprite.empty() ? std::string(SpriteArt::kDefaultButton) : b->sprite;
+        const bool kitButton = sprite.rfind("button", 0) == 0;
+        const Tex* t = Art(disabled && kitButton ? std::string(kDisabledButton) : sprite, b->size.x, b->size.y);
         if (!t) return;
         Rect d = r;
         Color c = Color::White();
         if (disabled) {
-            c = {150, 150, 162, 230};
+            c = kitButton ? Color{200, 200, 206, 230} : Color{150, 150, 162, 230};
         } else if (b->pressed) {
             c = {214, 214, 214, 255};
             d.y += 2;
