@@ -346,4 +346,15 @@ TEST_F(HeadlessTest, AutoplayBuysOneLevelAtATimeWhateverAmountWasSaved) {
     EXPECT_EQ(r.out.find(" 0 power-ups bought"), std::string::npos) << r.out;
 }
 
+// A buy amount the game does not know is dropped at load, and the game says so.
+TEST_F(HeadlessTest, AnUnknownSavedBuyAmountIsDroppedWithANote) {
+    std::ofstream(saves + "/auto.json") << R"({"sSettings":{"buyAmount":9,"mute":true}})";
+    CommandResult r = Start("--seconds 2 --now 2026-12-22T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("dropped the buy amount 9"), std::string::npos) << r.out;
+    const auto settings = nlohmann::json::parse(Read("auto.json"))["sSettings"];
+    EXPECT_EQ(settings["buyAmount"].get<int>(), 0);
+    EXPECT_EQ(settings["mute"].get<bool>(), true);
+}
+
 } // namespace
