@@ -119,7 +119,7 @@ struct GearView {
         c.equipped->SetActive(info->isEqip);
         c.best->SetActive(m->storage(t).bestIndex() == i && !info->isEqip);
         if (t == shown) {
-            owned->text = m->storage(t).GetOwned();
+            owned->text = "Owned " + m->storage(t).GetOwned();
             enhanceAll->interactable = m->storage(t).CheckEnhanceRady();
         }
         if (card.panel->activeSelf() && t == cardType && i == cardIndex) RefreshCard();
@@ -144,7 +144,7 @@ struct GearView {
             grids[static_cast<size_t>(k)]->SetActive(k == Idx(t));
             slotRows[static_cast<size_t>(k)]->SetActive(k == Idx(t));
         }
-        owned->text = m->storage(t).GetOwned();
+        owned->text = "Owned " + m->storage(t).GetOwned();
         enhanceAll->interactable = m->storage(t).CheckEnhanceRady();
         for (int i = 0; i < static_cast<int>(cells[static_cast<size_t>(Idx(t))].size()); ++i) RefreshCell(t, i);
         RefreshSlots(t);
@@ -460,13 +460,16 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
     // panel), so that the grid shows four rows of items.
     if (panel.title) panel.title->object()->SetActive(false);
     Layout tabs(Layout(panel.headerRect).Inset(0, 2, panel.headerRect.h + 8, 2));
-    const Rect ownedR = tabs.TakeRight(120, 6);
-    v.owned = Layout::AddText(content, "Owned", ownedR, "", 16, Align::right, kGold);
+    const Rect ownedR = tabs.TakeRight(130, 6);
+    v.owned = Layout::AddText(content, "Owned", ownedR, "", 15, Align::right, kGold);
     const auto tabRects = tabs.Row(4, 4);
     Layout slotLay(lay.TakeTop(kSlotRow, 4));
     const Rect enhanceR = slotLay.TakeRight(110, 6);
     const Rect collectionsR = slotLay.TakeRight(110, 6);
     refs.enhanceAll = Layout::AddButton(content, "EnhanceAll", enhanceR, "button_gold", "ENHANCE ALL", 16);
+    refs.enhanceAll->object()->AddComponent<DisabledTooltip>()->reason = [] {
+        return std::string("no item has the copies for a level");
+    };
     v.enhanceAll = refs.enhanceAll;
     SummonBase::SizeSummonData();
     const Rect gridArea = lay.rect();

@@ -228,6 +228,8 @@ TEST_F(SummonPanelsTest, TheItemCardLabelsItsFiguresAndSaysWhyEnhanceWaits) {
         Step(0.1);
         ASSERT_TRUE(card->activeInHierarchy());
         EXPECT_EQ(text("EquipInfo").rfind("Worn ", 0), 0u) << text("EquipInfo");
+        const std::string kindOwned = Get<Text>(kGear + "Owned")->text;
+        EXPECT_EQ(kindOwned.rfind("Owned ", 0), 0u) << kindOwned;
         EXPECT_EQ(text("OwnedInfo").rfind("Owned ", 0), 0u) << text("OwnedInfo");
         if (c.speedLabel) {
             EXPECT_EQ(text("Speed").rfind(c.speedLabel, 0), 0u) << text("Speed");
@@ -243,4 +245,10 @@ TEST_F(SummonPanelsTest, TheItemCardLabelsItsFiguresAndSaysWhyEnhanceWaits) {
         ASSERT_NE(Tap(*card->Find("Close")->GetComponent<Button>()), nullptr);
         Step(2.1);
     }
+    // ENHANCE ALL with nothing to enhance says so too.
+    auto* all = Get<Button>(kGear + "EnhanceAll");
+    ASSERT_FALSE(all->interactable);
+    pointer.Press(0, Centre(*all));
+    pointer.Release(0, Centre(*all));
+    EXPECT_EQ(Get<Text>("Canvas/DisabledTooltip/Text")->text, "no item has the copies for a level");
 }
