@@ -56,6 +56,7 @@ scene::MainSceneExtension MainSceneSteps() {
             auto* player = root.Find("Managers")->CreateChild("Autoplayer")->AddComponent<Autoplayer>();
             GrowthAutoplay& growth = player->_growth;
             growth._rows = shared->growth.rows;
+            if (!shared->growth.amountButtons.empty()) growth._buyOne = shared->growth.amountButtons.front();
             growth._speedButton = shared->growth.speedButton;
             growth._speedFreeButton = shared->growth.speedFreeButton;
             growth._blessingFreeButtons = shared->growth.blessingFreeButtons;

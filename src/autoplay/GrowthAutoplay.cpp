@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "growth/PowerUpItem.h"
+#include "growth/PowerUpMarket.h"
 #include "ui/MultiCloser.h"
 
 double GrowthAutoplay::Dps() {
@@ -45,6 +46,8 @@ void GrowthAutoplay::Spend(const Press& press, const Click& click) {
         !_rows.front()->_buyBtn->object()->activeInHierarchy()) {
         if (!_powerTab->isOpen()) click(_powerTab);
     }
+    // The policy weighs single levels: a saved x10 or MAX goes back to x1 first.
+    if (_buyOne && PowerUpMarket::amount() != BuyAmount::x1) press(_buyOne);
     for (int i = 0; i < _buysPerLook; ++i) {
         PowerUpItem* best = nullptr;
         for (PowerUpItem* row : _rows)

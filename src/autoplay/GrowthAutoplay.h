@@ -18,6 +18,7 @@ public:
     using Click = std::function<void(MultiCloser*)>; // a tab pressed, counted as a press
 
     std::vector<PowerUpItem*> _rows;
+    engine::ui::Button* _buyOne = nullptr; // the market's x1: the policy buys a level at a time
     engine::ui::Button* _speedButton = nullptr;
     engine::ui::Button* _speedFreeButton = nullptr;
     std::vector<engine::ui::Button*> _blessingFreeButtons;

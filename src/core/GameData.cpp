@@ -151,7 +151,8 @@ void GameData::Reset() {
     boostDamage = boostHealth = boostRecoveryHealth = 0;
     boostTimes = gameSpeed = 0;
     boostBossTime = 0;
-    boostGoldObtain = boostSkillAtk = boostHeroExp = boostIdleReward = boostCritDmg = boostEvasion = boostHpPerSkill = 0;
+    boostGoldObtain = boostSkillAtk = boostHeroExp = boostIdleReward = boostCritDmg = boostEvasion = boostHpPerSkill =
+        0;
     axeRecovery = axeLim = fireflyMult = researchMult = 0;
     relicOwnedATK = relicOwnedHP = 0;
     collectionEffect.clear();
@@ -160,4 +161,11 @@ void GameData::Reset() {
     currentDungeLevel = currentDungeWave = 0;
     lastSummonType = EnumData::SummonType::armour;
     withoutSave = false;
+}
+
+std::string SettingsData::HoldToRange() {
+    if (buyAmount >= 0 && buyAmount <= 3) return {};
+    const std::string dropped = "the buy amount " + std::to_string(buyAmount) + " (buying one level at a time)";
+    buyAmount = 0;
+    return dropped;
 }

@@ -108,11 +108,18 @@ struct SettingsData {
     float soundVolume = 0;
     float musicVolume = 0;
     bool mute = false;
+    // The power-up market's buy amount: 0 one level, 1 ten, 2 a hundred, 3 as many as the
+    // coins reach (`BuyAmount`).
+    int32_t buyAmount = 0;
     template <class V> void Visit(V& v) {
         v("soundVolume", soundVolume);
         v("musicVolume", musicVolume);
         v("mute", mute);
+        v("buyAmount", buyAmount);
     }
+    // Holds the loaded values to their ranges; the message names what was dropped, empty
+    // when nothing was.
+    std::string HoldToRange();
 };
 
 struct BlessingData {

@@ -54,6 +54,8 @@ SaveData SaveData::FromGameData() {
 
 void SaveData::ApplyToGameData() const {
     Pairs(*this, [](const auto& saved, auto& live) { live = saved; });
+    if (const std::string dropped = GameData::settings.HoldToRange(); !dropped.empty())
+        std::fprintf(stderr, "waveforge: the save held an unknown setting: dropped %s\n", dropped.c_str());
     ++GameData::summonRevision;
 }
 

@@ -8,10 +8,15 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "core/SafeMath.h"
+#include "core/Sounds.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "growth/PowerUpItem.h"
 
 void PowerUpMarket::Awake() {
+    for (size_t i = 0; i < _amountButtons.size(); ++i)
+        if (_amountButtons[i]) _amountButtons[i]->onClick += [this, i] { SetAmount(static_cast<BuyAmount>(i)); };
+    ShowAmount();
     for (PowerUpItem* item : _items) item->Initialise(this);
     _subs.Add(EventManager::ChangePower, [this](double, double) { ChangeAtk(); });
     ChangeAtk();
@@ -25,6 +30,26 @@ void PowerUpMarket::LevelUp(ItemType type) {
     levels[static_cast<size_t>(Idx(type))] = SafeMath::Add(l, 1);
     EventManager::AddCoins(-DataCalculation::PowerUpPrice(type, l), false);
     ChangeAtk();
+}
+
+BuyAmount PowerUpMarket::amount() {
+    const int a = GameData::settings.buyAmount;
+    return a >= 0 && a <= 3 ? static_cast<BuyAmount>(a) : BuyAmount::x1;
+}
+
+void PowerUpMarket::SetAmount(BuyAmount a) {
+    if (a == amount()) return;
+    GameData::settings.buyAmount = static_cast<int>(a);
+    if (Sounds::chooseSound) Sounds::chooseSound->ButtonClick(0);
+    ShowAmount();
+    for (PowerUpItem* item : _items) item->SetInteractable();
+}
+
+void PowerUpMarket::ShowAmount() {
+    for (size_t i = 0; i < _amountButtons.size(); ++i)
+        if (_amountButtons[i])
+            _amountButtons[i]->sprite =
+                static_cast<int>(i) == static_cast<int>(amount()) ? _amountOnSprite : _amountSprite;
 }
 
 void PowerUpMarket::ChangeAtk() {

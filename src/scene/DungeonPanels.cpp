@@ -146,7 +146,8 @@ StartDungeonPanel* BuildStartPanel(Object& modals, MainScreen& screen, Object& m
     Layout entries(lay.TakeBottom(30, 6));
     p->_keyImage = Layout::AddImage(*panel, "KeyIcon", entries.TakeLeft(28, 6), "icon_key");
     p->_keyCountText = Layout::AddText(*panel, "Keys", entries.TakeLeft(70, 6), "2/2", 22, Align::left);
-    refs.refillText = Layout::AddText(*panel, "Refill", entries.rect(), "", 18, Align::right, kPale);
+    refs.refillText = Layout::AddText(*panel, "Refill", entries.TakeRight(90), "", 18, Align::right, kPale);
+    Layout::AddText(*panel, "RefillLabel", entries.rect(), "refill in", 16, Align::right, kPale);
     p->_startButton = Layout::AddButton(*panel, "Start", start, "button_green", "START", 26);
     p->_startLabel = p->_startButton->object()->Find("Label")->GetComponent<engine::ui::Text>();
     auto* close = Layout::AddButton(*panel, "Close", Layout(r).Place({44, 44}, Layout::kTopRight, {-10, 10}),
@@ -208,7 +209,9 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
 
     // The hub rows and the countdown to the refill.
     Layout lay(tab.contentRect);
-    hub->_remainingTime = Layout::AddText(*tab.content, "Refill", lay.TakeBottom(22, 4), "", 18, Align::right, kPale);
+    Layout refill(lay.TakeBottom(22, 4));
+    hub->_remainingTime = Layout::AddText(*tab.content, "Refill", refill.TakeRight(90), "", 18, Align::right, kPale);
+    Layout::AddText(*tab.content, "RefillLabel", refill.rect(), "Keys refill in", 16, Align::right, kPale);
     const auto rows = lay.ListOf(static_cast<int>(assets.size()), 58, 4);
     Object* dot = tab.badge ? tab.badge->Find("Dot") : nullptr;
     NotificationItem* tabBadge = dot ? dot->GetComponent<NotificationItem>() : nullptr;
@@ -223,7 +226,9 @@ DungeonRefs BuildDungeons(const PanelRefs& tab, Object& modals, MainScreen& scre
     engine::ui::Text* title = Layout::AddText(*cap, "Title", cl.TakeTop(30, 2), "", 22, Align::center, kTitle);
     title->bold = true;
     const auto cells = Layout(cl.TakeTop(30, 4)).Row(2, 8);
-    engine::ui::Text* timer = Layout::AddText(*cap, "Timer", cells[0], "00:00", 22, Align::left);
+    Layout timeCell(cells[0]);
+    Layout::AddText(*cap, "TimerLabel", timeCell.TakeLeft(78, 4), "Time left", 15, Align::left, kPale);
+    engine::ui::Text* timer = Layout::AddText(*cap, "Timer", timeCell.rect(), "00:00", 22, Align::left);
     engine::ui::Text* progress = Layout::AddText(*cap, "Progress", cells[1], "0", 22, Align::right, kGold);
     engine::ui::Text* goal = Layout::AddText(*cap, "Description", cl.rect(), "", 13, Align::center, kPale);
     goal->wrap = true;

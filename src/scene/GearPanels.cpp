@@ -1,6 +1,7 @@
 // The Gear tab and the item card, laid out the way an editor would.
 #include "scene/GearPanels.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "scene/Layout.h"
+#include "ui/DisabledTooltip.h"
 #include "scene/MainScreen.h"
 #include "summon/ISummonObject.h"
 #include "summon/SummonBase.h"
@@ -47,6 +49,8 @@ constexpr SummonType kKindOrder[] = {SummonType::weapon, SummonType::armour, Sum
 constexpr const char* kKindNames[] = {"Armour", "Weapons", "Pets", "Skills"};
 constexpr int kColumns = 8;
 constexpr float kCell = 56;
+constexpr float kCellGap = 4;
+constexpr float kSlotRow = 40; // the equip slots' row
 
 // A pet class as the card names it: its member name in capitals.
 std::string ClassName(EnumData::PetClass c) {
@@ -117,7 +121,7 @@ struct GearView {
         c.equipped->SetActive(info->isEqip);
         c.best->SetActive(m->storage(t).bestIndex() == i && !info->isEqip);
         if (t == shown) {
-            owned->text = m->storage(t).GetOwned();
+            owned->text = "Owned " + m->storage(t).GetOwned();
             enhanceAll->interactable = m->storage(t).CheckEnhanceRady();
         }
         if (card.panel->activeSelf() && t == cardType && i == cardIndex) RefreshCard();
@@ -142,7 +146,7 @@ struct GearView {
             grids[static_cast<size_t>(k)]->SetActive(k == Idx(t));
             slotRows[static_cast<size_t>(k)]->SetActive(k == Idx(t));
         }
-        owned->text = m->storage(t).GetOwned();
+        owned->text = "Owned " + m->storage(t).GetOwned();
         enhanceAll->interactable = m->storage(t).CheckEnhanceRady();
         for (int i = 0; i < static_cast<int>(cells[static_cast<size_t>(Idx(t))].size()); ++i) RefreshCell(t, i);
         RefreshSlots(t);
@@ -170,9 +174,15 @@ struct GearView {
         card.level->text = "LV " + std::to_string(info->level);
         card.progress->text = std::to_string(info->count) + "/" + std::to_string(need);
         card.bar->SetFill(static_cast<float>(info->count) / static_cast<float>(need));
-        card.equip->text = obj ? obj->GetEquipInfo() : "";
-        card.owned->text = obj ? obj->GetOwnedInfo() : "";
-        card.speed->text = obj ? obj->GetSpeed() : "";
+        // Each figure says what it is: the bonus while worn, the bonus for owning it, and
+        // how often a skill charges or a pet shoots.
+        auto labelled = [](const char* label, const std::string& figure) {
+            return figure.empty() ? figure : label + figure;
+        };
+        card.equip->text = labelled("Worn ", obj ? obj->GetEquipInfo() : "");
+        card.owned->text = labelled("Owned ", obj ? obj->GetOwnedInfo() : "");
+        card.speed->text =
+            labelled(cardType == SummonType::skills ? "Charges in " : "Speed ", obj ? obj->GetSpeed() : "");
         const auto& classes = item->pClass();
         for (size_t i = 0; i < card.classHolders.size(); ++i) {
             const bool shown = i < classes.size();
@@ -239,6 +249,13 @@ void BuildCard(Object& popups, MainScreen& screen, GearView& v, SummonRefs& refs
     c.equipButton = Layout::AddButton(*c.panel, "Equip", buttons[0], "button_green", "EQUIP", 18);
     c.removeButton = Layout::AddButton(*c.panel, "Remove", buttons[0], "button_blue", "REMOVE", 18);
     c.enhanceButton = Layout::AddButton(*c.panel, "Enhance", buttons[1], "button_gold", "ENHANCE", 18);
+    c.enhanceButton->object()->AddComponent<DisabledTooltip>()->reason = [&v] {
+        const SummonInfo* info = v.Info(v.cardType, v.cardIndex);
+        if (!info) return std::string();
+        const int64_t more = static_cast<int64_t>(DataCalculation::CountToEnhance(info->level)) - info->count;
+        return more > 0 ? std::to_string(more) + (more == 1 ? " more copy needed" : " more copies needed")
+                        : std::string();
+    };
     auto* close = Layout::AddButton(*c.panel, "Close", buttons[3], "button_close", "CLOSE", 18);
     refs.cardEquip = c.equipButton;
     refs.cardRemove = c.removeButton;
@@ -456,17 +473,25 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
     v.m = &m;
     Object& content = *panel.content;
     Layout lay(panel.contentRect);
-    Layout tabs(lay.TakeTop(30, 6));
+    // The kinds and their owned bonus take the title band (the open tab's button names the
+    // panel), so that the grid shows four rows of items.
+    if (panel.title) panel.title->object()->SetActive(false);
+    Layout tabs(Layout(panel.headerRect).Inset(0, 2, panel.headerRect.h + 8, 2));
     const Rect ownedR = tabs.TakeRight(130, 6);
-    v.owned = Layout::AddText(content, "Owned", ownedR, "", 18, Align::right, kGold);
+    v.owned = Layout::AddText(content, "Owned", ownedR, "", 15, Align::right, kGold);
     const auto tabRects = tabs.Row(4, 4);
-    Layout slotLay(lay.TakeTop(56, 6));
+    Layout slotLay(lay.TakeTop(kSlotRow, 4));
     const Rect enhanceR = slotLay.TakeRight(110, 6);
     const Rect collectionsR = slotLay.TakeRight(110, 6);
     refs.enhanceAll = Layout::AddButton(content, "EnhanceAll", enhanceR, "button_gold", "ENHANCE ALL", 16);
+    refs.enhanceAll->object()->AddComponent<DisabledTooltip>()->reason = [] {
+        return std::string("no item has the copies for a level");
+    };
     v.enhanceAll = refs.enhanceAll;
     SummonBase::SizeSummonData();
     const Rect gridArea = lay.rect();
+    // Four whole rows of items in the grid's first view.
+    const float cell = std::min(kCell, (gridArea.h - 3 * kCellGap) / 4);
 
     BuildCard(popups, screen, v, refs);
     BuildEnhancePopup(popups, screen, m, refs);
@@ -484,7 +509,7 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
         auto& slotCells = m.slots(t);
         const auto slotRects = Layout(slotLay.rect()).Row(5, 4);
         for (size_t n = 0; n < slotCells.size() && n < slotRects.size(); ++n) {
-            const Rect sr = Layout(slotRects[n]).Place({48, 48}, Layout::kLeft);
+            const Rect sr = Layout(slotRects[n]).Place({kSlotRow, kSlotRow}, Layout::kLeft);
             SlotView sv;
             sv.button = Layout::AddButton(*slotRow, "Slot" + std::to_string(n), sr, "slot_back");
             sv.back = Layout::AddImage(*sv.button->object(), "Back", sr, "slot_back");
@@ -515,8 +540,8 @@ void BuildGear(const PanelRefs& panel, Object& popups, MainScreen& screen, Summo
         const int count = static_cast<int>(SummonBase::items(t).size());
         auto* scroll = Layout::Add<engine::ui::ScrollList>(content, std::string(kKindNames[ti]) + "Grid", gridArea);
         v.grids[ti] = scroll->object();
-        const auto rects = Layout(gridArea).Grid(kColumns, count, kCell, 6, 6);
-        scroll->contentHeight = rects.empty() ? 0 : rects.back().y + kCell - gridArea.y;
+        const auto rects = Layout(gridArea).Grid(kColumns, count, cell, 6, kCellGap);
+        scroll->contentHeight = rects.empty() ? 0 : rects.back().y + cell - gridArea.y;
         for (int i = 0; i < count; ++i) {
             const SummonItem& item = SummonBase::items(t)[static_cast<size_t>(i)];
             const Rect r = rects[static_cast<size_t>(i)];

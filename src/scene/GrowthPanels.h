@@ -12,7 +12,8 @@ namespace engine {
 class Object;
 namespace ui {
 class Button;
-}
+class ScrollList;
+} // namespace ui
 } // namespace engine
 class BlessingManager;
 class BoostManager;
@@ -45,6 +46,9 @@ struct PowerUpRowData {
 struct GrowthRefs {
     PowerUpMarket* market = nullptr;
     std::vector<PowerUpItem*> rows;
+    std::vector<engine::ui::Button*> amountButtons; // x1, x10, x100, MAX
+    engine::ui::ScrollList* list = nullptr;         // the market and the blessings below it
+    float blessingsOffset = 0;                      // the list's scroll that shows the blessings
     PowerUpBox* powerBox = nullptr;
     BlessingManager* blessings = nullptr;
     std::vector<engine::ui::Button*> blessingFreeButtons;
@@ -54,10 +58,11 @@ struct GrowthRefs {
 };
 
 // Fills `panel`, whose content lies in `area` (canvas coordinates), with the market and the
-// blessings; puts the speed-boost button at `boostButton` and the power pop-up on
-// `overlay`. The blessings' countdown runs on `managers`, an object that stays active
-// while the panel is closed. Throws engine::AssetError when the authored rows are broken.
-GrowthRefs BuildGrowth(engine::Object& panel, engine::Rect area, engine::Object& overlay, engine::Rect boostButton,
-                       engine::Object& managers, RewardAdService* ads, DateTimeManager* clock);
+// blessings, and its title band `header` with the power and the buy amounts; puts the speed-boost button at
+// `boostButton` and the power pop-up on `overlay`. The blessings' countdown runs on `managers`, an object that stays
+// active while the panel is closed. Throws engine::AssetError when the authored rows are broken.
+GrowthRefs BuildGrowth(engine::Object& panel, engine::Rect header, engine::Rect area, engine::Object& overlay,
+                       engine::Rect boostButton, engine::Object& managers, RewardAdService* ads,
+                       DateTimeManager* clock);
 
 } // namespace scene

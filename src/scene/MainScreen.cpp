@@ -15,6 +15,7 @@
 #include "ui/BlackBack.h"
 #include "ui/CloseToOut.h"
 #include "ui/CurrencyUIItem.h"
+#include "ui/DisabledTooltip.h"
 #include "ui/MultiCloser.h"
 #include "ui/NotificationItem.h"
 #include "ui/ModalQueue.h"
@@ -70,10 +71,13 @@ PanelRefs TabPanel(Object& panels, const TabDef& def, const char* title, Rect ar
     Object* panel = Layout::AddObject(panels, std::string(def.name) + "Panel", area);
     panel->SetActive(false);
     Blocker(*panel, "Back", area, "panel_back");
+    // A slim title band: the open tab's button already names the panel, and the rows below
+    // get the height (a tab may put its own controls in the band instead of the title).
     Layout l(area);
-    Layout inner = l.Inset(14, 10, 14, 12);
-    const Rect header = inner.TakeTop(40, 8);
-    p.title = Layout::AddText(*panel, "Title", header, title, 28);
+    Layout inner = l.Inset(10, 4, 10, 4);
+    const Rect header = inner.TakeTop(34, 4);
+    p.headerRect = header;
+    p.title = Layout::AddText(*panel, "Title", header, title, 24);
     p.title->bold = true;
     p.title->color = kTitleColor;
     p.contentRect = inner.rect();
@@ -147,8 +151,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
         closer->_openObject = p.panel;
         closer->_closeSprite = "button_tab_open";
         closer->_notification = badgeBox;
-        ui::Button* close = Layout::AddButton(
-            *p.panel, "Close", Layout(panelArea).Place({44, 44}, Layout::kTopRight, {-10, 8}), "button_close", "X", 24);
+        ui::Button* close = Layout::AddButton(*p.panel, "Close", Layout(p.headerRect).Place({34, 34}, Layout::kRight),
+                                              "button_close", "X", 20);
         close->onClick += [closer] { closer->Close(); };
         p.tab = closer;
         p.badge = badgeBox;
@@ -168,6 +172,9 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     dark->raycastTarget = true;
     refs.backdrop = backObj->AddComponent<RayLockerBack>();
     backObj->SetActive(false);
+    // Why a disabled button cannot be pressed: one tooltip over everything, for every button.
+    ui::Text* whyText = nullptr;
+    DisabledTooltipLook::Build(*canvas, whyText);
 
     const Rect setRect = screen.Place({460, 320}, Layout::kCenter, {0, -60});
     Object* sp = Layout::AddObject(*modals, "SettingsPanel", setRect);

@@ -43,6 +43,7 @@ struct PanelRefs {
     engine::Object* panel = nullptr;
     engine::Object* content = nullptr; // children go here, laid out inside contentRect
     engine::Rect contentRect;
+    engine::Rect headerRect; // the title band, with the close button at its right end
     engine::ui::Text* title = nullptr;
     engine::Object* badge = nullptr; // the tab's badge container (shown while the panel is closed)
 };

@@ -29,7 +29,7 @@ namespace scene {
 class MainScreen;
 
 // The band the two entry buttons take below the market.
-inline constexpr float kResearchEntryHeight = 52;
+inline constexpr float kResearchEntryHeight = 44;
 
 struct ResearchRefs {
     ResearchManager* research = nullptr;

@@ -17,6 +17,8 @@
 #include "battle/EnemyBase.h"
 #include "battle/GameModeManager.h"
 #include "battle/LostManager.h"
+#include "battle/LostOfferObject.h"
+#include "engine/ui/ScrollList.h"
 #include "growth/PowerUpBox.h"
 #include "scene/BattlePassPanels.h"
 #include "scene/BattleScene.h"
@@ -112,6 +114,26 @@ TutorialTargets TutorialTargetsOf(const MainRefs& m) {
     return t;
 }
 
+// Each hint of the defeat panel closes it and opens the place it names: the Summon tab, the
+// Gear tab, or the Power tab at the market's top or at the blessings.
+void BindDefeatHints(MainRefs& shared) {
+    LostManager* lost = shared.battle.lostManager;
+    if (!lost || shared.screen.panels.size() < 4) return;
+    for (LostOfferObject* offer : lost->_lostOffers) {
+        if (!offer || !offer->_moveTo) continue;
+        using T = LostOfferObject::LostOfferType;
+        const T type = offer->type;
+        MultiCloser* tab = shared.screen.panels[type == T::summon ? 3 : type == T::enhance ? 1 : 0].tab;
+        engine::ui::ScrollList* list = type == T::sonPower || type == T::blessing ? shared.growth.list : nullptr;
+        const float offset = type == T::blessing ? shared.growth.blessingsOffset : 0;
+        offer->_moveTo->onClick += [lost, tab, list, offset] {
+            lost->Close();
+            if (!tab->isOpen()) tab->Open();
+            if (list) list->SetOffset(offset);
+        };
+    }
+}
+
 // The main scene, in the order an editor's hierarchy would hold it. Each step is one frame
 // of the background load.
 std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExtension>& extensions,
@@ -161,8 +183,10 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         // The research and mastery buttons take a band at the foot of the market.
         Rect market = power.contentRect;
         market.h -= kResearchEntryHeight;
-        shared->growth = BuildGrowth(*power.content, market, *shared->screen.popups, Rect{424, 88, 106, 40},
-                                     *root.Find("Managers"), shared->ads, shared->clock);
+        // The market's power and buy amounts take the title band: the tab's button names it.
+        power.title->object()->SetActive(false);
+        shared->growth = BuildGrowth(*power.content, power.headerRect, market, *shared->screen.popups,
+                                     Rect{424, 88, 106, 40}, *root.Find("Managers"), shared->ads, shared->clock);
         if (shared->growth.powerBox) shared->growth.powerBox->_queue = shared->screen.screen->_modalQueue;
         shared->research = BuildResearch(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *power.content,
                                          Rect{market.x, market.y + market.h + 6, market.w, kResearchEntryHeight - 6},
@@ -171,6 +195,7 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         // The market is the first thing a player needs: its tab starts open.
         shared->powerTab = power.tab;
         power.tab->Open();
+        BindDefeatHints(*shared);
     });
     steps.push_back([shared](Object& root) {
         for (const PanelRefs& p : shared->screen.panels)

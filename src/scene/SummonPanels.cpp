@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "scene/GearPanels.h"
 #include "scene/Layout.h"
+#include "ui/DisabledTooltip.h"
 #include "scene/MainScreen.h"
 #include "summon/RareInfoPanel.h"
 #include "summon/SummonItem.h"
@@ -123,6 +124,10 @@ void BuildRow(Object& content, Rect r, int group, SummonManager& m, SummonRefs& 
         Layout::AddText(*s->_button->object(), "Label", b.TakeTop(c.h / 2), "x" + std::to_string(s->_count), 20);
         Layout::AddImage(*s->_button->object(), "Gem", b.TakeLeft(18, 2), "gem");
         s->_priceText = Layout::AddText(*s->_button->object(), "Price", b.rect(), "", 16, Align::center, kGold);
+        s->_button->object()->AddComponent<DisabledTooltip>()->reason = [s] {
+            const int64_t more = static_cast<int64_t>(s->_price) - GameData::currency.gems;
+            return more > 0 ? std::to_string(more) + " gems needed" : std::string();
+        };
         s->_ntf = Layout::AddImage(*row, "Ntf" + std::to_string(s->_count), {c.x + c.w - 14, c.y - 4, 18, 18}, "badge")
                       ->object();
         s->_ntf->SetActive(false);

@@ -1,6 +1,9 @@
 // Hold-to-repeat timing, on real time so that a frozen game still answers the finger.
 #include "ui/MultiClickButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -32,6 +35,7 @@ void MultiClickButton::OnPointerDown() {
     _held = true;
     SetTicking(true);
     _repeating = false;
+    _repeatedFor = 0;
     _timer = _delay + _maxDelay;
 }
 
@@ -46,13 +50,20 @@ void MultiClickButton::Update() {
         return;
     }
     _timer -= engine::Time::unscaledDeltaTime;
+    if (_repeating) _repeatedFor += engine::Time::unscaledDeltaTime;
     // A long frame may owe several repeats; a zero pace would owe infinitely many.
-    const float pace = _minDelay > 0.001f ? _minDelay : 0.001f;
     int guard = 0;
     while (_held && _timer <= 0 && guard++ < 1000) {
         engine::ui::Button* b = button();
         if (b && b->interactable) b->Click();
         _repeating = true;
-        _timer += pace;
+        _timer += Pace(_repeatedFor);
     }
+}
+
+float MultiClickButton::Pace(float repeatedFor) const {
+    float pace = _minDelay;
+    if (_speedUp > 0)
+        pace = std::max(_minDelay * std::exp2(-repeatedFor / _speedUp), std::min(_fastestDelay, _minDelay));
+    return pace > 0.001f ? pace : 0.001f;
 }

@@ -26,12 +26,16 @@
 #include "app/client/Synth.h"
 #include "app/client/TextCache.h"
 #include "app/client/XdgUrlOpener.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
 #include "core/Settings.h"
 #include "core/Sounds.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -469,6 +473,53 @@ TEST_F(RendererTest, TheScrolledPowerListStaysInsideItsRectangle) {
         }
     EXPECT_GT(inside, 1000) << "the list scrolled";
     EXPECT_EQ(outside, 0) << "pixels changed outside the list";
+}
+
+// The open Power tab at the window's default size and resized: four whole rows with their
+// price buttons drawn, green while the coins reach, greyed (face and label) once they do not.
+TEST_F(RendererTest, ThePowerTabShowsFourRowsAndGreysWhatCannotBeBoughtAtEverySize) {
+    TempDir dir;
+    engine::SilentAudio audio;
+    scene::HostConfig cfg;
+    cfg.saveDir = dir.path().string();
+    cfg.dataDir = WAVEFORGE_DATA_DIR;
+    cfg.nowUnixMicros = 1'766'400'000'000'000;
+    cfg.simulatedClock = true;
+    cfg.audio = &audio;
+    scene::GameHost host(cfg);
+    host.Start();
+    for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
+    ASSERT_TRUE(host.mainSceneReady());
+    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    const std::string list = "Canvas/Panels/PowerUpsPanel/Content/List/";
+    auto face = [&](const char* row, const app::client::Letterbox& box) {
+        engine::Object* o = host.root()->Find(list + "PowerUp_" + row + "/Buy");
+        EXPECT_NE(o, nullptr) << row;
+        const Rect r = engine::ui::Pointer::VisibleRect(*o->GetComponent<engine::ui::Button>());
+        const engine::Vec2 p = box.ToPixels(engine::Vec2{r.x + 5, r.y + r.h / 2});
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const struct { int w, h; } sizes[] = {{540, 960}, {378, 672}, {540, 480}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        renderer->SetOutputSize(size.w, size.h);
+        const app::client::Letterbox box(size.w, size.h);
+        GameData::currency.coins = 1e9;
+        for (int i = 0; i < 2; ++i) host.Frame(1.0f / 60); // a kill or a second refreshes the rows
+        EventManager::AddCoins(0, false);
+        ASSERT_TRUE(renderer->Draw(host.root(), true));
+        for (const char* row : {"Attack", "Health", "Recovery", "Critical Chance"}) {
+            const engine::Color c = face(row, box);
+            EXPECT_TRUE(c.g > 140 && c.g > c.r + 40 && c.g > c.b + 40) << row;
+        }
+        EventManager::AddCoins(-GameData::currency.coins, false);
+        ASSERT_TRUE(renderer->Draw(host.root(), true));
+        for (const char* row : {"Attack", "Health", "Recovery", "Critical Chance"}) {
+            const engine::Color c = face(row, box);
+            EXPECT_LT(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 40) << row << " is greyed";
+        }
+    }
+    host.Quit();
 }
 
 // At a window size that scales the canvas by a fraction, art drawn for its on-screen size

@@ -405,4 +405,25 @@ TEST_F(HeadlessTest, AutoplayClimbsPastTheFirstBossesAndKeepsItsFilesValid) {
     EXPECT_GT(seq, 50);
 }
 
+// A saved MAX does not throw the built-in player's single-level buying off: it goes back
+// to x1 through the market's button and keeps buying.
+TEST_F(HeadlessTest, AutoplayBuysOneLevelAtATimeWhateverAmountWasSaved) {
+    std::ofstream(saves + "/auto.json") << R"({"sSettings":{"buyAmount":3},"sCurrency":{"coins":5000}})";
+    CommandResult r = Start("--autoplay --seconds 120 --seed 1 --report --now 2026-12-22T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Read("auto.json"))["sSettings"]["buyAmount"].get<int>(), 0);
+    EXPECT_EQ(r.out.find(" 0 power-ups bought"), std::string::npos) << r.out;
+}
+
+// A buy amount the game does not know is dropped at load, and the game says so.
+TEST_F(HeadlessTest, AnUnknownSavedBuyAmountIsDroppedWithANote) {
+    std::ofstream(saves + "/auto.json") << R"({"sSettings":{"buyAmount":9,"mute":true}})";
+    CommandResult r = Start("--seconds 2 --now 2026-12-22T10:00:00");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("dropped the buy amount 9"), std::string::npos) << r.out;
+    const auto settings = nlohmann::json::parse(Read("auto.json"))["sSettings"];
+    EXPECT_EQ(settings["buyAmount"].get<int>(), 0);
+    EXPECT_EQ(settings["mute"].get<bool>(), true);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Black-box runs of the real binary: the idle pool across restarts, hours and days away,
 // the clock set back and years forward, collected through its buttons.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -106,8 +106,8 @@ TEST_F(TutorialRunTest, TheMascotAndTheHoleAreDrawnInTheWindow) {
     const auto sum = [](const WindowShot::Rgb& c) { return c[0] + c[1] + c[2]; };
     EXPECT_LT(sum(hole.At(270, 200)) + 120, sum(free.At(270, 200)));
     EXPECT_LT(sum(hole.At(270, 900)) + 60, sum(free.At(270, 900)));
-    EXPECT_LT(std::abs(sum(hole.At(200, 703)) - sum(free.At(200, 703))), 30);
-    EXPECT_GE(hole.Count(30, 668, 480, 4, WindowShot::Gold), 20);
+    EXPECT_LT(std::abs(sum(hole.At(200, 640)) - sum(free.At(200, 640))), 30);
+    EXPECT_GT(hole.Share(30, 615, 480, 3, WindowShot::Gold), 0.8) << "the frame along the row's top";
 }
 #endif
 

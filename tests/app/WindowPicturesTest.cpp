@@ -86,7 +86,12 @@ const Picture kPictures[] = {
          EXPECT_TRUE(Covers(
              shot, 176, 222, 36, 30, [](const Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 100; }, 0.3))
              << "gold";
-         EXPECT_TRUE(Covers(shot, 60, 764, 40, 20, Green, 0.8)) << "green";
+         // A new pool has not gathered its two minutes: COLLECT waits, greyed; the bonus is ready.
+         auto grey = [](const Rgb& c) {
+             return c[0] > 70 && std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 24;
+         };
+         EXPECT_TRUE(Covers(shot, 60, 764, 40, 20, grey, 0.8)) << "grey";
+         EXPECT_TRUE(Covers(shot, 300, 764, 40, 20, Green, 0.5)) << "green";
      }},
     {Game::fresh,
      "the window plays the script's keys and takes its pictures",
@@ -183,7 +188,7 @@ const Picture kPictures[] = {
      [](const Pictures& p) {
          const WindowShot& shot = p("heroes.png");
          auto teal = [](const Rgb& c) { return c[0] < 110 && c[1] > 150 && c[2] > 130 && c[1] - c[0] > 80; };
-         EXPECT_TRUE(Covers(shot, 38, 733, 24, 14, teal, 0.08)) << "the preview";
+         EXPECT_TRUE(Covers(shot, 35, 725, 20, 15, teal, 0.05)) << "the preview";
          EXPECT_TRUE(Covers(shot, 95, 375, 30, 20, teal, 0.15)) << "the battle hero";
      }},
     {Game::veteran,
@@ -203,9 +208,9 @@ const Picture kPictures[] = {
          auto green = [](const Rgb& c) { return c[1] > 150 && c[1] > c[0] + 50 && c[1] > c[2] + 50; };
          // The tab's title in gold, and each row's green ENTER button.
          EXPECT_TRUE(Covers(tab, 200, 596, 150, 22, WindowShot::Gold, 0.15)) << "the title";
-         for (float y : {650.0f, 712.0f, 774.0f}) {
+         for (float y : {646.0f, 708.0f, 770.0f}) {
              SCOPED_TRACE(y);
-             EXPECT_TRUE(Covers(tab, 400, y - 5, 40, 10, green, 0.8)) << "ENTER";
+             EXPECT_TRUE(Covers(tab, 402, y - 5, 14, 10, green, 0.8)) << "ENTER, left of its word";
          }
          // The standard battle shows no cover: sky where the run's title will be.
          EXPECT_LT(tab.Count(205, 18, 140, 22, WindowShot::Gold), 5);

@@ -26,7 +26,7 @@ void FillState() {
     GameData::adSummon()[1] = {2, 1, 300};
     GameData::dateValue = {3, 739970, true, 95, 95, 4, 63915474000.125};
     GameData::boost.speedBoost = 321;
-    GameData::settings = {-12.5f, -0.1f, true};
+    GameData::settings = {-12.5f, -0.1f, true, 2};
     GameData::blessings = {{3, 10}, {0, 0}, {1, 5}, {2, 40}};
     GameData::firstPurchase = {"Speed_Up", "FreeBlessing"};
     GameData::freePurchase = {{true, 2, 100}};

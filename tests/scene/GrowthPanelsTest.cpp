@@ -4,6 +4,7 @@
 #include "scene/GrowthPanels.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "MainSceneFixture.h"
 #include "balance/DataCalculation.h"
@@ -11,6 +12,7 @@
 #include "core/GameData.h"
 #include "core/MyString.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "scene/MainScreen.h"
@@ -184,3 +186,171 @@ TEST_F(GrowthPanelsTest, AfterTheFreeBoostIsUsedTheButtonAsksForAPlacement) {
 }
 
 } // namespace
+
+// The buy amounts over the market: each row's price is the chosen amount's, a press buys it,
+// MAX buys as far as the coins reach, and the choice is saved with the settings.
+TEST_F(GrowthPanelsTest, TheBuyAmountsPriceAndBuyThatManyLevels) {
+    Boot(R"({"sFirstPurchase":["FreeBlessing"]})");
+    Step(3);
+    using T = DataCalculation::ItemType;
+    auto sum = [](T t, int from, int n) {
+        double s = 0;
+        for (int i = 0; i < n; ++i) s += DataCalculation::PowerUpPrice(t, from + i);
+        return s;
+    };
+    auto* price = Get<Text>(kList + "PowerUp_Attack/Buy/Price");
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 0, 1)));
+    Tap(*Get<Button>(kContent + "Amount_x10"));
+    EXPECT_EQ(GameData::settings.buyAmount, 1);
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 0, 10)));
+    EXPECT_EQ(Get<Text>(kList + "PowerUp_Attack/Buy/Count")->text, "+10");
+    // Short of the ten levels' price the button waits, and says by how much.
+    EventManager::AddCoins(sum(T::atk, 0, 10) - 1 - GameData::currency.coins, false);
+    EXPECT_FALSE(Buy("Attack")->interactable);
+    EventManager::AddCoins(1, false);
+    ASSERT_TRUE(Buy("Attack")->interactable);
+    Tap(*Buy("Attack"));
+    EXPECT_EQ(GameData::pwData().pwItemsLvl[0], 10);
+    EXPECT_NEAR(GameData::currency.coins, 0, 1e-6);
+
+    // MAX: as many levels as the coins reach, one level's price when they reach none.
+    Tap(*Get<Button>(kContent + "Amount_MAX"));
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 10, 1)));
+    EXPECT_FALSE(Buy("Attack")->interactable);
+    EventManager::AddCoins(sum(T::atk, 10, 37) + 0.5 * DataCalculation::PowerUpPrice(T::atk, 47), false);
+    EXPECT_EQ(price->text, MyString::Suffixation(sum(T::atk, 10, 37)));
+    EXPECT_EQ(Get<Text>(kList + "PowerUp_Attack/Buy/Count")->text, "+37");
+    Tap(*Buy("Attack"));
+    EXPECT_EQ(GameData::pwData().pwItemsLvl[0], 47);
+    EXPECT_FALSE(Buy("Attack")->interactable);
+    EXPECT_EQ(GameData::settings.buyAmount, 3);
+}
+
+TEST_F(GrowthPanelsTest, ASavedBuyAmountIsShownAndOneOutOfRangeIsDropped) {
+    Boot(R"({"sSettings":{"buyAmount":2}})");
+    Step(0.5);
+    EXPECT_EQ(Get<Button>(kContent + "Amount_x100")->sprite, "button_gold");
+    EXPECT_EQ(Get<Button>(kContent + "Amount_x1")->sprite, "button_blue");
+    EXPECT_EQ(Get<Text>(kList + "PowerUp_Attack/Buy/Count")->text, "+100");
+    for (const char* bad : {"4", "-1", "2147483647"}) {
+        SCOPED_TRACE(bad);
+        GameData::settings.buyAmount = std::atoi(bad);
+        EXPECT_FALSE(GameData::settings.HoldToRange().empty());
+        EXPECT_EQ(GameData::settings.buyAmount, 0);
+    }
+}
+
+// A hold buys faster the longer it lasts.
+TEST_F(GrowthPanelsTest, AHeldPriceSpeedsUp) {
+    Boot(R"({"sFirstPurchase":["FreeBlessing"]})");
+    Step(3);
+    EventManager::AddCoins(1e9, false);
+    Button* atk = Buy("Attack");
+    pointer.Press(0, Centre(*atk));
+    Step(1.5);
+    const int first = GameData::pwData().pwItemsLvl[0];
+    Step(1.5);
+    const int second = GameData::pwData().pwItemsLvl[0] - first;
+    Step(1.5);
+    const int third = GameData::pwData().pwItemsLvl[0] - first - second;
+    pointer.Release(0, Centre(*atk));
+    EXPECT_GT(second, first * 3 / 2);
+    EXPECT_GT(third, second * 3 / 2);
+}
+
+// The open Power tab shows four whole market rows in its list's first view, at every window
+// size (the canvas keeps its shape; the window only scales it).
+TEST_F(GrowthPanelsTest, TheOpenPowerTabShowsFourWholeRows) {
+    Boot();
+    Step(0.5);
+    const engine::Rect view = engine::ui::Pointer::VisibleRect(*Get<engine::ui::ScrollList>(kContent + "List"));
+    int whole = 0;
+    for (const char* row : {"Attack", "Health", "Recovery", "Critical Chance", "Critical Power"}) {
+        const engine::Rect r =
+            engine::ui::Pointer::VisibleRect(*Get<engine::ui::Widget>(kList + "PowerUp_" + row + "/Back"));
+        if (r.y >= view.y && r.y + r.h <= view.y + view.h) ++whole;
+    }
+    EXPECT_GE(whole, 4);
+}
+
+// A press on a disabled button says why, over the button, for a moment.
+TEST_F(GrowthPanelsTest, ADisabledButtonSaysWhyWhenPressed) {
+    Boot(R"({"sFirstPurchase":["FreeBlessing","Speed_Up"],"sBoost":{"speedBoost":192}})");
+    Step(2);
+    engine::Object* tip = Find("Canvas/DisabledTooltip");
+    auto* text = Get<Text>("Canvas/DisabledTooltip/Text");
+    ASSERT_FALSE(tip->activeSelf());
+    EventManager::AddCoins(-GameData::currency.coins, false);
+    struct Row {
+        std::string button;
+        std::function<std::string()> why; // read at the press
+    } rows[] = {
+        {kList + "PowerUp_Attack/Buy",
+         [] {
+             return MyString::Suffixation(DataCalculation::PowerUpPrice(DataCalculation::ItemType::atk, 0) -
+                                          GameData::currency.coins) +
+                    " coins needed";
+         }},
+        {kBoost + "Speed", [] { return "ready in " + MyString::GetMS(GameData::boost.speedBoost); }},
+        {kList + "Blessing_money/Watch", [] { return "ready in " + MyString::GetMS(GameData::blessings[0].overTime); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        Button* b = Get<Button>(r.button);
+        ScrollTo(*b);
+        ASSERT_FALSE(b->interactable);
+        const engine::Vec2 at = Centre(*b);
+        pointer.Press(0, at);
+        EXPECT_FALSE(b->pressed); // no press effect
+        pointer.Release(0, at);
+        EXPECT_TRUE(tip->activeSelf());
+        EXPECT_EQ(text->text, r.why());
+        // Over the button, not over the finger's point.
+        const engine::Rect tr = engine::ui::Pointer::VisibleRect(*tip->GetComponent<engine::ui::Image>());
+        EXPECT_FALSE(tr.Contains(at));
+        Step(2.1);
+        EXPECT_FALSE(tip->activeSelf());
+    }
+    // A reason goes with its panel.
+    Button* atk = Buy("Attack");
+    Get<engine::ui::ScrollList>(kContent + "List")->SetOffset(0);
+    EventManager::AddCoins(-GameData::currency.coins, false);
+    pointer.Press(0, Centre(*atk));
+    pointer.Release(0, Centre(*atk));
+    ASSERT_TRUE(tip->activeSelf());
+    Tap(*Get<Button>("Canvas/BottomBar/PowerUpsTab"));
+    ASSERT_FALSE(Find("Canvas/Panels/PowerUpsPanel")->activeSelf());
+    Step(0.1);
+    EXPECT_FALSE(tip->activeSelf());
+}
+
+// Each blessing and VIP figure has its caption just left of it on its line.
+TEST_F(GrowthPanelsTest, EveryBlessingAndVipFigureHasItsCaption) {
+    Boot();
+    Step(1.5);
+    const struct {
+        std::string figure, caption, text;
+    } rows[] = {
+        {kList + "Blessing_money/Level", kList + "Blessing_money/LevelLabel", "Lv"},
+        {kList + "Blessing_money/Progress", kList + "Blessing_money/ProgressLabel", "next Lv"},
+        {kList + "Blessing_money/Timer", kList + "Blessing_money/TimerLabel", "ends in"},
+        {kList + "VipAtk", kList + "VipAtkLabel", "ATK"},
+        {kList + "VipHp", kList + "VipHpLabel", "HP"},
+        {kList + "VipProgress", kList + "VipProgressLabel", "points to the next VIP"},
+        // The dungeons' clocks, on their tab and over a run.
+        {"Canvas/Panels/DungeonsPanel/Content/Refill", "Canvas/Panels/DungeonsPanel/Content/RefillLabel",
+         "Keys refill in"},
+        {"Canvas/BattleView/DungeonCap/Timer", "Canvas/BattleView/DungeonCap/TimerLabel", "Time left"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.figure);
+        const Text* figure = Get<Text>(r.figure);
+        const Text* caption = Get<Text>(r.caption);
+        ASSERT_TRUE(figure && caption);
+        EXPECT_EQ(caption->text, r.text);
+        EXPECT_FALSE(figure->text.empty() && figure->object()->activeInHierarchy());
+        const engine::Rect f = figure->screenRect(), c = caption->screenRect();
+        EXPECT_LE(c.x + c.w, f.x + 0.5f);
+        EXPECT_LT(std::abs(c.center().y - f.center().y), f.h / 2);
+    }
+}

@@ -9,6 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scene/MainScreen.h"
+#include "battle/LostManager.h"
+#include "battle/LostOfferObject.h"
+#include "engine/ui/ScrollList.h"
 
 namespace {
 
@@ -166,3 +169,43 @@ TEST_F(ScenesTest, EscClosesAShownRewardBeforeTheOpenTab) {
 }
 
 } // namespace
+
+// Each hint's GO closes the defeat panel and opens the place it names.
+TEST_F(ScenesTest, EachDefeatHintOpensThePlaceItNamesAndClosesThePanel) {
+    Boot(R"({"sLevel":{"wave":4,"level":200,"difficulty":0},"sQuestData":{"qNumber":12}})");
+    ASSERT_TRUE(PlayUntilDefeat());
+    Step(2.1);
+    using T = LostOfferObject::LostOfferType;
+    auto* lost = Get<LostManager>("Canvas/BattleView/Defeat");
+    auto* list = Get<engine::ui::ScrollList>("Canvas/Panels/PowerUpsPanel/Content/List");
+    const struct {
+        T type;
+        const char* row;
+        const char* panel;
+        bool blessingsInView;
+    } rows[] = {{T::summon, "Summon", "SummonPanel", false},
+                {T::enhance, "Enhance", "EquipmentPanel", false},
+                {T::sonPower, "Power", "PowerUpsPanel", false},
+                {T::blessing, "Blessing", "PowerUpsPanel", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        Tap(*Get<Button>("Canvas/BottomBar/HeroesTab")); // somewhere else first
+        list->SetOffset(60);
+        lost->SetData({r.type});
+        ASSERT_TRUE(DefeatShown());
+        Button* go = Panel()->Find(std::string("Hints/") + r.row + "/Go")->GetComponent<Button>();
+        ASSERT_TRUE(go->object()->activeInHierarchy());
+        EXPECT_EQ(Tap(*go), go);
+        EXPECT_FALSE(DefeatShown());
+        EXPECT_TRUE(Find(std::string("Canvas/Panels/") + r.panel)->activeSelf());
+        if (std::string(r.panel) == "PowerUpsPanel") {
+            auto* title = Get<engine::ui::Widget>("Canvas/Panels/PowerUpsPanel/Content/List/BlessingsTitle");
+            const bool inView =
+                engine::ui::Pointer::ClipRect(*title).Contains(engine::ui::Pointer::VisibleRect(*title).center());
+            EXPECT_EQ(inView, r.blessingsInView);
+            if (!r.blessingsInView) {
+                EXPECT_EQ(list->scrollOffset, 0);
+            }
+        }
+    }
+}

@@ -205,3 +205,68 @@ TEST_F(SummonPanelsTest, ButtonsOfBothScreensClick) {
         EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), presses[i].cue), 1);
     }
 }
+
+// The open Gear tab shows four whole rows of items in its grid, and every item of them can
+// be pressed where it is drawn.
+TEST_F(SummonPanelsTest, TheOpenGearTabShowsFourWholeRowsOfItems) {
+    Boot(R"({"sLevel":{"wave":0,"level":20,"difficulty":0},"sQuestData":{"qNumber":6}})");
+    OpenTab("EquipmentTab");
+    Step(0.2);
+    const engine::Rect view = engine::ui::Pointer::VisibleRect(*Get<engine::ui::Widget>(kGear + "WeaponsGrid"));
+    std::vector<float> rowTops;
+    for (int i = 0; i < 40; ++i) {
+        auto* cell = Find(kGear + "WeaponsGrid/Item_" + std::to_string(i));
+        if (!cell) break;
+        const engine::Rect r = engine::ui::Pointer::VisibleRect(*cell->GetComponent<Button>());
+        if (r.y < view.y || r.y + r.h > view.y + view.h) continue;
+        if (std::find(rowTops.begin(), rowTops.end(), r.y) == rowTops.end()) rowTops.push_back(r.y);
+        EXPECT_EQ(pointer.Target(r.center()), cell->GetComponent<Button>()) << i;
+    }
+    EXPECT_GE(rowTops.size(), 4u);
+}
+
+// The card's figures say what they are, and its ENHANCE, short of copies, says how many more.
+TEST_F(SummonPanelsTest, TheItemCardLabelsItsFiguresAndSaysWhyEnhanceWaits) {
+    Boot();
+    OpenTab("EquipmentTab");
+    engine::Object* card = Find("Canvas/Popups/ItemCard");
+    auto text = [card](const char* name) { return card->Find(name)->GetComponent<Text>()->text; };
+    const struct {
+        const char* tab;
+        const char* grid;
+        const char* speedLabel;
+    } cases[] = {{"WeaponsTab", "WeaponsGrid", nullptr},
+                 {"PetsTab", "PetsGrid", "Speed "},
+                 {"SkillsTab", "SkillsGrid", "Charges in "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        ASSERT_NE(Tap(*Get<Button>(kGear + c.tab)), nullptr);
+        auto* item = Get<Button>(kGear + c.grid + "/Item_0");
+        ASSERT_EQ(Tap(*item), item);
+        Step(0.1);
+        ASSERT_TRUE(card->activeInHierarchy());
+        EXPECT_EQ(text("EquipInfo").rfind("Worn ", 0), 0u) << text("EquipInfo");
+        const std::string kindOwned = Get<Text>(kGear + "Owned")->text;
+        EXPECT_EQ(kindOwned.rfind("Owned ", 0), 0u) << kindOwned;
+        EXPECT_EQ(text("OwnedInfo").rfind("Owned ", 0), 0u) << text("OwnedInfo");
+        if (c.speedLabel) {
+            EXPECT_EQ(text("Speed").rfind(c.speedLabel, 0), 0u) << text("Speed");
+        }
+        auto* enhance = card->Find("Enhance")->GetComponent<Button>();
+        ASSERT_FALSE(enhance->interactable); // nothing owned yet
+        pointer.Press(0, Centre(*enhance));
+        pointer.Release(0, Centre(*enhance));
+        EXPECT_TRUE(Find("Canvas/DisabledTooltip")->activeSelf());
+        const int need = DataCalculation::CountToEnhance(0);
+        EXPECT_EQ(Get<Text>("Canvas/DisabledTooltip/Text")->text,
+                  std::to_string(need) + (need == 1 ? " more copy needed" : " more copies needed"));
+        ASSERT_NE(Tap(*card->Find("Close")->GetComponent<Button>()), nullptr);
+        Step(2.1);
+    }
+    // ENHANCE ALL with nothing to enhance says so too.
+    auto* all = Get<Button>(kGear + "EnhanceAll");
+    ASSERT_FALSE(all->interactable);
+    pointer.Press(0, Centre(*all));
+    pointer.Release(0, Centre(*all));
+    EXPECT_EQ(Get<Text>("Canvas/DisabledTooltip/Text")->text, "no item has the copies for a level");
+}

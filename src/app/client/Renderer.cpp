@@ -46,6 +46,14 @@ Color Mod(Color c, float k, float alpha = 1) {
     return {m(c.r), m(c.g), m(c.b), static_cast<uint8_t>(std::clamp(c.a * alpha, 0.0f, 255.0f))};
 }
 
+constexpr std::string_view kDisabledButton = "button_grey";
+
+// The label and icons of a disabled button: grey and a little faded, like its face.
+Color Greyed(Color c) {
+    const uint8_t grey = static_cast<uint8_t>((c.r * 3 + c.g * 6 + c.b) / 10 * 0.6f);
+    return {grey, grey, static_cast<uint8_t>(std::min(255, grey + 8)), static_cast<uint8_t>(c.a * 0.8f)};
+}
+
 // A slider drawn over the slider just before it (a health bar's health over its damage
 // trail) shows no track of its own.
 bool StackedSlider(const engine::Object& o, const ui::Slider& s) {
@@ -365,7 +373,8 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
             d.h = r.h * fill;
             d.y = r.y + r.h - d.h;
         }
-        Copy(*t, d, img->color, ctx.rotation, img->pivot, img->flipX, &src, SpriteArt::Additive(img->sprite));
+        Copy(*t, d, ctx.greyed ? Greyed(img->color) : img->color, ctx.rotation, img->pivot, img->flipX, &src,
+             SpriteArt::Additive(img->sprite));
         return;
     }
     if (auto* text = dynamic_cast<ui::Text*>(&w)) {
@@ -388,20 +397,25 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
             Copy(t, {d.x + off * 0.6f, d.y + off, d.w, d.h}, {0, 0, 0, static_cast<uint8_t>(text->color.a * 0.55f)}, 0,
                  {}, false);
         }
-        Copy(t, d, {255, 255, 255, text->color.a}, 0, {}, false);
+        Copy(t, d, ctx.greyed ? Greyed({255, 255, 255, text->color.a}) : Color{255, 255, 255, text->color.a}, 0, {},
+             false);
         return;
     }
     if (auto* b = dynamic_cast<ui::Button*>(&w)) {
         const bool disabled = !b->interactable;
         if (b->pressed && !disabled) childCtx.offset.y += 2;
+        if (disabled) childCtx.greyed = true;
         if (!visible) return;
-        const Tex* t =
-            Art(b->sprite.empty() ? std::string(SpriteArt::kDefaultButton) : b->sprite, b->size.x, b->size.y);
+        // A disabled button of the kit's shapes takes the grey face, whatever its colour;
+        // other art (item backs, slots) is dimmed.
+        const std::string& sprite = b->sprite.empty() ? std::string(SpriteArt::kDefaultButton) : b->sprite;
+        const bool kitButton = sprite.rfind("button", 0) == 0;
+        const Tex* t = Art(disabled && kitButton ? std::string(kDisabledButton) : sprite, b->size.x, b->size.y);
         if (!t) return;
         Rect d = r;
         Color c = Color::White();
         if (disabled) {
-            c = {150, 150, 162, 230};
+            c = kitButton ? Color{200, 200, 206, 230} : Color{150, 150, 162, 230};
         } else if (b->pressed) {
             c = {214, 214, 214, 255};
             d.y += 2;

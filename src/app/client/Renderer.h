@@ -61,6 +61,7 @@ private:
         float shift = 0;     // scroll offset of the lists above
         engine::Vec2 offset; // a pressed button's subtree sinks a little
         float rotation = 0;  // degrees, summed down the tree
+        bool greyed = false; // inside a disabled button: its label and icons are dimmed too
     };
     // Drawing is recorded first, so an unchanged frame can be told by its hash.
     struct Cmd {
