@@ -428,23 +428,32 @@ TEST_F(RendererTest, DrawingStaysInsideThePhoneFrame) {
     EXPECT_EQ(Pixel(410, 225), SpriteArt::kLetterbox);
 }
 
+// The whole game on a simulated clock, its main scene loaded and settled for half a second.
+struct BootedGame {
+    TempDir dir;
+    engine::SilentAudio audio;
+    std::unique_ptr<scene::GameHost> host;
+    BootedGame() {
+        scene::HostConfig cfg;
+        cfg.saveDir = dir.path().string();
+        cfg.dataDir = WAVEFORGE_DATA_DIR;
+        cfg.nowUnixMicros = 1'766'400'000'000'000;
+        cfg.simulatedClock = true;
+        cfg.audio = &audio;
+        host = std::make_unique<scene::GameHost>(cfg);
+        host->Start();
+        for (int i = 0; i < 600 && !host->mainSceneReady(); ++i) host->Frame(1.0f / 60);
+        for (int i = 0; host->mainSceneReady() && i < 30; ++i) host->Frame(1.0f / 60);
+    }
+};
+
 // The game's own Power list, scrolled so that rows are cut at both edges: everything
 // outside the list's rectangle (the POWER header above it, the tab bar below) comes out
 // exactly as with the list at the top.
 TEST_F(RendererTest, TheScrolledPowerListStaysInsideItsRectangle) {
-    TempDir dir;
-    engine::SilentAudio audio;
-    scene::HostConfig cfg;
-    cfg.saveDir = dir.path().string();
-    cfg.dataDir = WAVEFORGE_DATA_DIR;
-    cfg.nowUnixMicros = 1'766'400'000'000'000;
-    cfg.simulatedClock = true;
-    cfg.audio = &audio;
-    scene::GameHost host(cfg);
-    host.Start();
-    for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
-    ASSERT_TRUE(host.mainSceneReady());
-    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    BootedGame game;
+    ASSERT_TRUE(game.host->mainSceneReady());
+    scene::GameHost& host = *game.host;
     std::vector<engine::ui::ScrollList*> lists;
     host.root()->GetComponentsInChildren(lists);
     engine::ui::ScrollList* list = nullptr;
@@ -478,19 +487,9 @@ TEST_F(RendererTest, TheScrolledPowerListStaysInsideItsRectangle) {
 // The open Power tab at the window's default size and resized: four whole rows with their
 // price buttons drawn, green while the coins reach, greyed (face and label) once they do not.
 TEST_F(RendererTest, ThePowerTabShowsFourRowsAndGreysWhatCannotBeBoughtAtEverySize) {
-    TempDir dir;
-    engine::SilentAudio audio;
-    scene::HostConfig cfg;
-    cfg.saveDir = dir.path().string();
-    cfg.dataDir = WAVEFORGE_DATA_DIR;
-    cfg.nowUnixMicros = 1'766'400'000'000'000;
-    cfg.simulatedClock = true;
-    cfg.audio = &audio;
-    scene::GameHost host(cfg);
-    host.Start();
-    for (int i = 0; i < 600 && !host.mainSceneReady(); ++i) host.Frame(1.0f / 60);
-    ASSERT_TRUE(host.mainSceneReady());
-    for (int i = 0; i < 30; ++i) host.Frame(1.0f / 60);
+    BootedGame game;
+    ASSERT_TRUE(game.host->mainSceneReady());
+    scene::GameHost& host = *game.host;
     const std::string list = "Canvas/Panels/PowerUpsPanel/Content/List/";
     auto face = [&](const char* row, const app::client::Letterbox& box) {
         engine::Object* o = host.root()->Find(list + "PowerUp_" + row + "/Buy");
