@@ -93,7 +93,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(relics.c_str(), stdout);
     if (!relics.empty()) std::fputs(autoplay::RelicAutoplayReportText(root).c_str(), stdout);
     if (researcher)
-        std::printf("autoplay research: %ld started, %ld skips watched, %ld presses\n", researcher->researchStarted,
+        std::printf("autoplay research: %ld started, %ld skips taken, %ld presses\n", researcher->researchStarted,
                     researcher->skipsWatched, researcher->presses);
     if (autoplayer) {
         std::printf("autoplay: %ld presses, %ld power-ups bought, %s coins spent, %ld boss calls, %ld dungeon runs\n",
