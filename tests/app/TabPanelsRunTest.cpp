@@ -53,8 +53,8 @@ TEST_F(TabPanelsRunTest, ThePowerAndGearTabsShowFourRowsAndTheDefeatPanelItsHint
     }
     // The chosen amount stands out from the others.
     const engine::Rect x10 = RectOf(powerTree, "Amount_x10"), x1 = RectOf(powerTree, "Amount_x1");
-    EXPECT_GE(power.Count(x10.x + 4, x10.y + 4, x10.w - 8, x10.h - 8, Green), 20);
-    EXPECT_LT(power.Count(x1.x + 4, x1.y + 4, x1.w - 8, x1.h - 8, Green), 5);
+    EXPECT_GE(power.Count(x10.x + 4, x10.y + 4, x10.w - 8, x10.h - 8, WindowShot::Gold), 20);
+    EXPECT_LT(power.Count(x1.x + 4, x1.y + 4, x1.w - 8, x1.h - 8, WindowShot::Gold), 5);
 
     const WindowShot gear((dir / "gear.png").string());
     ASSERT_TRUE(gear.ok()) << gear.error();

@@ -86,12 +86,12 @@ const Picture kPictures[] = {
          EXPECT_TRUE(Covers(
              shot, 176, 222, 36, 30, [](const Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 100; }, 0.3))
              << "gold";
-         // A new pool has not gathered its two minutes: COLLECT waits, greyed; the bonus is ready.
+         // A new pool has not gathered its two minutes: COLLECT waits, greyed; the gold bonus is ready.
          auto grey = [](const Rgb& c) {
              return c[0] > 70 && std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 24;
          };
          EXPECT_TRUE(Covers(shot, 60, 764, 40, 20, grey, 0.8)) << "grey";
-         EXPECT_TRUE(Covers(shot, 300, 764, 40, 20, Green, 0.5)) << "green";
+         EXPECT_TRUE(Covers(shot, 300, 764, 40, 20, WindowShot::Gold, 0.5)) << "gold";
      }},
     {Game::fresh,
      "the window plays the script's keys and takes its pictures",

@@ -12,11 +12,12 @@ F4 ButtonColor(std::string_view id) {
         std::string_view key;
         F4 color;
     };
-    static const K kKeys[] = {{"go", C(76, 186, 76)},     {"green", C(76, 186, 76)},     {"close", C(220, 72, 64)},
-                              {"red", C(220, 72, 64)},    {"boss", C(236, 96, 44)},      {"orange", C(240, 140, 40)},
-                              {"gold", C(244, 184, 44)},  {"yellow", C(244, 184, 44)},   {"purple", C(150, 92, 214)},
-                              {"grey", C(120, 120, 134)}, {"tab_open", C(244, 184, 44)}, {"tab", C(70, 62, 112)},
-                              {"speed", C(150, 92, 214)}, {"blue", C(60, 132, 232)}};
+    // First match wins: "gold" comes before "go", which it contains.
+    static const K kKeys[] = {{"gold", C(244, 184, 44)},   {"go", C(76, 186, 76)},        {"green", C(76, 186, 76)},
+                              {"close", C(220, 72, 64)},   {"red", C(220, 72, 64)},       {"boss", C(236, 96, 44)},
+                              {"orange", C(240, 140, 40)}, {"yellow", C(244, 184, 44)},   {"purple", C(150, 92, 214)},
+                              {"grey", C(120, 120, 134)},  {"tab_open", C(244, 184, 44)}, {"tab", C(70, 62, 112)},
+                              {"speed", C(150, 92, 214)},  {"blue", C(60, 132, 232)}};
     for (const K& k : kKeys)
         if (id.find(k.key) != std::string_view::npos) return k.color;
     return C(60, 132, 232);
