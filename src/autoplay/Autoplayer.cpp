@@ -5,6 +5,7 @@
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/IdleAutoplay.h"
 #include "autoplay/MineAutoplay.h"
+#include "autoplay/Press.h"
 #include "autoplay/RelicAutoplay.h"
 #include "autoplay/ResearchAutoplay.h"
 #include "battle/LostManager.h"
@@ -13,11 +14,7 @@
 #include "engine/ui/Button.h"
 #include "ui/MultiCloser.h"
 
-bool Autoplayer::Press(engine::ui::Button* b) {
-    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
-    ++presses;
-    return b->Click();
-}
+bool Autoplayer::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
 void Autoplayer::Click(MultiCloser* tab) {
     ++presses;

@@ -1,6 +1,7 @@
 // The battle pass autoplay policy.
 #include "autoplay/BattlePassAutoplay.h"
 
+#include "autoplay/Press.h"
 #include "battlepass/BPQuestHandler.h"
 #include "battlepass/BPQuestItem.h"
 #include "battlepass/BPRewardItem.h"
@@ -13,7 +14,7 @@ bool BattlePassAutoplay::SomethingReady() const {
         if (t->ready()) return true;
     for (const BPRewardItem* t : _refs.premiumTiles)
         if (t->ready()) return true;
-    if (_refs.extra && _refs.extra->interactable && _refs.extra->object()->activeInHierarchy()) return true;
+    if (autoplay::Pressable(_refs.extra)) return true;
     return _refs.quests && _refs.quests->anyClaimable();
 }
 

@@ -1,5 +1,6 @@
 // The built-in player's roulette spins and box catches.
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/Press.h"
 #include "autoplay/TutorialAutoplay.h"
 
 #include "engine/Object.h"
@@ -12,11 +13,7 @@
 #include "timed/Roulete.h"
 #include "ui/RayLockerBack.h"
 
-bool BonusAutoplay::Press(engine::ui::Button* b) {
-    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
-    ++presses;
-    return b->Click();
-}
+bool BonusAutoplay::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
 void BonusAutoplay::Update() {
     if (TutorialAutoplay::Teaching()) return;

@@ -1,5 +1,6 @@
 // The hero autoplay policy.
 #include "autoplay/HeroAutoplay.h"
+#include "autoplay/Press.h"
 #include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
@@ -13,11 +14,7 @@
 #include "heroes/HeroesBase.h"
 #include "ui/MultiCloser.h"
 
-bool HeroAutoplay::Press(engine::ui::Button* b) {
-    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
-    ++presses;
-    return b->Click();
-}
+bool HeroAutoplay::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
 bool HeroAutoplay::OpenTab() {
     if (!_tab) return false;

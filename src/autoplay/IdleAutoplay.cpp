@@ -1,5 +1,6 @@
 // The idle and free-gift autoplay policy.
 #include "autoplay/IdleAutoplay.h"
+#include "autoplay/Press.h"
 #include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
@@ -12,11 +13,7 @@
 #include "ui/BlackBack.h"
 #include "ui/MultiCloser.h"
 
-bool IdleAutoplay::Press(engine::ui::Button* b) {
-    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
-    ++presses;
-    return b->Click();
-}
+bool IdleAutoplay::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
 void IdleAutoplay::Update() {
     if (TutorialAutoplay::Teaching()) return;

@@ -1,5 +1,6 @@
 // The autoplay policy in the mine.
 #include "autoplay/MineAutoplay.h"
+#include "autoplay/Press.h"
 #include "autoplay/TutorialAutoplay.h"
 
 #include "balance/DataCalculation.h"
@@ -15,17 +16,11 @@
 namespace {
 using CT = EnumData::CurrencyType;
 
-bool Usable(const engine::ui::Button* b) { return b && b->object()->activeInHierarchy() && b->interactable; }
-
 // A cell a blow would dig out.
 bool Diggable(const MineCell& c) { return !c._isEmpty && !c.item()._isRoom; }
 } // namespace
 
-bool MineAutoplay::Press(engine::ui::Button* b) {
-    if (!Usable(b)) return false;
-    ++presses;
-    return b->Click();
-}
+bool MineAutoplay::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
 int MineAutoplay::BestTarget(const MineManager& mine, int type, int& cleared) {
     int best = -1;

@@ -1,6 +1,7 @@
 // The quest autoplay policy.
 #include "autoplay/QuestAutoplay.h"
 
+#include "autoplay/Press.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -8,9 +9,7 @@
 #include "quests/GeneralQuest.h"
 #include "ui/RayLockerBack.h"
 
-namespace {
-bool Ready(const engine::ui::Button* b) { return b && b->interactable && b->object()->activeInHierarchy(); }
-} // namespace
+namespace {} // namespace
 
 void QuestAutoplay::Think(const Press& press) {
     // A frozen game is a defeat or a lesson on screen: they come first.
@@ -22,7 +21,7 @@ void QuestAutoplay::Think(const Press& press) {
         any = any || (row->_rewardButton && row->_rewardButton->interactable);
     if (!any || (_backdrop && _backdrop->top()) || !press(_refs.dailyEntry)) return;
     for (quests::DailyQuestItem* row : _refs.dailyRows) {
-        if (!Ready(row->_rewardButton)) continue;
+        if (!autoplay::Pressable(row->_rewardButton)) continue;
         const bool bonus = row->_adReward;
         if (press(row->_rewardButton)) {
             ++dailyClaimed;

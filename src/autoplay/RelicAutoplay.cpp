@@ -1,5 +1,6 @@
 // The autoplay policy for relics.
 #include "autoplay/RelicAutoplay.h"
+#include "autoplay/Press.h"
 #include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
@@ -16,11 +17,7 @@
 
 using RDC = RelicDataCalculation;
 
-bool RelicAutoplay::Press(engine::ui::Button* b) {
-    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
-    ++presses;
-    return b->Click();
-}
+bool RelicAutoplay::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
 void RelicAutoplay::Update() {
     if (TutorialAutoplay::Teaching()) return;

@@ -1,5 +1,6 @@
 // The research and mastery autoplay policy.
 #include "autoplay/ResearchAutoplay.h"
+#include "autoplay/Press.h"
 #include "autoplay/TutorialAutoplay.h"
 
 #include "core/GameData.h"
@@ -15,11 +16,7 @@
 #include "research/ResearchObject.h"
 #include "ui/BlackBack.h"
 
-bool ResearchAutoplay::Press(engine::ui::Button* b) {
-    if (!b || !b->object()->activeInHierarchy() || !b->interactable) return false;
-    ++presses;
-    return b->Click();
-}
+bool ResearchAutoplay::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
 void ResearchAutoplay::Update() {
     if (TutorialAutoplay::Teaching()) return;
