@@ -108,3 +108,33 @@ TEST_F(InstalledGame, DesktopEntryIconsAndMetadataMatchAndValidate) {
 }
 
 } // namespace
+
+#ifdef WAVEFORGE_HAS_CLIENT
+// The build draws the icons with the game's hidden draw-sprite command; a bad line is refused
+// before anything is drawn or written.
+TEST(DrawSpriteCommand, DrawsAKnownIdAtTheSizeAskedAndRefusesTheRest) {
+    TempDir dir;
+    const std::string bin = std::string("'") + WAVEFORGE_BINARY + "' draw-sprite ";
+    const std::string icon = (dir / "icon.png").string();
+    ASSERT_EQ(RunCommand(bin + "app_icon 64 '" + icon + "' 2>&1").exitCode, 0);
+    const std::string png = FileText(icon);
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+    EXPECT_EQ(static_cast<unsigned char>(png[19]), 64); // the width's low byte
+    struct Row {
+        const char* args;
+        int exitCode;
+    };
+    const Row rows[] = {
+        {"app_icon 0 out.png", 2},    {"app_icon 1e300 out.png", 2},
+        {"app_icon 12.5 out.png", 2}, {"app_icon 2000 out.png", 2},
+        {"app_icon 64", 2},           {"no_such_drawing 64 out.png", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args);
+        const CommandResult c = RunCommand("cd '" + dir.path().string() + "' && " + bin + r.args + " 2>&1");
+        EXPECT_EQ(c.exitCode, r.exitCode) << c.out;
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
+    }
+}
+#endif
