@@ -12,10 +12,6 @@
 namespace app::client {
 
 bool WriteSpritePng(std::string_view id, int size, const std::string& path) {
-    if (size < 1 || size > 1024) {
-        std::fprintf(stderr, "waveforge: draw-sprite: the size must be 1 to 1024 pixels, got %d\n", size);
-        return false;
-    }
     if (!SpriteArt::Knows(id)) {
         std::fprintf(stderr, "waveforge: draw-sprite: no drawing is called '%.*s'\n", static_cast<int>(id.size()),
                      id.data());

@@ -13,6 +13,16 @@
 namespace app {
 
 namespace {
+// PREFIX/share/waveforge/data for an executable at PREFIX/bin/NAME when that folder exists;
+// empty otherwise.
+std::string DataDirBeside(const std::string& executable) {
+    if (executable.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path dir =
+        std::filesystem::path(executable).parent_path().parent_path() / "share" / "waveforge" / "data";
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
+}
+
 bool ParseU64(const std::string& s, uint64_t& out) {
     const char* b = s.data();
     const char* e = b + s.size();
@@ -200,14 +210,6 @@ TutorialHandler::Mode TutorialModeOf(const Options& o) {
     if (o.skipTutorial) return TutorialHandler::Mode::skip;
     if (!o.headless || !o.script.empty() || o.autoplay) return TutorialHandler::Mode::teach;
     return TutorialHandler::Mode::idle;
-}
-
-std::string DataDirBeside(const std::string& executable) {
-    if (executable.empty()) return {};
-    std::error_code ec;
-    const std::filesystem::path dir =
-        std::filesystem::path(executable).parent_path().parent_path() / "share" / "waveforge" / "data";
-    return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
 }
 
 std::string ResolveDataDir(const Options& o) {

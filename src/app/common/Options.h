@@ -44,9 +44,6 @@ std::string ResolveSaveDir(const Options& o);
 // --data-dir; else the data of an installed game beside its executable; else the data
 // folder of the sources the game was built from.
 std::string ResolveDataDir(const Options& o);
-// PREFIX/share/waveforge/data for an executable at PREFIX/bin/NAME when that folder exists;
-// empty otherwise.
-std::string DataDirBeside(const std::string& executable);
 // Whom the tutorial teaches: a window has a player, a headless run only a script or the
 // built-in player; --skip-tutorial counts every block done.
 TutorialHandler::Mode TutorialModeOf(const Options& o);
