@@ -1,4 +1,4 @@
-// Drawings written as PNG files through SDL2_image.
+// Drawings as PNG files (through SDL2_image) and as the window's icon.
 #include "app/client/SpritePng.h"
 
 #include <SDL.h>
@@ -11,6 +11,22 @@
 
 namespace app::client {
 
+namespace {
+// A surface over the bitmap's pixels, which it borrows: its 0xAARRGGBB words are SDL's
+// ARGB8888, row after row without padding.
+SDL_Surface* Borrow(SpriteArt::Bitmap& art) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(art.pixels.data(), art.w, art.h, 32, art.w * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+} // namespace
+
+void SetWindowIcon(SDL_Window* window) {
+    SpriteArt::Bitmap art = SpriteArt::Draw("app_icon", 64, 64);
+    if (SDL_Surface* s = Borrow(art)) {
+        SDL_SetWindowIcon(window, s);
+        SDL_FreeSurface(s);
+    }
+}
+
 bool WriteSpritePng(std::string_view id, int size, const std::string& path) {
     if (!SpriteArt::Knows(id)) {
         std::fprintf(stderr, "waveforge: draw-sprite: no drawing is called '%.*s'\n", static_cast<int>(id.size()),
@@ -18,9 +34,7 @@ bool WriteSpritePng(std::string_view id, int size, const std::string& path) {
         return false;
     }
     SpriteArt::Bitmap art = SpriteArt::Draw(id, size, size);
-    // The bitmap's 0xAARRGGBB words are SDL's ARGB8888, row after row without padding.
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(art.pixels.data(), art.w, art.h, 32, art.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = Borrow(art);
     const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) std::fprintf(stderr, "waveforge: draw-sprite: cannot write %s: %s\n", path.c_str(), SDL_GetError());
     if (s) SDL_FreeSurface(s);
