@@ -87,12 +87,19 @@ TEST_F(InstalledGame, DesktopEntryIconsAndMetadataMatchAndValidate) {
     EXPECT_NE(meta.find("<id>" + std::string(kAppId) + "</id>"), std::string::npos);
     EXPECT_NE(meta.find(">" + std::string(kAppId) + ".desktop</launchable>"), std::string::npos);
     EXPECT_EQ(meta.find('@'), std::string::npos) << "a placeholder was left unfilled";
+    // The release it names is the game's own version.
+    std::string version = RunCommand("'" + (prefix / "bin/waveforge").string() + "' --version").out;
+    ASSERT_EQ(version.rfind("waveforge ", 0), 0u) << version;
+    version = version.substr(10, version.find('\n') - 10);
+    EXPECT_NE(meta.find("<release version=\"" + version + "\""), std::string::npos) << version;
+#ifdef WAVEFORGE_HAS_CLIENT // the client draws the icons
     for (int px : {48, 64, 128, 256}) {
         SCOPED_TRACE(px);
         const std::string size = std::to_string(px) + "x" + std::to_string(px);
         EXPECT_EQ(PngSize(prefix / "share/icons/hicolor" / size / "apps" / (std::string(kAppId) + ".png")),
                   std::make_pair(px, px));
     }
+#endif
     // The validators, where the machine has them.
     if (Have("desktop-file-validate")) {
         const CommandResult v = RunCommand("desktop-file-validate '" + desktop.string() + "' 2>&1");
