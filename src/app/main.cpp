@@ -9,11 +9,17 @@
 #include "app/headless/HeadlessRunner.h"
 #ifdef WAVEFORGE_HAS_CLIENT
 #include "app/client/Client.h"
+#include "app/client/SpritePng.h"
 #endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "balance") return app::RunBalance({args.begin() + 1, args.end()});
+#ifdef WAVEFORGE_HAS_CLIENT
+    // Not in --help: the build draws the desktop icons with it.
+    if (!args.empty() && args.front() == "draw-sprite")
+        return app::client::RunDrawSprite({args.begin() + 1, args.end()});
+#endif
     std::string error;
     auto options = app::ParseOptions(args, error);
     if (!options) {

@@ -111,11 +111,14 @@ struct SettingsData {
     // The power-up market's buy amount: 0 one level, 1 ten, 2 a hundred, 3 as many as the
     // coins reach (`BuyAmount`).
     int32_t buyAmount = 0;
+    // Whether the game keeps its analytics log (analytics.jsonl in the save folder).
+    bool analytics = true;
     template <class V> void Visit(V& v) {
         v("soundVolume", soundVolume);
         v("musicVolume", musicVolume);
         v("mute", mute);
         v("buyAmount", buyAmount);
+        v("analytics", analytics);
     }
     // Holds the loaded values to their ranges; the message names what was dropped, empty
     // when nothing was.

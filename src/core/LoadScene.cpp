@@ -3,14 +3,19 @@
 
 #include <string>
 
+#include "core/GameData.h"
 #include "core/LoadData.h"
 #include "core/MyString.h"
+#include "engine/Analytics.h"
 #include "engine/SceneManager.h"
+#include "engine/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 void LoadScene::Start() {
     LoadData::Load("auto");
+    // Before the main scene reports anything: a player who turned the log off gets no line.
+    engine::Services::analytics().SetRecording(GameData::settings.analytics);
     _op = engine::SceneManager::LoadSceneAsync(_mainSceneIndex);
 }
 

@@ -44,17 +44,22 @@ AnalyticsParam AnalyticsParam::Double(std::string key, double value) {
 // --- memory ---------------------------------------------------------------------------
 
 void MemoryAnalyticsSink::LogEvent(std::string_view name, const AnalyticsParams& params) {
-    records.push_back(Record{std::string(name), params});
+    if (_recording) records.push_back(Record{std::string(name), params});
 }
 
 void MemoryAnalyticsSink::LogError(std::string_view message, std::string_view stackTrace) {
+    if (!_recording) return;
     records.push_back(Record{"error",
                              {AnalyticsParam::String("message", std::string(message)),
                               AnalyticsParam::String("stack_trace", std::string(stackTrace))}});
 }
 
-void MemoryAnalyticsSink::PauseSession() { records.push_back(Record{"session_pause", {}}); }
-void MemoryAnalyticsSink::ResumeSession() { records.push_back(Record{"session_resume", {}}); }
+void MemoryAnalyticsSink::PauseSession() {
+    if (_recording) records.push_back(Record{"session_pause", {}});
+}
+void MemoryAnalyticsSink::ResumeSession() {
+    if (_recording) records.push_back(Record{"session_resume", {}});
+}
 
 std::vector<const MemoryAnalyticsSink::Record*> MemoryAnalyticsSink::Named(std::string_view name) const {
     std::vector<const Record*> out;
@@ -215,14 +220,54 @@ std::string JsonlFileSink::Line(int64_t seq, std::string_view name, int64_t time
 }
 
 JsonlFileSink::JsonlFileSink(std::string path, const IWallClock& wallClock, int64_t maxBytes, int64_t reserveBytes)
-    : _path(std::move(path)), _clock(wallClock), _maxBytes(maxBytes), _reserve(reserveBytes) {
+    : _path(std::move(path)), _clock(wallClock), _maxBytes(maxBytes), _reserve(reserveBytes), _seq(SeqOnDisk()) {}
+
+JsonlFileSink::~JsonlFileSink() { Close(); }
+
+int64_t JsonlFileSink::SeqOnDisk() const {
     int64_t last = LastSeqIn(_path);
     if (last < 0) last = LastSeqIn(_path + ".1");
-    _seq = last < 0 ? 0 : last;
+    return last < 0 ? 0 : last;
 }
 
-JsonlFileSink::~JsonlFileSink() {
+void JsonlFileSink::Close() {
     if (_file) std::fclose(_file);
+    _file = nullptr;
+}
+
+void JsonlFileSink::SetRecording(bool on) {
+    if (on == _recording) return;
+    _recording = on;
+    Close();
+    if (!on) return;
+    // Whatever happened to the files meanwhile (removed, rotated, written by hand), the
+    // numbering goes on from what they hold now. A sink that had failed tries once more.
+    _seq = SeqOnDisk();
+    _failed = false;
+    _untilCheck = 0;
+}
+
+bool JsonlFileSink::RemoveRecords(std::string& why) {
+    Close();
+    why.clear();
+    for (const std::string& file : {_path, _path + ".1"}) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0) {
+            if (errno == ENOENT) continue;
+        } else if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
+            // unlink never follows a link: a link goes, what it points at stays.
+            if (::unlink(file.c_str()) == 0 || errno == ENOENT) continue;
+        } else {
+            errno = EINVAL; // a directory, a pipe or a device is no log of ours to delete
+        }
+        if (!why.empty()) why += "; ";
+        why += file + ": " + (errno == EINVAL ? std::string("not a log file, left as it is") : std::strerror(errno));
+    }
+    if (!why.empty()) return false;
+    // The name is free again: a sink that could not write there may try once more.
+    _seq = 0;
+    _failed = false;
+    return true;
 }
 
 bool JsonlFileSink::Open() {
@@ -267,10 +312,7 @@ bool JsonlFileSink::Open() {
 
 void JsonlFileSink::Fail(const char* what, int err) {
     _failed = true;
-    if (_file) {
-        std::fclose(_file);
-        _file = nullptr;
-    }
+    Close();
     std::fprintf(stderr, "waveforge: analytics: %s %s: %s; further reports are dropped\n", what, _path.c_str(),
                  std::strerror(err));
 }
@@ -298,15 +340,14 @@ bool JsonlFileSink::Room() {
 }
 
 void JsonlFileSink::Write(std::string_view name, const AnalyticsParams& params) {
-    if (_failed) return;
+    if (!_recording || _failed) return;
     if (!_file && !Open()) return;
     if (!Room()) return;
     std::string line = Line(_seq + 1, name, _clock.NowUnixMicros(), params);
     line.push_back('\n');
     const int64_t len = static_cast<int64_t>(line.size());
     if (_size > 0 && _size + len > _maxBytes) {
-        std::fclose(_file);
-        _file = nullptr;
+        Close();
         const std::string old = _path + ".1";
         if (std::rename(_path.c_str(), old.c_str()) != 0) {
             Fail("could not rotate", errno);

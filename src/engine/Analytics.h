@@ -39,6 +39,12 @@ public:
     virtual void LogError(std::string_view message, std::string_view stackTrace) = 0;
     virtual void PauseSession() = 0;
     virtual void ResumeSession() = 0;
+    // The player's say over records: while off, every report is dropped before it reaches
+    // the sink's store (nothing is opened, written or rotated).
+    virtual void SetRecording(bool on) = 0;
+    virtual bool recording() const = 0;
+    // Removes what the sink has kept. False, with `why`, when something had to stay.
+    virtual bool RemoveRecords(std::string& why) = 0;
 };
 
 // Drops everything.
@@ -48,6 +54,12 @@ public:
     void LogError(std::string_view, std::string_view) override {}
     void PauseSession() override {}
     void ResumeSession() override {}
+    void SetRecording(bool on) override { _recording = on; }
+    bool recording() const override { return _recording; }
+    bool RemoveRecords(std::string&) override { return true; }
+
+private:
+    bool _recording = true;
 };
 
 // Keeps every report in order, for tests.
@@ -61,6 +73,12 @@ public:
     void LogError(std::string_view message, std::string_view stackTrace) override;
     void PauseSession() override;
     void ResumeSession() override;
+    void SetRecording(bool on) override { _recording = on; }
+    bool recording() const override { return _recording; }
+    bool RemoveRecords(std::string&) override {
+        records.clear();
+        return true;
+    }
 
     // Records named `name`, in order.
     std::vector<const Record*> Named(std::string_view name) const;
@@ -68,6 +86,9 @@ public:
     void Clear() { records.clear(); }
 
     std::vector<Record> records;
+
+private:
+    bool _recording = true;
 };
 
 // Appends one JSON object per line, in the common shape of app-analytics exports:
@@ -79,6 +100,10 @@ public:
 // disk has less than the reserve free, reports are dropped, so that the room left is the
 // save's; they go on once there is room again. A sink that cannot write says so once on
 // stderr and drops every later report: analytics never stops play.
+// While recording is off the file is closed and nothing touches it; turned on again, the
+// sink counts on from what the files hold then, as at a start. RemoveRecords deletes the
+// file and its rotated copy (a link by either name goes as a name; what it points at is never
+// touched) and the numbering starts over.
 class JsonlFileSink final : public IAnalyticsSink {
 public:
     static constexpr int64_t kMaxBytes = 8 * 1024 * 1024;
@@ -98,6 +123,9 @@ public:
     void LogError(std::string_view message, std::string_view stackTrace) override;
     void PauseSession() override;
     void ResumeSession() override;
+    void SetRecording(bool on) override;
+    bool recording() const override { return _recording; }
+    bool RemoveRecords(std::string& why) override;
 
     bool failed() const { return _failed; }
     // Whether reports are held back for want of room.
@@ -112,6 +140,9 @@ public:
 private:
     void Write(std::string_view name, const AnalyticsParams& params);
     bool Open();
+    void Close();
+    // The last sequence number the file (or else its rotated copy) holds; 0 for none.
+    int64_t SeqOnDisk() const;
     void Fail(const char* what, int err);
     // False while the disk under the file has less than the reserve free.
     bool Room();
@@ -125,6 +156,7 @@ private:
     int64_t _seq = 0;
     bool _failed = false;
     bool _noRoom = false;
+    bool _recording = true;
     int _untilCheck = 0;       // reports before the next look at the free room
     int64_t _checkedSize = -1; // the size at that look
 };

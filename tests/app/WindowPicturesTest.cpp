@@ -104,6 +104,30 @@ const Picture kPictures[] = {
          EXPECT_NEAR(static_cast<double>(shot.height()) / shot.width(), 960.0 / 540, 0.01);
      }},
 
+    {Game::fresh,
+     "the analytics log's rows in the settings: the switch on, the delete's question, the switch off",
+     "3 key s\n3.3 screenshot analytics_on.png\n3.4 press DeleteAnalyticsLog\n3.6 screenshot analytics_ask.png\n"
+     "3.7 press DeleteAnalyticsKeep\n3.7 press AnalyticsToggle\n3.9 screenshot analytics_off.png\n"
+     "4 press AnalyticsToggle\n4 key Escape\n",
+     {"analytics_on.png", "analytics_ask.png", "analytics_off.png"},
+     [](const Pictures& p) {
+         auto red = [](const Rgb& c) { return c[0] > 150 && c[0] > c[1] + 60 && c[0] > c[2] + 60; };
+         auto blue = [](const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 60; };
+         auto grey = [](const Rgb& c) { return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 30; };
+         // The switch (its track right of the knob, or left of it when off) and the red delete.
+         const WindowShot& on = p("analytics_on.png");
+         EXPECT_TRUE(Covers(on, 390, 500, 36, 24, Green, 0.4)) << "the switch is on";
+         EXPECT_TRUE(Covers(on, 340, 574, 116, 24, red, 0.4)) << "DELETE LOG";
+         // The question covers both rows, DELETE in red beside KEEP in blue.
+         const WindowShot& ask = p("analytics_ask.png");
+         EXPECT_FALSE(Covers(ask, 390, 500, 36, 24, Green, 0.1)) << "the switch lies under the question";
+         EXPECT_TRUE(Covers(ask, 90, 570, 150, 26, red, 0.4)) << "DELETE";
+         EXPECT_TRUE(Covers(ask, 295, 570, 150, 26, blue, 0.4)) << "KEEP";
+         const WindowShot& off = p("analytics_off.png");
+         EXPECT_FALSE(Covers(off, 390, 500, 66, 24, Green, 0.1)) << "the switch is off";
+         EXPECT_TRUE(Covers(off, 420, 500, 30, 24, grey, 0.5)) << "its grey track";
+     }},
+
     // --- A veteran ---------------------------------------------------------------------
     {Game::veteran,
      "the mine: its title, open and locked cells, the axe, then a bomb's blasts",

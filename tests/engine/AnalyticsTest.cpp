@@ -242,6 +242,60 @@ TEST_F(AnalyticsTest, ASinkOnADirectoryThatIsNotThereFailsQuietlyAfterOneLine) {
     EXPECT_NE(err.find("analytics"), std::string::npos);
 }
 
+// Off, the sink leaves the files exactly as they are: no line, no rotation, nothing held open
+// (a rotation that came due while off would have moved the file aside).
+TEST_F(AnalyticsTest, WhileRecordingIsOffNothingIsWrittenOrRotatedAndOnAgainCountsOn) {
+    JsonlFileSink sink(Path(), clock, 400);
+    for (int i = 0; i < 2; ++i) sink.LogEvent("before", {AnalyticsParam::Int("i", i)});
+    const std::string before = dir.Read("analytics.jsonl");
+    sink.SetRecording(false);
+    EXPECT_FALSE(sink.recording());
+    for (int i = 0; i < 50; ++i) sink.LogEvent("off", {AnalyticsParam::Int("i", i)});
+    sink.LogError("boom", "trace");
+    sink.PauseSession();
+    sink.ResumeSession();
+    EXPECT_EQ(dir.Read("analytics.jsonl"), before);
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".1"));
+
+    sink.SetRecording(true);
+    sink.LogEvent("after", {});
+    const auto lines = Lines(Path());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(lines.back())["event_name"], "after");
+    EXPECT_EQ(nlohmann::json::parse(lines.back())["seq"].get<int>(), 3);
+}
+
+TEST_F(AnalyticsTest, RemovingTheRecordsDeletesTheLogAndItsOlderCopyAndStartsTheCountOver) {
+    JsonlFileSink sink(Path(), clock, 400);
+    for (int i = 0; i < 30; ++i) sink.LogEvent("tick", {AnalyticsParam::Int("i", i)});
+    ASSERT_TRUE(std::filesystem::exists(Path() + ".1"));
+    std::string why;
+    ASSERT_TRUE(sink.RemoveRecords(why)) << why;
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".1"));
+    // Nothing left to remove is no failure.
+    EXPECT_TRUE(sink.RemoveRecords(why)) << why;
+    // The sink had the file open: the next line goes into a new file, not the deleted one.
+    sink.LogEvent("fresh", {});
+    const auto lines = Lines(Path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["seq"].get<int>(), 1);
+}
+
+TEST_F(AnalyticsTest, RemovingTheRecordsTakesALinkAwayButNeverWhatItPointsAt) {
+    const std::string target = (dir.path() / "elsewhere").string();
+    { std::ofstream(target) << "someone else's\n"; }
+    ASSERT_EQ(::symlink(target.c_str(), (Path() + ".1").c_str()), 0);
+    std::filesystem::create_directory(Path());
+    JsonlFileSink sink(Path(), clock);
+    std::string why;
+    EXPECT_FALSE(sink.RemoveRecords(why));
+    EXPECT_NE(why.find("not a log file"), std::string::npos) << why;
+    EXPECT_TRUE(std::filesystem::is_directory(Path())) << "a directory at the name is left alone";
+    EXPECT_FALSE(std::filesystem::is_symlink(Path() + ".1"));
+    EXPECT_EQ(Lines(target), std::vector<std::string>{"someone else's"});
+}
+
 TEST(MemoryAnalyticsSink, KeepsReportsInOrder) {
     engine::MemoryAnalyticsSink sink;
     sink.LogEvent("a", {AnalyticsParam::Int("x", 1)});

@@ -16,6 +16,7 @@
 #include "app/client/Letterbox.h"
 #include "app/client/Renderer.h"
 #include "app/client/RendererChoice.h"
+#include "app/client/SpritePng.h"
 #include "app/client/RichText.h"
 #include "app/client/SpriteArt.h"
 #include "app/client/TextCache.h"
@@ -116,6 +117,7 @@ public:
             return 1;
         }
         SDL_SetWindowMinimumSize(_window, 270, 480);
+        SetWindowIcon(_window);
         int rc = Play(shot);
         _renderer.reset();
         _text.reset();

@@ -13,6 +13,16 @@
 namespace app {
 
 namespace {
+// PREFIX/share/waveforge/data for an executable at PREFIX/bin/NAME when that folder exists;
+// empty otherwise.
+std::string DataDirBeside(const std::string& executable) {
+    if (executable.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path dir =
+        std::filesystem::path(executable).parent_path().parent_path() / "share" / "waveforge" / "data";
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
+}
+
 bool ParseU64(const std::string& s, uint64_t& out) {
     const char* b = s.data();
     const char* e = b + s.size();
@@ -203,10 +213,16 @@ TutorialHandler::Mode TutorialModeOf(const Options& o) {
 }
 
 std::string ResolveDataDir(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    // An installed game carries its data under its own prefix, wherever it was put and
+    // whatever the working directory; a build tree has none there and reads the sources'.
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (std::string beside = DataDirBeside(ec ? std::string() : self.string()); !beside.empty()) return beside;
 #ifdef WAVEFORGE_DATA_DIR
-    return o.dataDir.empty() ? std::string(WAVEFORGE_DATA_DIR) : o.dataDir;
+    return WAVEFORGE_DATA_DIR;
 #else
-    return o.dataDir.empty() ? std::string("data") : o.dataDir;
+    return "data";
 #endif
 }
 

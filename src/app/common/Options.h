@@ -41,6 +41,8 @@ std::string UsageText();
 bool ParseNumber(std::string_view s, double& out);
 // The save directory the options resolve to.
 std::string ResolveSaveDir(const Options& o);
+// --data-dir; else the data of an installed game beside its executable; else the data
+// folder of the sources the game was built from.
 std::string ResolveDataDir(const Options& o);
 // Whom the tutorial teaches: a window has a player, a headless run only a script or the
 // built-in player; --skip-tutorial counts every block done.

@@ -144,6 +144,16 @@ bool HeroArt(Canvas& c, std::string_view id) {
         c.Arc(w * 0.45f, cy, h * 0.4f, -2.4f, 2.4f, h * 0.14f, Solid(C(200, 250, 255, 220)));
         c.Arc(w * 0.62f, cy, h * 0.28f, -2.4f, 2.4f, h * 0.12f, Solid(C(120, 220, 240, 220)));
         c.Circle(w * 0.86f, cy, h * 0.2f, Solid(C(255, 255, 255)));
+    } else if (id == "app_icon") {
+        // The game's own icon: the first hero of the roster on a dusk tile.
+        Tile(c, C(78, 58, 150));
+        const int inset = std::max(1, c.w / 10);
+        Canvas hero(c.w - 2 * inset, c.h - 2 * inset);
+        Hero(hero, HeroLook(0));
+        for (int y = 0; y < hero.h; ++y)
+            for (int x = 0; x < hero.w; ++x)
+                c.Over(c.px[static_cast<size_t>(y + inset) * static_cast<size_t>(c.w) + static_cast<size_t>(x + inset)],
+                       hero.px[static_cast<size_t>(y) * static_cast<size_t>(hero.w) + static_cast<size_t>(x)], 1);
     } else if (id == "companion_wisp") {
         const F4 glow = C(170, 240, 255);
         c.Poly({{cx - s * 0.1f, cy}, {cx + s * 0.1f, cy}, {cx - s * 0.05f, h * 0.98f}}, Solid(Alpha(glow, 0.6f)));
