@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scene/Layout.h"
+#include "scene/SaveTransferPanel.h"
 #include "ui/BlackBack.h"
 #include "ui/CloseToOut.h"
 #include "ui/CurrencyUIItem.h"
@@ -176,7 +177,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     ui::Text* whyText = nullptr;
     DisabledTooltipLook::Build(*canvas, whyText);
 
-    const Rect setRect = screen.Place({460, 320}, Layout::kCenter, {0, -60});
+    const Rect setRect = screen.Place({460, 320 + kSaveTransferRowsHeight}, Layout::kCenter, {0, -60});
     Object* sp = Layout::AddObject(*modals, "SettingsPanel", setRect);
     refs.settingsPanel = sp;
     sp->SetActive(false); // hidden before its backdrop hooks exist
@@ -194,6 +195,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
                     ui::Align::left);
     refs.muteToggle =
         Layout::Add<ui::Toggle>(*muteHolder, "MuteToggle", Layout(muteRow).Place({76, 38}, Layout::kRight, {-20, 0}));
+    BuildSaveTransferRows(*canvas, *sp, body, *modals, refs.backdrop);
     ui::Button* close = Layout::AddButton(*sp, "Close", Layout(setRect).Place({44, 44}, Layout::kTopRight, {-10, 10}),
                                           "button_close", "X", 24);
     auto* shell = canvas->AddComponent<MainScreen>();
