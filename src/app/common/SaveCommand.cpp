@@ -77,15 +77,16 @@ std::optional<SaveOptions> Parse(const std::vector<std::string>& args, std::stri
 
 void Fail(const std::string& message) { std::fprintf(stderr, "waveforge: %s\n", message.c_str()); }
 
-// The player's file, read as a regular file of at most a save's size.
-bool ReadFile(const std::string& path, std::string& text) {
+// The player's file, read as a regular file (never through a link, never waiting on a pipe
+// or a device) of at most a save's size. `tail` ends a refusal.
+bool ReadFile(const std::string& path, std::string& text, const char* tail) {
     engine::files::Stored s = engine::files::ReadRegular(path, SaveTransfer::kMaxBytes);
     if (s.state == engine::files::Stored::State::absent) {
-        Fail("there is no file " + path);
+        Fail("there is no file " + path + tail);
         return false;
     }
     if (s.state == engine::files::Stored::State::unreadable) {
-        Fail(s.error + "; only a regular file is read");
+        Fail(s.error + tail);
         return false;
     }
     text = std::move(s.text);
@@ -126,7 +127,7 @@ void PrintRepaired(std::FILE* out, const SaveSummary& s) {
 
 int Check(const SaveOptions& o) {
     std::string text, error;
-    if (!ReadFile(o.file, text)) return 2;
+    if (!ReadFile(o.file, text, "")) return 2;
     SaveData record;
     SaveSummary summary;
     if (!SaveTransfer::Inspect(text, record, summary, error)) {
@@ -186,7 +187,7 @@ int Export(const SaveOptions& o, const std::string& dir) {
 
 int Import(const SaveOptions& o, const std::string& dir) {
     std::string text, error;
-    if (!ReadFile(o.file, text)) return 2;
+    if (!ReadFile(o.file, text, "; nothing was changed")) return 2;
     SaveData record;
     SaveSummary summary;
     if (!SaveTransfer::Inspect(text, record, summary, error)) {
