@@ -103,6 +103,26 @@ const Picture kPictures[] = {
          // The window's own size, whatever it is, in the portrait canvas's shape.
          EXPECT_NEAR(static_cast<double>(shot.height()) / shot.width(), 960.0 / 540, 0.01);
      }},
+    {Game::fresh,
+     "the settings' save row after an export, and the confirmation of the import it offers",
+     "2.7 key s\n2.8 press SaveExport\n3 screenshot save-row.png\n3.1 press SaveImport\n"
+     "3.1 expect ImportPanel active true\n3.1 expect ImportLevel/Value text \"NORMAL  1-1\"\n"
+     "3.3 screenshot save-import.png\n3.4 press ImportCancel\n3.4 expect ImportPanel active false\n"
+     "3.5 key Escape\n3.5 expect SettingsPanel active false\n",
+     {"save-row.png", "save-import.png"},
+     [](const Pictures& p) {
+         auto blue = [](const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 40; };
+         auto light = [](const Rgb& c) { return c[0] > 170 && c[1] > 170 && c[2] > 170; };
+         const WindowShot& row = p("save-row.png");
+         EXPECT_TRUE(Covers(row, 200, 508, 120, 34, blue, 0.4)) << "EXPORT";
+         EXPECT_TRUE(Covers(row, 340, 508, 120, 34, blue, 0.4)) << "IMPORT";
+         EXPECT_GT(row.Count(70, 569, 400, 40, light), 150) << "where the export went, under the row";
+         const WindowShot& confirm = p("save-import.png");
+         EXPECT_TRUE(Covers(confirm, 120, 212, 300, 30, WindowShot::Gold, 0.08)) << "the title";
+         EXPECT_GT(confirm.Count(64, 312, 412, 190, light), 400) << "the five figures and their labels";
+         EXPECT_TRUE(Covers(confirm, 70, 636, 184, 36, blue, 0.4)) << "CANCEL";
+         EXPECT_TRUE(Covers(confirm, 286, 636, 184, 36, Green, 0.4)) << "IMPORT";
+     }},
 
     // --- A veteran ---------------------------------------------------------------------
     {Game::veteran,
