@@ -152,20 +152,24 @@ int Export(const SaveOptions& o, const std::string& dir) {
     auto prefs = TakeSaveDir(dir);
     if (!prefs) return 2;
     const engine::IPrefs::Stored stored = prefs->Read(kSaveKey);
-    if (stored.state == engine::IPrefs::Stored::State::absent) {
-        Fail("there is no save in " + dir);
-        return 1;
-    }
-    if (stored.state == engine::IPrefs::Stored::State::unreadable) {
-        Fail(stored.error);
-        return 1;
-    }
+    // What the game would do with a save that is not there or does not read, for the message.
+    const auto fallback = [&] {
+        return prefs->Read(kSaveKey, engine::IPrefs::Slot::backup).state == engine::IPrefs::Stored::State::present
+                   ? std::string("; the game would start from its backup ") +
+                         prefs->PathOf(kSaveKey, engine::IPrefs::Slot::backup)
+                   : std::string();
+    };
     SaveData record;
     SaveSummary summary;
     std::string error;
-    if (!SaveTransfer::Inspect(stored.text, record, summary, error)) {
-        Fail("the save in " + dir + " cannot be read: " + error +
-             "; the game will start from its backup, nothing was exported");
+    if (stored.state == engine::IPrefs::Stored::State::absent)
+        error = "there is no save in " + dir;
+    else if (stored.state == engine::IPrefs::Stored::State::unreadable)
+        error = stored.error;
+    else if (!SaveTransfer::Inspect(stored.text, record, summary, error))
+        error = "the save in " + dir + " cannot be read: " + error;
+    if (!error.empty()) {
+        Fail(error + fallback() + "; nothing was exported");
         return 1;
     }
     if (o.file == "-") {
