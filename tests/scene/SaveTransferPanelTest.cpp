@@ -110,6 +110,21 @@ TEST_F(SaveTransferPanelTest, ConfirmingStartsTheGameOverOnTheImportAndItsGameIs
     EXPECT_GE(saved["sDateValue"]["minutesInGame"], 185);
 }
 
+TEST_F(SaveTransferPanelTest, TheReplacedGamesBonusesDoNotCarryOverIntoTheImport) {
+    // A hero at level 50 has all its perks: run-time bonuses the managers build at start.
+    Boot(R"({"sHeroes":[{"isOpen":true,"isEquip":true,"level":50}]})");
+    Step(1);
+    const double damage = GameData::boostDamage, health = GameData::boostHealth;
+    ASSERT_GT(damage + health, 0) << "the perks give bonuses";
+    PressInSettings("SaveExport");
+    PressInSettings("SaveImport");
+    PressInConfirmation("ImportConfirm");
+    Step(3);
+    ASSERT_TRUE(host->mainSceneReady());
+    EXPECT_EQ(GameData::boostDamage, damage) << "built once for the game it starts on, not added again";
+    EXPECT_EQ(GameData::boostHealth, health);
+}
+
 TEST_F(SaveTransferPanelTest, WithoutASaveOnTheClipboardTheNewestExportIsOffered) {
     Boot();
     Clipboard().text = "a shopping list";
