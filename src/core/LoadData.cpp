@@ -10,7 +10,7 @@
 #include "engine/Services.h"
 
 bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error, engine::json::Repairs* repairs,
-                     size_t* known) {
+                     engine::json::TopKeys* keys) {
     // An editor that saved the file by hand may have put a byte-order mark in front.
     std::string_view body = text;
     if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
@@ -22,7 +22,7 @@ bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error,
     }
     SaveData fresh;
     engine::json::Repairs found;
-    if (!engine::json::Read(body, fresh, &error, &found, known)) return false;
+    if (!engine::json::Read(body, fresh, &error, &found, keys)) return false;
     out = std::move(fresh);
     if (repairs) *repairs = std::move(found);
     return true;

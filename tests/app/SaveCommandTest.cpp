@@ -113,13 +113,15 @@ TEST_F(SaveCommandTest, WhatIsNoSaveIsRefusedAndNothingIsLost) {
 }
 
 TEST_F(SaveCommandTest, AFieldOutOfRangeIsReportedByCheckAndImportedHeld) {
-    Write("edited.json",
-          R"({"sLevel":{"wave":0,"level":2147483648,"difficulty":0},"sCurrency":{"coins":10,"gems":"many"}})");
+    // A level past the 32-bit range, gems that are no number, and a part of a later version.
+    Write("edited.json", R"({"sLevel":{"wave":0,"level":2147483648,"difficulty":0},"sCurrency":{"coins":10,)"
+                         R"("gems":"many"},"sFromLater":{"x":1}})");
     CommandResult r = Save("check edited.json");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("2 fields could not be read as written"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3 fields could not be read as written"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("sLevel.level: 2147483648 (out of range); kept 2147483647"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("sCurrency.gems"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("sFromLater: not a part of this version's save; dropped"), std::string::npos) << r.out;
 
     Played("save", R"({"sLevel":{"wave":0,"level":4,"difficulty":0}})");
     r = Save("import edited.json --save-dir save");
@@ -127,6 +129,7 @@ TEST_F(SaveCommandTest, AFieldOutOfRangeIsReportedByCheckAndImportedHeld) {
     const nlohmann::json stored = nlohmann::json::parse(Read("save/auto.json"));
     EXPECT_EQ(stored["sLevel"]["level"], 2147483647) << "stored as the reader held it";
     EXPECT_EQ(stored["sCurrency"]["gems"], 0);
+    EXPECT_FALSE(stored.contains("sFromLater"));
     EXPECT_EQ(Named("save", "auto.before-import-").size(), 1u);
 }
 
