@@ -118,8 +118,7 @@ public:
     // then on no save of the running game is written until the save is loaded again
     // (LoadData::Load), so that the state in memory never writes over the import.
     static bool Import(std::string_view saveName, const std::string& text, std::string& keptAs, std::string& error);
-    // Whether an import waits for the save to be loaded; taking it lets saving go on.
-    static bool importPending() { return _imported; }
+    // Whether an import waited for the save to be loaded; saving goes on from now.
     static bool TakeImport() { return std::exchange(_imported, false); }
 
 private:
