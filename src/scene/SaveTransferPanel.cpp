@@ -112,19 +112,23 @@ void SaveTransferPanel::Export() {
 void SaveTransferPanel::Import() {
     SaveData record;
     SaveSummary summary;
-    std::string source, clipError, fileError;
+    std::string source, error;
     if (const auto text = engine::Services::clipboard().GetText())
-        if (SaveTransfer::Inspect(*text, record, summary, clipError)) source = "From the clipboard";
+        if (SaveTransfer::Inspect(*text, record, summary, error)) source = "From the clipboard";
+    std::string fileNote = "there is no export file in the documents folder";
     if (source.empty()) {
+        error.clear();
         const auto file =
-            engine::Services::documents().Newest(kFilePrefix, kFileSuffix, SaveTransfer::kMaxBytes, fileError);
-        if (file && SaveTransfer::Inspect(file->text, record, summary, fileError)) source = "From " + file->path;
+            engine::Services::documents().Newest(kFilePrefix, kFileSuffix, SaveTransfer::kMaxBytes, error);
+        if (file && SaveTransfer::Inspect(file->text, record, summary, error))
+            source = "From " + file->path;
+        else if (file)
+            fileNote = file->path + ": " + error;
+        else if (!error.empty())
+            fileNote = error;
     }
     if (source.empty()) {
-        std::string why = "No save to import: the clipboard holds none";
-        if (!clipError.empty()) why += " (" + clipError + ")";
-        why += fileError.empty() ? ", and there is no export file" : ", and the newest export file " + fileError;
-        if (_status) _status->SetText(why);
+        if (_status) _status->SetText("No save to import: the clipboard holds none, and " + fileNote);
         return;
     }
     // The record as the reader took it: what the game would load, and what is stored.

@@ -141,7 +141,14 @@ TEST_F(SaveTransferPanelTest, WithoutASaveOnTheClipboardTheNewestExportIsOffered
     Documents().files.clear();
     PressInSettings("SaveImport");
     EXPECT_FALSE(Confirmation()->activeInHierarchy());
-    EXPECT_NE(Status().find("No save to import: the clipboard holds none"), std::string::npos) << Status();
+    EXPECT_EQ(Status(), "No save to import: the clipboard holds none, and there is no export file in the documents "
+                        "folder");
+    Documents().files["waveforge-save-20261222-090000.json"] = "[]";
+    PressInSettings("SaveImport");
+    EXPECT_FALSE(Confirmation()->activeInHierarchy());
+    EXPECT_NE(Status().find("Documents/waveforge-save-20261222-090000.json: it is not a save record"),
+              std::string::npos)
+        << Status();
 }
 
 TEST_F(SaveTransferPanelTest, ExportCopiesTheGameAndWritesItToTheDocumentsFolder) {
