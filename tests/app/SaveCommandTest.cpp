@@ -179,4 +179,32 @@ TEST_F(SaveCommandTest, ALinkAPipeOrAFolderAsFileIsRefused) {
     EXPECT_EQ(Read("save/auto.json"), before);
 }
 
+// The settings' EXPORT and IMPORT in the real binary, on the files and the save writer's
+// thread: the game exported, its attack then bought up, and the export imported. The game
+// starts over on the export and saves it, and the bought-up game is the copy kept.
+TEST_F(SaveCommandTest, TheSettingsImportStartsTheRealGameOverOnTheExport) {
+    Played("save", R"({"sLevel":{"wave":0,"level":20,"difficulty":0},"sQuestData":{"qNumber":6},)"
+                   R"("sCurrency":{"coins":1e9}})");
+    const int attack = nlohmann::json::parse(Read("save/auto.json"))["sPwData"]["pwItemsLvl"][0];
+    Write("import.txt", "1 key s\n"
+                        "1.1 press SaveExport\n"
+                        "1.2 key Escape\n"
+                        "1.5 press PowerUp_Attack/Buy\n"
+                        "1.6 press PowerUp_Attack/Buy\n"
+                        "2 key s\n"
+                        "2.1 press SaveImport\n"
+                        "2.2 expect ImportLevel/Value text \"NORMAL  3-1\"\n"
+                        "2.5 press ImportConfirm\n"
+                        "4 expect SettingsPanel active false\n");
+    const CommandResult r = RunHere("", "--headless --skip-tutorial --now " + std::string(kNow) +
+                                            " --save-dir save --script import.txt --seconds 6");
+    ASSERT_EQ(r.exitCode, 0) << Err();
+    EXPECT_EQ(nlohmann::json::parse(Read("save/auto.json"))["sPwData"]["pwItemsLvl"][0], attack)
+        << "the import's game is saved";
+    const std::vector<std::string> kept = Named("save", "auto.before-import-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_GT(nlohmann::json::parse(Read("save/" + kept[0]))["sPwData"]["pwItemsLvl"][0], attack)
+        << "the game it replaced";
+}
+
 } // namespace
