@@ -32,8 +32,10 @@ protected:
     // One run in the window at `now` under seed 1, drawn without any display or audio device;
     // answers like Run.
     CommandResult RunWindow(const std::string& now, const std::string& args) {
+        // Exports go to the test's own documents folder, never the user's.
         return RunHere("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
-                       "SDL_FRAMEBUFFER_ACCELERATION=0 ",
+                       "SDL_FRAMEBUFFER_ACCELERATION=0 XDG_DOCUMENTS_DIR='" +
+                           (dir / "documents").string() + "' ",
                        "--save-dir save --now " + now + " --seed 1" + SkipTutorial() + " " + args);
     }
     // Runs of other screens start with every tutorial block done; a tutorial test turns it off.

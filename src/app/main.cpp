@@ -1,11 +1,12 @@
 // Command-line entry point: the window by default, --headless without one, and the
-// balance table (waveforge balance).
+// balance table (waveforge balance), and save export, import and check (waveforge save).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/common/BalanceReport.h"
 #include "app/common/Options.h"
+#include "app/common/SaveCommand.h"
 #include "app/headless/HeadlessRunner.h"
 #ifdef WAVEFORGE_HAS_CLIENT
 #include "app/client/Client.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args.front() == "draw-sprite")
         return app::client::RunDrawSprite({args.begin() + 1, args.end()});
 #endif
+    if (!args.empty() && args.front() == "save") return app::RunSave({args.begin() + 1, args.end()});
     std::string error;
     auto options = app::ParseOptions(args, error);
     if (!options) {

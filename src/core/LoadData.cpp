@@ -3,12 +3,14 @@
 
 #include <cstdio>
 
+#include "core/GameData.h"
 #include "core/SaveData.h"
 #include "engine/Json.h"
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 
-bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error, engine::json::Repairs* repairs) {
+bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error, engine::json::Repairs* repairs,
+                     engine::json::TopKeys* keys) {
     // An editor that saved the file by hand may have put a byte-order mark in front.
     std::string_view body = text;
     if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
@@ -20,7 +22,7 @@ bool LoadData::Parse(const std::string& text, SaveData& out, std::string& error,
     }
     SaveData fresh;
     engine::json::Repairs found;
-    if (!engine::json::Read(body, fresh, &error, &found)) return false;
+    if (!engine::json::Read(body, fresh, &error, &found, keys)) return false;
     out = std::move(fresh);
     if (repairs) *repairs = std::move(found);
     return true;
@@ -56,6 +58,13 @@ void KeepRepairedText(engine::IPrefs& prefs, std::string_view saveName, const st
 
 LoadData::Outcome LoadData::Load(std::string_view saveName) {
     lastOutcome = Outcome::fresh;
+    if (SaveData::TakeImport()) {
+        // The game starts over on an imported save: nothing of the replaced game's run-time
+        // bonuses or session may carry over into it. The catalogues stay loaded.
+        const int heroes = GameData::authoredHeroCount;
+        GameData::Reset();
+        GameData::authoredHeroCount = heroes;
+    }
     if (saveName.empty()) return lastOutcome;
     engine::IPrefs& prefs = engine::Services::prefs();
     const Stored current = prefs.Read(saveName);

@@ -23,8 +23,9 @@ public:
     static Outcome Load(std::string_view saveName);
     // Parses a stored text without touching GameData or the store (tools that only look at
     // a save); false, with the reason, for a text that is not a save record. A leading
-    // byte-order mark is passed over. `repairs`, when given, gets what the read repaired.
+    // byte-order mark is passed over. `repairs`, when given, gets what the read repaired;
+    // `keys` the save fields the text holds and the keys that are none.
     static bool Parse(const std::string& text, SaveData& out, std::string& error,
-                      engine::json::Repairs* repairs = nullptr);
+                      engine::json::Repairs* repairs = nullptr, engine::json::TopKeys* keys = nullptr);
     static inline Outcome lastOutcome = Outcome::fresh;
 };

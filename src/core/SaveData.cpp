@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/SaveTransfer.h"
 #include "engine/Json.h"
 #include "engine/Prefs.h"
 #include "engine/SaveWriter.h"
@@ -63,7 +64,7 @@ std::string SaveData::ToJson() const { return engine::json::Write(*this); }
 
 bool SaveData::Save(std::string_view saveName, Moment moment) {
     Collect();
-    if (GameData::withoutSave) return true;
+    if (GameData::withoutSave || _imported) return true;
     if (!_held.empty()) {
         Report(false, _held, false);
         return false;
@@ -120,11 +121,21 @@ void SaveData::Report(bool ok, const std::string& error, bool retried) {
     statusChanged.Raise();
 }
 
+bool SaveData::Import(std::string_view saveName, const std::string& text, std::string& keptAs, std::string& error) {
+    // What is kept is the game as it stands, not the last text the writer happened to take.
+    Save(saveName, Moment::now);
+    Flush();
+    if (!SaveTransfer::Replace(engine::Services::prefs(), saveName, text, keptAs, error)) return false;
+    _imported = true;
+    return true;
+}
+
 void SaveData::Hold(std::string reason) { _held = std::move(reason); }
 
 void SaveData::ResetStatus() {
     _status = {};
     _writer = nullptr;
     _held.clear();
+    _imported = false;
     statusChanged.Clear();
 }

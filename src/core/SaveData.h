@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/GameData.h"
@@ -111,6 +112,15 @@ public:
     // Back to the state of process start (tests, a new game host).
     static void ResetStatus();
 
+    // Puts `text` in place of the save under `saveName` while the game runs: the game is
+    // saved and everything handed to the writer written, the stored save is kept as
+    // "<key>.before-import-<time>.json" (its name in `keptAs`), and `text` is stored. From
+    // then on no save of the running game is written until the save is loaded again
+    // (LoadData::Load), so that the state in memory never writes over the import.
+    static bool Import(std::string_view saveName, const std::string& text, std::string& keptAs, std::string& error);
+    // Whether an import waited for the save to be loaded; saving goes on from now.
+    static bool TakeImport() { return std::exchange(_imported, false); }
+
 private:
     // `retried`: the failure may pass (a held save never does).
     static void Report(bool ok, const std::string& error, bool retried);
@@ -121,4 +131,5 @@ private:
     static inline Status _status;
     static inline std::string _held;
     static inline engine::SaveWriter* _writer = nullptr;
+    static inline bool _imported = false;
 };

@@ -50,9 +50,16 @@ template <class T> void WriteTo(std::string& out, const T& record);
 // toward zero), arrays are cut to kMaxArray. Each field that needed one of these lands in
 // `repairs` once, however many entries of an array shared it. False only for text that is
 // not JSON or nests deeper than kMaxDepth; the record may then be partly written, so
-// callers read into a fresh record.
+// callers read into a fresh record. `keys`, when given, gets the keys of the outermost
+// object: how many are fields of the record (none: a JSON object, but not this record) and
+// the names of those that are not, which the read passed over.
+struct TopKeys {
+    size_t known = 0;
+    std::vector<std::string> unknown;
+};
 template <class T>
-bool Read(std::string_view text, T& record, std::string* error = nullptr, Repairs* repairs = nullptr);
+bool Read(std::string_view text, T& record, std::string* error = nullptr, Repairs* repairs = nullptr,
+          TopKeys* keys = nullptr);
 // Strict read, for authored data: a missing (non-optional) field, a wrong type, a number
 // that does not fit and an array over kMaxArray are errors naming the field path
 // ("items[3]._index: expected an integer"). Unknown keys are allowed.
@@ -324,6 +331,7 @@ public:
 
     // Where the read is, for repairs; kept only while repairs are collected.
     Repairs* repairs = nullptr;
+    TopKeys* keys = nullptr; // the outermost object's keys
     void PushField(std::string_view name) { _steps.push_back({name, 0}); }
     void PushIndex(size_t index) { _steps.push_back({{}, index}); }
     void PopStep() { _steps.pop_back(); }
@@ -564,6 +572,12 @@ template <class T> bool ReadRecord(Reader& r, T& record) {
                 record.Visit(reader);
             }
             if (reader.matched >= 0) next = reader.matched + 1;
+            if (r.keys && r.depth == 1) {
+                if (reader.matched >= 0)
+                    ++r.keys->known;
+                else
+                    r.keys->unknown.emplace_back(key);
+            }
             if (reader.matched < 0) {
                 if (!r.Skip()) return false;
             } else {
@@ -628,9 +642,11 @@ template <class T> bool ReadValue(Reader& r, T& value) {
 }
 
 template <class T>
-bool ReadText(std::string_view text, T& record, std::string* error, bool strict, Repairs* repairs = nullptr) {
+bool ReadText(std::string_view text, T& record, std::string* error, bool strict, Repairs* repairs = nullptr,
+              TopKeys* keys = nullptr) {
     Reader r(text, strict);
     r.repairs = repairs;
+    r.keys = keys;
     r.SkipSpace();
     bool ok = ReadValue(r, record);
     if (ok) {
@@ -720,8 +736,8 @@ template <class T> std::string Write(const T& record) {
     return out;
 }
 
-template <class T> bool Read(std::string_view text, T& record, std::string* error, Repairs* repairs) {
-    return detail::ReadText(text, record, error, false, repairs);
+template <class T> bool Read(std::string_view text, T& record, std::string* error, Repairs* repairs, TopKeys* keys) {
+    return detail::ReadText(text, record, error, false, repairs, keys);
 }
 
 template <class T> bool ReadStrict(std::string_view text, T& record, std::string* error) {

@@ -19,126 +19,15 @@ namespace {
 
 constexpr size_t kMaxKeyLength = 64;
 
-std::string Describe(const std::string& what, const std::string& file, int err) {
-    return what + " " + file + ": " + std::strerror(err);
-}
+using files::Describe;
+using files::IdOf;
+using files::KindOf;
+using files::ReadRegular;
+using files::SyncDir;
+using files::WriteDurable;
 
 void Complain(const std::string& what, const std::string& file, int err) {
     std::fprintf(stderr, "waveforge: %s\n", Describe(what, file, err).c_str());
-}
-
-// Reads a whole regular file. Anything else (a directory, a pipe that would block the start
-// for ever, a device, a link, even one to nothing) is refused without waiting on it.
-IPrefs::Stored ReadRegular(const std::string& path) {
-    using State = IPrefs::Stored::State;
-    IPrefs::Stored s;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-    if (fd < 0) {
-        // ENOTDIR: the save directory is a file, so there is no save in it either.
-        if (errno == ENOENT || errno == ENOTDIR) return s;
-        s.state = State::unreadable;
-        s.error = Describe("could not open", path, errno);
-        return s;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        s.state = State::unreadable;
-        s.error = Describe("could not read", path, errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        s.state = State::unreadable;
-        s.error = path + " is not a regular file";
-    } else {
-        s.state = State::present;
-        char buf[16384];
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                s.state = State::unreadable;
-                s.error = Describe("could not read", path, errno);
-                s.text.clear();
-                break;
-            }
-            if (n == 0) break;
-            s.text.append(buf, static_cast<size_t>(n));
-        }
-    }
-    ::close(fd);
-    return s;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool SyncFd(int fd) {
-    while (::fsync(fd) != 0)
-        if (errno != EINTR) return false;
-    return true;
-}
-
-FilePrefs::FileId IdOf(const struct stat& st) {
-    FilePrefs::FileId id;
-    id.dev = static_cast<unsigned long long>(st.st_dev);
-    id.ino = static_cast<unsigned long long>(st.st_ino);
-    id.size = static_cast<long long>(st.st_size);
-    id.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    return id;
-}
-
-// Writes `text` into a new file at `path` (flags say whether an existing file may be
-// truncated), mode 0600, synced to disk, and says which file it is. On failure errno is
-// kept and the file removed.
-bool WriteDurable(const std::string& path, std::string_view text, int flags, bool sync = true,
-                  FilePrefs::FileId* id = nullptr) {
-    // Non-blocking: a pipe left at a temporary's name fails at once instead of waiting.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | flags, 0600);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok && !S_ISREG(st.st_mode)) {
-        ok = false;
-        errno = EINVAL;
-    }
-    // A leftover file of an earlier crash keeps its old mode through O_TRUNC.
-    ok = ok && ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && (!sync || SyncFd(fd));
-    if (ok && id) {
-        ok = ::fstat(fd, &st) == 0;
-        if (ok) *id = IdOf(st);
-    }
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(path.c_str());
-        errno = err;
-    }
-    return ok;
-}
-
-bool SyncDir(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = SyncFd(fd);
-    // Some file systems cannot sync a directory; the renames are as durable as they get.
-    if (!ok && (errno == EINVAL || errno == ENOTSUP)) ok = true;
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-    return ok;
 }
 
 // mkdir -p with 0700 for the directories it creates.
@@ -191,12 +80,13 @@ bool IsTemporaryName(std::string_view name) {
     return digits(pid) && (dash == std::string_view::npos || digits(tail.substr(dash + 1)));
 }
 
-// Puts something under the first free name "<key>.corrupt-<UTC time>[-n].json" in `dir`
+// Puts something under the first free name "<key>.<kind>-<UTC time>[-n].json" in `dir`
 // through `place(path)`, which answers false with errno set. An earlier kept text is never
 // overwritten; the directory lock keeps anyone else from taking the name between the look
 // and the placing. Returns the name, or empty with errno set.
-template <class Place> std::string PlaceAside(const std::string& dir, std::string_view key, Place&& place) {
-    const std::string base = std::string(key) + ".corrupt-" + UtcStamp();
+template <class Place>
+std::string PlaceAside(const std::string& dir, std::string_view key, Place&& place, std::string_view kind = "corrupt") {
+    const std::string base = std::string(key) + "." + std::string(kind) + "-" + UtcStamp();
     for (int n = 1; n < 1000; ++n) {
         std::string name = base;
         if (n > 1) name += '-' + std::to_string(n);
@@ -222,7 +112,9 @@ bool IPrefs::ValidKey(std::string_view key) {
         if (!ok) return false;
     }
     // These would land on another key's backup or kept-aside files.
-    if (key.ends_with(".bak") || key.find(".corrupt-") != std::string_view::npos) return false;
+    if (key.ends_with(".bak") || key.find(".corrupt-") != std::string_view::npos ||
+        key.find(".before-import-") != std::string_view::npos)
+        return false;
     return true;
 }
 
@@ -230,6 +122,16 @@ bool IPrefs::RefuseKey(std::string_view key) const {
     _lastError = "refused the preferences key \"" + std::string(key) + "\"";
     std::fprintf(stderr, "waveforge: %s\n", _lastError.c_str());
     return false;
+}
+
+std::string IPrefs::KeepCopy(std::string_view key, std::string_view text, std::string_view reason) {
+    const std::string why(reason);
+    const std::string name = KeepCopyAs(key, "corrupt", text);
+    if (name.empty())
+        std::fprintf(stderr, "waveforge: %s; %s\n", why.c_str(), _lastError.c_str());
+    else
+        std::fprintf(stderr, "waveforge: %s; kept the text as it was read as %s\n", why.c_str(), name.c_str());
+    return name;
 }
 
 // --- FilePrefs ----------------------------------------------------------------------
@@ -268,17 +170,7 @@ IPrefs::Stored FilePrefs::Read(std::string_view key, Slot slot) const {
 }
 
 bool FilePrefs::WriteTemporary(const std::string& finalPath, std::string_view text, std::string& tmp, FileId* id) {
-    // ".auto.json.tmp-<pid>-<n>": a name no earlier write used, created exclusively, so a
-    // link or a pipe someone left at a temporary's name is never written through.
-    const size_t slash = finalPath.rfind('/');
-    const std::string prefix =
-        finalPath.substr(0, slash + 1) + "." + finalPath.substr(slash + 1) + ".tmp-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tmp = prefix + std::to_string(++_temporaries);
-        if (WriteDurable(tmp, text, O_EXCL, _durable.load(), id)) return true;
-        if (errno != EEXIST) return false;
-    }
-    return false;
+    return files::WriteTemporary(finalPath, text, _temporaries, _durable.load(), tmp, id);
 }
 
 bool FilePrefs::WriteBackup(const std::string& bak, const std::string& text) {
@@ -383,34 +275,16 @@ std::string FilePrefs::MoveAside(std::string_view key, Slot slot, std::string_vi
     return name;
 }
 
-std::string FilePrefs::KeepCopy(std::string_view key, std::string_view text, std::string_view reason) {
-    const std::string why(reason);
+std::string FilePrefs::KeepCopyAs(std::string_view key, std::string_view kind, std::string_view text) {
     if (!ValidKey(key)) {
         RefuseKey(key);
         return {};
     }
-    const std::string name =
-        PlaceAside(_dir, key, [&](const std::string& to) { return WriteDurable(to, text, O_EXCL, _durable); });
-    if (name.empty()) {
-        _lastError = Describe("could not keep a copy of", PathOf(key), errno);
-        std::fprintf(stderr, "waveforge: %s; %s\n", why.c_str(), _lastError.c_str());
-        return {};
-    }
-    std::fprintf(stderr, "waveforge: %s; kept the text as it was read as %s\n", why.c_str(), name.c_str());
+    const std::string name = PlaceAside(
+        _dir, key, [&](const std::string& to) { return WriteDurable(to, text, O_EXCL, _durable); }, kind);
+    if (name.empty()) _lastError = Describe("could not keep a copy of", PathOf(key), errno);
     return name;
 }
-
-namespace {
-// What stands at a name where a regular file belongs, for messages.
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISLNK(mode)) return "a symbolic link";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
-}
-} // namespace
 
 void FilePrefs::Lock() {
     if (_lockFd >= 0) return;
@@ -535,7 +409,7 @@ std::string MemoryPrefs::MoveAside(std::string_view key, Slot slot, std::string_
                      reason.data(), _lastError.c_str());
         return {};
     }
-    std::string name = NextAsideName(key);
+    std::string name = NextAsideName(key, "corrupt");
     asides.emplace(name, std::move(it->second));
     map.erase(it);
     std::fprintf(stderr, "waveforge: %.*s; kept the unreadable text as %s\n", static_cast<int>(reason.size()),
@@ -543,28 +417,24 @@ std::string MemoryPrefs::MoveAside(std::string_view key, Slot slot, std::string_
     return name;
 }
 
-std::string MemoryPrefs::KeepCopy(std::string_view key, std::string_view text, std::string_view reason) {
+std::string MemoryPrefs::KeepCopyAs(std::string_view key, std::string_view kind, std::string_view text) {
     if (!ValidKey(key)) {
         RefuseKey(key);
         return {};
     }
     if (!failWrites.empty()) {
         _lastError = failWrites;
-        std::fprintf(stderr, "waveforge: %.*s; could not keep a copy: %s\n", static_cast<int>(reason.size()),
-                     reason.data(), _lastError.c_str());
         return {};
     }
-    std::string name = NextAsideName(key);
+    std::string name = NextAsideName(key, kind);
     asides.emplace(name, std::string(text));
-    std::fprintf(stderr, "waveforge: %.*s; kept the text as it was read as %s\n", static_cast<int>(reason.size()),
-                 reason.data(), name.c_str());
     return name;
 }
 
-std::string MemoryPrefs::NextAsideName(std::string_view key) const {
+std::string MemoryPrefs::NextAsideName(std::string_view key, std::string_view kind) const {
     std::string name;
     for (size_t n = asides.size() + 1;; ++n) {
-        name = std::string(key) + ".corrupt-" + std::to_string(n) + ".json";
+        name = std::string(key) + "." + std::string(kind) + "-" + std::to_string(n) + ".json";
         if (!asides.count(name)) return name;
     }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Files.h"
+
 namespace engine {
 
 class IPrefs {
@@ -18,12 +20,7 @@ public:
     // What a slot holds. `unreadable` is something that is there but could not be read (a
     // directory, a pipe, a permission or disk error): it is not a missing key, and nothing
     // may be written over it.
-    struct Stored {
-        enum class State { absent, present, unreadable };
-        State state = State::absent;
-        std::string text;  // present
-        std::string error; // unreadable: why
-    };
+    using Stored = files::Stored;
 
     virtual ~IPrefs() = default;
     virtual Stored Read(std::string_view key, Slot slot = Slot::current) const = 0;
@@ -39,7 +36,10 @@ public:
     // it) under such a name too, leaving the key's own files as they are, and says so on
     // stderr with `reason`; returns the new name, or empty when it could not be written (the
     // reason is then in lastError()).
-    virtual std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) = 0;
+    std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason);
+    // The same without a word: the copy is "<key>.<kind>-<time>.json" (`kind` is one of the
+    // store's own words: "corrupt", "before-import"), never over an earlier one.
+    virtual std::string KeepCopyAs(std::string_view key, std::string_view kind, std::string_view text) = 0;
 
     // The next Set of `key` also turns the text it replaces into the backup, however
     // recently the backup was refreshed (the last save of a session). Stores that refresh it
@@ -96,7 +96,7 @@ public:
     Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
-    std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) override;
+    std::string KeepCopyAs(std::string_view key, std::string_view kind, std::string_view text) override;
     void RefreshBackupNext(std::string_view key) override;
     const std::string& dir() const { return _dir; }
     std::string PathOf(std::string_view key, Slot slot = Slot::current) const;
@@ -122,11 +122,7 @@ public:
 
     // Which file a path holds: a file this store wrote keeps all four while nobody else
     // touches it.
-    struct FileId {
-        unsigned long long dev = 0, ino = 0;
-        long long size = -1, mtimeNs = 0;
-        bool operator==(const FileId&) const = default;
-    };
+    using FileId = files::FileId;
 
 private:
     void RemoveStaleTemporaries() const;
@@ -155,7 +151,7 @@ public:
     Stored Read(std::string_view key, Slot slot = Slot::current) const override;
     bool Set(std::string_view key, std::string_view text) override;
     std::string MoveAside(std::string_view key, Slot slot, std::string_view reason) override;
-    std::string KeepCopy(std::string_view key, std::string_view text, std::string_view reason) override;
+    std::string KeepCopyAs(std::string_view key, std::string_view kind, std::string_view text) override;
     int writes = 0;
     // While not empty, every Set and MoveAside fails with this error (a full disk, say).
     std::string failWrites;
@@ -163,7 +159,7 @@ public:
 
 private:
     // Numbered instead of stamped: tests get the same names on every run.
-    std::string NextAsideName(std::string_view key) const;
+    std::string NextAsideName(std::string_view key, std::string_view kind) const;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/Analytics.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
+#include "engine/Clipboard.h"
+#include "engine/Documents.h"
 #include "engine/Prefs.h"
 #include "engine/WallClock.h"
 
@@ -34,12 +36,22 @@ NullAnalyticsSink& DefaultAnalytics() {
     static NullAnalyticsSink a;
     return a;
 }
+MemoryClipboard& DefaultClipboard() {
+    static MemoryClipboard c;
+    return c;
+}
+MemoryDocuments& DefaultDocuments() {
+    static MemoryDocuments d;
+    return d;
+}
 IWallClock* gClock = nullptr;
 IPrefs* gPrefs = nullptr;
 IAssets* gAssets = nullptr;
 IAudio* gAudio = nullptr;
 IUrlOpener* gUrl = nullptr;
 IAnalyticsSink* gAnalytics = nullptr;
+IClipboard* gClipboard = nullptr;
+IDocuments* gDocuments = nullptr;
 } // namespace
 
 IWallClock& Services::clock() { return gClock ? *gClock : DefaultClock(); }
@@ -48,6 +60,8 @@ IAssets& Services::assets() { return gAssets ? *gAssets : DefaultAssets(); }
 IAudio& Services::audio() { return gAudio ? *gAudio : DefaultAudio(); }
 IUrlOpener& Services::urlOpener() { return gUrl ? *gUrl : DefaultUrl(); }
 IAnalyticsSink& Services::analytics() { return gAnalytics ? *gAnalytics : DefaultAnalytics(); }
+IClipboard& Services::clipboard() { return gClipboard ? *gClipboard : DefaultClipboard(); }
+IDocuments& Services::documents() { return gDocuments ? *gDocuments : DefaultDocuments(); }
 
 void Services::SetClock(IWallClock* c) { gClock = c; }
 void Services::SetPrefs(IPrefs* p) { gPrefs = p; }
@@ -55,6 +69,8 @@ void Services::SetAssets(IAssets* a) { gAssets = a; }
 void Services::SetAudio(IAudio* a) { gAudio = a; }
 void Services::SetUrlOpener(IUrlOpener* u) { gUrl = u; }
 void Services::SetAnalytics(IAnalyticsSink* a) { gAnalytics = a; }
+void Services::SetClipboard(IClipboard* c) { gClipboard = c; }
+void Services::SetDocuments(IDocuments* d) { gDocuments = d; }
 
 void Services::Reset() {
     gClock = nullptr;
@@ -63,10 +79,14 @@ void Services::Reset() {
     gAudio = nullptr;
     gUrl = nullptr;
     gAnalytics = nullptr;
+    gClipboard = nullptr;
+    gDocuments = nullptr;
     DefaultClock().Set(0);
     DefaultPrefs() = MemoryPrefs{};
     DefaultAssets() = MemoryAssets{};
     DefaultAudio() = SilentAudio{};
+    DefaultClipboard() = MemoryClipboard{};
+    DefaultDocuments() = MemoryDocuments{};
 }
 
 bool IUrlOpener::IsWebAddress(std::string_view url) {

@@ -1,6 +1,6 @@
 // The platform services the game reaches through interfaces. Each slot has a harmless
-// default (manual clock at the Unix epoch, in-memory prefs and assets, silent audio, no
-// analytics) until the front-end installs the real ones.
+// default (manual clock at the Unix epoch, in-memory prefs, assets, clipboard and documents,
+// silent audio, no analytics) until the front-end installs the real ones.
 #pragma once
 
 #include <string_view>
@@ -13,6 +13,8 @@ class IAssets;
 class IAudio;
 class IUrlOpener;
 class IAnalyticsSink;
+class IClipboard;
+class IDocuments;
 
 class Services {
 public:
@@ -22,6 +24,8 @@ public:
     static IAudio& audio();
     static IUrlOpener& urlOpener();
     static IAnalyticsSink& analytics();
+    static IClipboard& clipboard();
+    static IDocuments& documents();
 
     // Non-owning; null restores the default.
     static void SetClock(IWallClock* c);
@@ -30,6 +34,8 @@ public:
     static void SetAudio(IAudio* a);
     static void SetUrlOpener(IUrlOpener* u);
     static void SetAnalytics(IAnalyticsSink* a);
+    static void SetClipboard(IClipboard* c);
+    static void SetDocuments(IDocuments* d);
     static void Reset();
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "scene/AnalyticsRows.h"
 #include "scene/Layout.h"
+#include "scene/SaveTransferPanel.h"
 #include "ui/BlackBack.h"
 #include "ui/CloseToOut.h"
 #include "ui/CurrencyUIItem.h"
@@ -177,7 +178,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     ui::Text* whyText = nullptr;
     DisabledTooltipLook::Build(*canvas, whyText);
 
-    const Rect setRect = screen.Place({460, 320 + kAnalyticsRowsHeight}, Layout::kCenter, {0, -60});
+    const Rect setRect =
+        screen.Place({460, 320 + kAnalyticsRowsHeight + kSaveTransferRowsHeight}, Layout::kCenter, {0, -60});
     Object* sp = Layout::AddObject(*modals, "SettingsPanel", setRect);
     refs.settingsPanel = sp;
     sp->SetActive(false); // hidden before its backdrop hooks exist
@@ -196,6 +198,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     refs.muteToggle =
         Layout::Add<ui::Toggle>(*muteHolder, "MuteToggle", Layout(muteRow).Place({76, 38}, Layout::kRight, {-20, 0}));
     BuildAnalyticsRows(*sp, body);
+    BuildSaveTransferRows(*canvas, *sp, body, *modals, refs.backdrop);
     ui::Button* close = Layout::AddButton(*sp, "Close", Layout(setRect).Place({44, 44}, Layout::kTopRight, {-10, 10}),
                                           "button_close", "X", 24);
     auto* shell = canvas->AddComponent<MainScreen>();

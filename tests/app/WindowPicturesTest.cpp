@@ -103,12 +103,32 @@ const Picture kPictures[] = {
          // The window's own size, whatever it is, in the portrait canvas's shape.
          EXPECT_NEAR(static_cast<double>(shot.height()) / shot.width(), 960.0 / 540, 0.01);
      }},
+    {Game::fresh,
+     "the settings' save row after an export, and the confirmation of the import it offers",
+     "2.7 key s\n2.8 press SaveExport\n3 screenshot save-row.png\n3.1 press SaveImport\n"
+     "3.1 expect ImportPanel active true\n3.1 expect ImportLevel/Value text \"NORMAL  1-1\"\n"
+     "3.3 screenshot save-import.png\n3.4 press ImportCancel\n3.4 expect ImportPanel active false\n"
+     "3.5 key Escape\n3.5 expect SettingsPanel active false\n",
+     {"save-row.png", "save-import.png"},
+     [](const Pictures& p) {
+         auto blue = [](const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 40; };
+         auto light = [](const Rgb& c) { return c[0] > 170 && c[1] > 170 && c[2] > 170; };
+         const WindowShot& row = p("save-row.png");
+         EXPECT_TRUE(Covers(row, 200, 582, 120, 34, blue, 0.4)) << "EXPORT";
+         EXPECT_TRUE(Covers(row, 340, 582, 120, 34, blue, 0.4)) << "IMPORT";
+         EXPECT_GT(row.Count(70, 643, 400, 40, light), 150) << "where the export went, under the row";
+         const WindowShot& confirm = p("save-import.png");
+         EXPECT_TRUE(Covers(confirm, 120, 212, 300, 30, WindowShot::Gold, 0.08)) << "the title";
+         EXPECT_GT(confirm.Count(64, 312, 412, 190, light), 400) << "the five figures and their labels";
+         EXPECT_TRUE(Covers(confirm, 70, 636, 184, 36, blue, 0.4)) << "CANCEL";
+         EXPECT_TRUE(Covers(confirm, 286, 636, 184, 36, Green, 0.4)) << "IMPORT";
+     }},
 
     {Game::fresh,
      "the analytics log's rows in the settings: the switch on, the delete's question, the switch off",
-     "3 key s\n3.3 screenshot analytics_on.png\n3.4 press DeleteAnalyticsLog\n3.6 screenshot analytics_ask.png\n"
-     "3.7 press DeleteAnalyticsKeep\n3.7 press AnalyticsToggle\n3.9 screenshot analytics_off.png\n"
-     "4 press AnalyticsToggle\n4 key Escape\n",
+     "4 key s\n4.3 screenshot analytics_on.png\n4.4 press DeleteAnalyticsLog\n4.6 screenshot analytics_ask.png\n"
+     "4.7 press DeleteAnalyticsKeep\n4.7 press AnalyticsToggle\n4.9 screenshot analytics_off.png\n"
+     "5 press AnalyticsToggle\n5 key Escape\n",
      {"analytics_on.png", "analytics_ask.png", "analytics_off.png"},
      [](const Pictures& p) {
          auto red = [](const Rgb& c) { return c[0] > 150 && c[0] > c[1] + 60 && c[0] > c[2] + 60; };
@@ -116,16 +136,16 @@ const Picture kPictures[] = {
          auto grey = [](const Rgb& c) { return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 30; };
          // The switch (its track right of the knob, or left of it when off) and the red delete.
          const WindowShot& on = p("analytics_on.png");
-         EXPECT_TRUE(Covers(on, 390, 500, 36, 24, Green, 0.4)) << "the switch is on";
-         EXPECT_TRUE(Covers(on, 340, 574, 116, 24, red, 0.4)) << "DELETE LOG";
+         EXPECT_TRUE(Covers(on, 390, 439, 36, 24, Green, 0.4)) << "the switch is on";
+         EXPECT_TRUE(Covers(on, 340, 513, 116, 24, red, 0.4)) << "DELETE LOG";
          // The question covers both rows, DELETE in red beside KEEP in blue.
          const WindowShot& ask = p("analytics_ask.png");
-         EXPECT_FALSE(Covers(ask, 390, 500, 36, 24, Green, 0.1)) << "the switch lies under the question";
-         EXPECT_TRUE(Covers(ask, 90, 570, 150, 26, red, 0.4)) << "DELETE";
-         EXPECT_TRUE(Covers(ask, 295, 570, 150, 26, blue, 0.4)) << "KEEP";
+         EXPECT_FALSE(Covers(ask, 390, 439, 36, 24, Green, 0.1)) << "the switch lies under the question";
+         EXPECT_TRUE(Covers(ask, 90, 509, 150, 26, red, 0.4)) << "DELETE";
+         EXPECT_TRUE(Covers(ask, 295, 509, 150, 26, blue, 0.4)) << "KEEP";
          const WindowShot& off = p("analytics_off.png");
-         EXPECT_FALSE(Covers(off, 390, 500, 66, 24, Green, 0.1)) << "the switch is off";
-         EXPECT_TRUE(Covers(off, 420, 500, 30, 24, grey, 0.5)) << "its grey track";
+         EXPECT_FALSE(Covers(off, 390, 439, 66, 24, Green, 0.1)) << "the switch is off";
+         EXPECT_TRUE(Covers(off, 420, 439, 30, 24, grey, 0.5)) << "its grey track";
      }},
 
     // --- A veteran ---------------------------------------------------------------------

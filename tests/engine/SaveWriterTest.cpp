@@ -32,7 +32,7 @@ public:
         return true;
     }
     std::string MoveAside(std::string_view, Slot, std::string_view) override { return {}; }
-    std::string KeepCopy(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::string KeepCopyAs(std::string_view, std::string_view, std::string_view) override { return {}; }
     void RefreshBackupNext(std::string_view key) override {
         std::lock_guard lock(m);
         refreshes.push_back(std::string(key));

@@ -20,7 +20,9 @@
 #include "app/client/RichText.h"
 #include "app/client/SpriteArt.h"
 #include "app/client/TextCache.h"
+#include "app/client/SdlClipboard.h"
 #include "app/client/XdgUrlOpener.h"
+#include "engine/Documents.h"
 #include "notifications/DesktopNotificationService.h"
 #include "app/common/Script.h"
 #include "core/SpriteBase.h"
@@ -142,6 +144,8 @@ private:
         AudioDevice audio;
         audio.Open();
         XdgUrlOpener opener;
+        SdlClipboard clipboard;
+        engine::FileDocuments documents(engine::DocumentsDir());
 
         scene::HostConfig cfg;
         cfg.saveDir = ResolveSaveDir(_options);
@@ -155,6 +159,8 @@ private:
         cfg.grants = _options.grants;
         cfg.audio = &audio;
         cfg.urlOpener = &opener;
+        cfg.clipboard = &clipboard;
+        cfg.documents = &documents;
         // The idle reminder reaches the desktop; screenshot and scripted runs (checks, mostly)
         // keep theirs in memory.
         std::optional<DesktopNotificationService> reminders;

@@ -73,6 +73,8 @@ void GameHost::Start() {
     if (_config.audio) engine::Services::SetAudio(_config.audio);
     if (_config.urlOpener) engine::Services::SetUrlOpener(_config.urlOpener);
     if (_config.notifications) LocalNotificationService::Install(_config.notifications);
+    if (_config.clipboard) engine::Services::SetClipboard(_config.clipboard);
+    if (_config.documents) engine::Services::SetDocuments(_config.documents);
     engine::Random::InitState(_config.seed);
 
     // Authored data is checked before anything runs: a broken file stops the start with a

@@ -20,6 +20,8 @@ class IWallClock;
 class IPrefs;
 class IAssets;
 class IAnalyticsSink;
+class IClipboard;
+class IDocuments;
 class Object;
 } // namespace engine
 class LocalNotificationService;
@@ -50,6 +52,8 @@ struct HostConfig {
     engine::IAnalyticsSink* analytics = nullptr;       // null: saveDir/analytics.jsonl
     engine::IUrlOpener* urlOpener = nullptr;           // null: opens nothing
     LocalNotificationService* notifications = nullptr; // null: kept in memory
+    engine::IClipboard* clipboard = nullptr;           // null: in memory
+    engine::IDocuments* documents = nullptr;           // null: in memory (exports go nowhere)
 };
 
 class GameHost {

@@ -41,6 +41,8 @@ bool ParseNumber(std::string_view s, double& out) {
 std::string UsageText() {
     return "Usage: waveforge [options]\n"
            "       waveforge balance [--level L ...] [--json] [--save-dir DIR]   (see balance --help)\n"
+           "       waveforge save export|import FILE [--save-dir DIR]   (see save --help)\n"
+           "       waveforge save check FILE\n"
            "\n"
            "Starts the game in a window; --headless runs it without one.\n"
            "\n"
