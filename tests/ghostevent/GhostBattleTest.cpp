@@ -146,7 +146,10 @@ TEST_F(GhostBattleTest, AnUndefendedShrineFallsOnceAndKeepsTheBetterRecord) {
     Step(70); // nobody taps
     GhostFinishManager& finish = *hub->fManager();
     ASSERT_TRUE(finish.levelOver());
-    EXPECT_LE(data().baseHealth, 0);
+    // The last blow takes the shrine to 0, never below: the total is the kill score alone.
+    EXPECT_EQ(data().baseHealth, 0);
+    EXPECT_EQ(Get<engine::ui::Text>("Result/Health")->text, "0");
+    EXPECT_EQ(finish.lastTotal(), data().score);
     EXPECT_EQ(Get<engine::ui::Text>("Result/Title")->text, "THE SHRINE WENT DARK");
     EXPECT_EQ(finish.lastStars(), 0);
     EXPECT_EQ(GameData::gEData()->level, 8);
@@ -172,7 +175,7 @@ TEST_F(GhostBattleTest, AStrikeUnderWayWhenTheShrineFallsDoesNotEndTheLevelAgain
     Step(3);
     EXPECT_EQ(finishes, std::vector<int>({0}));
     EXPECT_EQ(Games().size(), 2u);
-    EXPECT_EQ(data().baseHealth, 0) << "only the first blow counted";
+    EXPECT_EQ(data().baseHealth, 0) << "only the first blow counted, and not below 0";
 }
 
 TEST_F(GhostBattleTest, TheWeaponsChangeRadiusChargeAndScore) {
