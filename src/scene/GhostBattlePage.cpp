@@ -428,6 +428,8 @@ GhostBattleRefs BuildGhostBattle(const GhostEventPage& page, GhostEventManager& 
     }
     hero->Init();
     power->Init();
+    // The saved weapon is held to the authored list before the weapons look it up.
+    hub.Init();
     weapons->Init();
     return refs;
 }

@@ -71,9 +71,10 @@ TEST_F(GhostEventRunTest, ADamagedEventRecordIsHeldAndTheScreenStillOpens) {
     save["sGEData"]["records"] = std::vector<int>(30, 5);
     save["sGEData"]["eventTime"] = 1e300;
     Write(save);
-    std::ofstream(dir / "open.txt") << "1 press GhostEventButton\n1.2 press Presentation/Ok\n"
-                                       "1.4 expect GhostStart active true\n1.5 press GhostStart\n"
-                                       "3 expect GhostLeave active true\n";
+    std::ofstream(dir / "open.txt")
+        << "1 press GhostEventButton\n1.2 press Presentation/Ok\n"
+           "1.4 expect GhostStart active true\n1.4 expect GhostWeapon1/Equipped active true\n1.5 press GhostStart\n"
+           "3 expect GhostLeave active true\n";
     const CommandResult run = Run("2026-12-22T10:00:00", "--script open.txt");
     ASSERT_EQ(run.exitCode, 0) << Read("err.txt");
     EXPECT_NE(Read("err.txt").find("the save held a ghost event out of range"), std::string::npos) << Read("err.txt");
