@@ -178,6 +178,27 @@ TEST_F(GhostBattleTest, AStrikeUnderWayWhenTheShrineFallsDoesNotEndTheLevelAgain
     EXPECT_EQ(data().baseHealth, 0) << "only the first blow counted, and not below 0";
 }
 
+TEST_F(GhostBattleTest, ALockedNightAndAnEmptyPowerHitSayWhyWhenPressed) {
+    struct Case {
+        const char* button;
+        const char* why;
+    };
+    // DAY 1 won on the first day: DAY 2 waits for its day, DAY 3 for DAY 2's win.
+    GameData::gEData()->level = 1;
+    const Case cases[] = {{"GhostLevel3", "Win DAY 2 first"}, {"GhostLevel2", "Opens on day 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_FALSE(Button(c.button).interactable);
+        Tap(Button(c.button));
+        EXPECT_TRUE(Find("Canvas/DisabledTooltip")->activeSelf());
+        EXPECT_EQ(Get<engine::ui::Text>("Canvas/DisabledTooltip/Text")->text, c.why);
+        Step(2.5);
+    }
+    Start();
+    Tap(Button("GhostPowerHit"));
+    EXPECT_EQ(Get<engine::ui::Text>("Canvas/DisabledTooltip/Text")->text, "Kills charge the power hit");
+}
+
 TEST_F(GhostBattleTest, TheWeaponsChangeRadiusChargeAndScore) {
     auto& weapons = *host->root()->GetComponentInChildren<GhostWeaponManager>(true);
     ASSERT_EQ(weapons._weapons.size(), 3u);
