@@ -272,6 +272,23 @@ TEST_F(GhostBattleTest, ATapStrikesWithinTheRadiusAndMovesTheHeroOnlyWhenItHits)
     }
 }
 
+// The window's mouse is pointer 0 and each finger a pointer of its own: the strike is the same.
+TEST_F(GhostBattleTest, AMousePressAndATouchStrikeAlike) {
+    Start();
+    for (int pointerId : {0, 3}) {
+        SCOPED_TRACE(pointerId);
+        const auto& live = hub->spawner()->enemies();
+        ASSERT_FALSE(live.empty());
+        GhostEnemy* ghost = live.front();
+        const float before = ghost->health();
+        const engine::Vec2 at = hub->spawner()->ToCanvas(ghost->worldPosition());
+        pointer.Press(pointerId, at);
+        pointer.Release(pointerId, at);
+        EXPECT_FLOAT_EQ(ghost->dead() ? 0 : ghost->health(), std::max(0.0f, before - 5));
+        Step(0.1);
+    }
+}
+
 TEST_F(GhostBattleTest, ThePowerHitWaitsForItsPreviewThenClearsTheFieldAndTheWholeCharge) {
     Start();
     GhostPowerHit& power = *hub->powerHit();
