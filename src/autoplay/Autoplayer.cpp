@@ -2,6 +2,7 @@
 #include "autoplay/Autoplayer.h"
 
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/GhostBattleAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/IdleAutoplay.h"
 #include "autoplay/MineAutoplay.h"
@@ -71,6 +72,7 @@ scene::MainSceneExtension MainSceneSteps() {
             root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplay>()->_refs =
                 shared->research;
             AddMineAutoplay(*root.Find("Managers"), shared->mine);
+            AddGhostBattleAutoplay(*root.Find("Managers"), shared->ghostEvent);
             AddBonusAutoplay(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
             AddRelicAutoplay(*root.Find("Managers"), shared->relics, shared->summon.summonTab);
             player->_summon._refs = shared->summon;
