@@ -2,6 +2,8 @@
 #include "scene/GameStatics.h"
 
 #include "battlepass/BattlePassHandler.h"
+#include "ghostevent/ChangeCurrencyManager.h"
+#include "scoreevent/GameEvenHandler.h"
 #include "analytics/GameAnalitic.h"
 #include "analytics/SocialSdk.h"
 #include "balance/DataCalculation.h"
@@ -72,6 +74,8 @@ void ResetGameStatics() {
     GeneralQuest::Reset();
     quests::DailyQuest::claimed = 0;
     BattlePassHandler::ResetStats();
+    scoreevent::GameEvenHandler::bonusesTaken = 0;
+    ghostevent::ChangeCurrencyManager::sent = 0;
 }
 
 } // namespace scene

@@ -19,6 +19,7 @@
 #include "scene/RelicPanels.h"
 #include "scene/ResearchPanels.h"
 #include "scene/RoulettePanels.h"
+#include "scene/ScoreEventPanels.h"
 #include "scene/ShopPanels.h"
 #include "scene/SkillPanels.h"
 #include "scene/SummonPanels.h"
@@ -59,6 +60,7 @@ struct MainRefs {
     QuestRefs quests;
     TutorialRefs tutorial;
     BattlePassRefs battlePass;
+    ScoreEventRefs scoreEvent;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append
