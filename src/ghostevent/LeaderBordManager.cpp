@@ -17,15 +17,14 @@
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ghostevent/GhostEventData.h"
+#include "ghostevent/GhostEventManager.h"
 #include "ghostevent/LeaderItem.h"
 #include "ui/NotificationItem.h"
 
 namespace ghostevent {
 
 namespace {
-// Days from 0001-01-01 to 1899-12-30, where the event's end date counts from.
-constexpr double kAutomationEpochDays = 693593;
-
 // Held to [0, kMaxScore]; not a number or infinite counts as nothing.
 float SaneScore(float s) {
     if (!std::isfinite(s) || s < 0) return 0;
@@ -90,8 +89,7 @@ void LeaderBordManager::CheckCast(const Settings& settings, const std::vector<Pl
 double LeaderBordManager::SecondsToEventEnd() {
     const double end = GameData::gEData()->eventTime;
     if (end == 0 || !std::isfinite(end)) return std::numeric_limits<double>::infinity();
-    const double now = engine::Services::clock().SecondsStamp() / 86400.0 - kAutomationEpochDays;
-    return (end - now) * 86400.0;
+    return (end - GhostEventData::NowOADate()) * 86400.0;
 }
 
 int32_t LeaderBordManager::DrawInterval() const {
@@ -246,7 +244,7 @@ int LeaderBordManager::TierOf(int position) const {
 }
 
 void LeaderBordManager::GetReward() {
-    GhostEventData& ge = *GameData::gEData();
+    ::GhostEventData& ge = *GameData::gEData();
     if (ge.receivedLeaderReward || !EventOver()) return;
     if (_isChange) {
         UpdateLeaders();
@@ -274,10 +272,9 @@ void LeaderBordManager::SetTimeText(double secondsLeft) {
     if (!std::isfinite(secondsLeft))
         _timeText->SetText("");
     else if (secondsLeft < 0)
-        _timeText->SetText(MyString::SetColorText("color_red Time is Over&"));
+        _timeText->SetText(MyString::SetColorText(GhostEventManager::kOverText));
     else
-        _timeText->SetText(
-            MyString::SetColorText("Time remaining: color_green " + MyString::GetAutoTime(secondsLeft) + "&"));
+        _timeText->SetText(GhostEventManager::RemainingText(secondsLeft));
 }
 
 std::string LeaderBordManager::ReportText() const {

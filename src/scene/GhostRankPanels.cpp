@@ -10,9 +10,11 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "ghostevent/ChangeCurrencyManager.h"
+#include "ghostevent/GhostEventManager.h"
 #include "ghostevent/LeaderBordManager.h"
 #include "ghostevent/LeaderItem.h"
 #include "ghostevent/LeaderRewardsObject.h"
+#include "scene/GhostEventPanels.h"
 #include "scene/Layout.h"
 #include "ui/NotificationItem.h"
 
@@ -165,6 +167,17 @@ GhostRankRefs BuildGhostRank(const GhostPageSlot& rank, const GhostPageSlot& tra
     refs.exchange = exchange;
     refs.rankTab = rank.tab;
     refs.tradeTab = trade.tab;
+    return refs;
+}
+
+GhostRankRefs BuildGhostRank(const GhostEventRefs& ghost, Object& managers, InitializeManager& init,
+                             DateTimeManager* clock) {
+    const auto slot = [&ghost](const char* name) {
+        const GhostEventPage* p = ghost.Page(name);
+        return p ? GhostPageSlot{p->page, p->contentRect, p->tab, p->badge} : GhostPageSlot{};
+    };
+    GhostRankRefs refs = BuildGhostRank(slot("RANK"), slot("TRADE"), managers, init, clock);
+    if (ghost.manager) ghost.manager->SetLeaders(refs.leaders);
     return refs;
 }
 

@@ -26,6 +26,8 @@ class LeaderItem;
 
 namespace scene {
 
+struct GhostEventRefs;
+
 struct GhostRankRefs {
     ghostevent::LeaderBordManager* leaders = nullptr;
     ghostevent::ChangeCurrencyManager* exchange = nullptr;
@@ -54,5 +56,8 @@ struct GhostPageSlot {
 // engine::AssetError when the authored cast or tiers are broken.
 GhostRankRefs BuildGhostRank(const GhostPageSlot& rank, const GhostPageSlot& trade, engine::Object& managers,
                              InitializeManager& init, DateTimeManager* clock);
+// The same on the event screen's "RANK" and "TRADE" pages; the hub gets the leaderboard.
+GhostRankRefs BuildGhostRank(const GhostEventRefs& ghost, engine::Object& managers, InitializeManager& init,
+                             DateTimeManager* clock);
 
 } // namespace scene

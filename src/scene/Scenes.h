@@ -10,6 +10,8 @@
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/DungeonPanels.h"
+#include "scene/GhostEventPanels.h"
+#include "scene/GhostRankPanels.h"
 #include "scene/GrowthPanels.h"
 #include "scene/HeroPanels.h"
 #include "scene/IdlePanels.h"
@@ -60,7 +62,9 @@ struct MainRefs {
     QuestRefs quests;
     TutorialRefs tutorial;
     BattlePassRefs battlePass;
+    GhostEventRefs ghostEvent;
     ScoreEventRefs scoreEvent;
+    GhostRankRefs ghostRank;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append

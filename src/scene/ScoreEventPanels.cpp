@@ -32,7 +32,7 @@ using scoreevent::ScoreItem;
 constexpr Color kPale{200, 210, 230, 255};
 constexpr Color kGold{255, 215, 90, 255};
 constexpr Rect kPanel{14, 60, 512, 840};
-constexpr Rect kEntry{16, 302, 52, 52};
+constexpr Rect kEntry{470, 146, 52, 52};
 constexpr float kRowH = 70;
 
 // One milestone: its marker at the left (threshold on a dot, a bar down to the next), its
@@ -86,7 +86,7 @@ ScoreEventRefs BuildScoreEvent(Object& canvas, MainScreen& screen, Object& manag
     ScoreEventRefs refs;
     const GameEvenHandler::Settings data = GameEvenHandler::LoadData();
 
-    // The entry: at the left of the battle under the battle pass, with the week's "d h".
+    // The entry: at the right of the battle under the speed boost, with the week's "d h".
     refs.openButton = Layout::AddButton(canvas, "ScoreEventButton", kEntry, "button_tab");
     Object& entry = *refs.openButton->object();
     Layout::AddImage(entry, "Icon", Layout(kEntry).Inset(4).rect(), "icon_score_event");
