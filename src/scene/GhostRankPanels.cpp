@@ -76,8 +76,8 @@ void BuildRank(const GhostPageSlot& slot, LeaderBordManager& board, const Leader
     board._timeText = Layout::AddText(page, "Time", lay.TakeTop(26, 4), "", 18, Align::center, kGold);
 
     // The player's own row and position.
+    Layout::AddText(page, "YouLabel", lay.TakeTop(18, 2), "YOUR PLACE", 14, Align::left, kPale);
     const Rect you = lay.TakeTop(48, 8);
-    Layout::AddText(page, "YouLabel", {you.x, you.y - 2, 120, 14}, "YOUR PLACE", 12, Align::left, kPale);
     refs.playerRow = Row(page, "Player", you, 22);
     board._playerItem = refs.playerRow;
     board._positionText = refs.playerRow->_positionText;
@@ -130,8 +130,11 @@ void BuildTrade(const GhostPageSlot& slot, ghostevent::ChangeCurrencyManager& ex
     refs.plusTen = Layout::AddButton(page, "Plus10", cells[4], "button_blue", "+10", 24);
     refs.send = Layout::AddButton(page, "Send", Layout(lay.TakeTop(56, 10)).Place({240, 56}, Layout::kCenter),
                                   "button_green", "SEND", 26);
-    Layout::AddImage(page, "PassIcon", Layout(lay.TakeTop(40, 4)).Place({36, 36}, Layout::kCenter, {-110, 0}),
-                     "icon_ghost_passpoint");
+    const Rect rate = lay.TakeTop(40, 4);
+    Layout::AddImage(page, "RateCoin", Layout(rate).Place({30, 30}, Layout::kCenter, {-120, 0}), "icon_ghost_coin");
+    Layout::AddText(page, "Rate", Layout(rate).Place({200, 30}, Layout::kCenter), "1 coin = 1 pass point", 18,
+                    Align::center, kPale);
+    Layout::AddImage(page, "RatePass", Layout(rate).Place({30, 30}, Layout::kCenter, {120, 0}), "icon_ghost_passpoint");
     exchange._plusOne = refs.plusOne;
     exchange._plusTen = refs.plusTen;
     exchange._minusTen = refs.minusTen;

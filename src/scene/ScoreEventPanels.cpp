@@ -66,7 +66,7 @@ void Milestone(Object& list, Rect r, size_t i, const GameEvenHandler::MilestoneD
     item->_button = claim;
     item->_rays = rays;
     item->_lock =
-        Layout::AddImage(*row, "Lock", Layout(button).Place({34, 34}, Layout::kCenter), "icon_lock")->object();
+        Layout::AddImage(*row, "Lock", Layout(button).Place({30, 30}, Layout::kLeft, {-16, 0}), "icon_lock")->object();
     item->_receivedMark =
         Layout::AddImage(*row, "Received", Layout(button).Place({40, 40}, Layout::kCenter), "icon_check")->object();
     item->_notification = Layout::AddBadge(*row, "Badge", button);
