@@ -2,12 +2,14 @@
 #include "autoplay/Autoplayer.h"
 
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/GhostRankAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/IdleAutoplay.h"
 #include "autoplay/MineAutoplay.h"
 #include "autoplay/Press.h"
 #include "autoplay/RelicAutoplay.h"
 #include "autoplay/ResearchAutoplay.h"
+#include "autoplay/ScoreEventAutoplay.h"
 #include "battle/LostManager.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -85,6 +87,11 @@ scene::MainSceneExtension MainSceneSteps() {
             idle->_idle = shared->idle;
             idle->_shop = shared->shop;
             idle->_shopTab = shared->screen.panels[5].tab;
+            auto* rank = root.Find("Managers")->CreateChild("GhostRankAutoplayer")->AddComponent<GhostRankAutoplay>();
+            rank->_ghost = shared->ghostEvent;
+            rank->_rank = shared->ghostRank;
+            root.Find("Managers")->CreateChild("ScoreEventAutoplayer")->AddComponent<ScoreEventAutoplay>()->_refs =
+                shared->scoreEvent;
         });
     };
 }

@@ -108,8 +108,8 @@ TEST_F(GameEvenHandlerTest, TheCooldownRunsDownWithTheTimeAway) {
 }
 
 TEST_F(GameEvenHandlerTest, AMilestoneIsReadiedByThePointThatReachesItAndClaimedOnce) {
-    // Thresholds 3, 6, 10, ...: a loaded 5 has the first; the next point readies the second.
-    Boot(Save({{"score", 5}, {"adCount", 3}}));
+    // Thresholds 5, 12, 20, ...: a loaded 11 has the first; the next point readies the second.
+    Boot(Save({{"score", 11}, {"adCount", 3}}));
     sink.Clear();
     EXPECT_EQ(Handler().level(), 1);
     EXPECT_TRUE(Reward(0)._button->interactable);
@@ -138,12 +138,12 @@ TEST_F(GameEvenHandlerTest, AMilestoneIsReadiedByThePointThatReachesItAndClaimed
 }
 
 TEST_F(GameEvenHandlerTest, TheLadderStopsAtItsLastMilestoneAndItsLastClaimRemovesTheEntry) {
-    Boot(Save({{"score", 100},
+    Boot(Save({{"score", 300},
                {"adCount", 3},
                {"isReceived", {true, true, true, true, true, true, true, true, true, true}}}));
     EXPECT_EQ(Data().isReceived.size(), 11u);
     Ads().ShowReward("any");
-    EXPECT_EQ(Data().score, 100);
+    EXPECT_EQ(Data().score, 300);
     Open();
     ASSERT_TRUE(Find("Canvas/ScoreEventButton")->activeSelf());
     Reward(10).object()->parent()->parent()->GetComponent<engine::ui::ScrollList>()->SetVerticalNormalizedPosition(0);
@@ -160,7 +160,7 @@ TEST_F(GameEvenHandlerTest, TheLadderStopsAtItsLastMilestoneAndItsLastClaimRemov
 
 TEST_F(GameEvenHandlerTest, ASavedLadderOutOfRangeIsHeldToIt) {
     Boot(Save({{"score", 2000000000}, {"adCount", -4}, {"remainingTime", 99999999}}));
-    EXPECT_EQ(Data().score, 100);
+    EXPECT_EQ(Data().score, 300);
     EXPECT_EQ(Data().adCount, 0);
     EXPECT_LE(Data().remainingTime, 600);
     TearDown();
