@@ -113,9 +113,11 @@ void LeaderBordManager::ClampState() {
         d.score = SaneScore(d.score);
         if (j == 0) continue; // the player's score is the pass points
         // A new slot, and one whose interval the authored settings cannot give, start an
-        // interval afresh; the first gain comes at the next update.
-        if (j >= before || d.time < shortest || d.time > longest) {
-            d.time = DrawInterval();
+        // interval afresh; the first gain comes at the next update. Its length is drawn
+        // then (0 until), so that a board the event has not reached yet takes nothing from
+        // the game's one random sequence.
+        if (j >= before || (d.time != 0 && (d.time < shortest || d.time > longest))) {
+            d.time = 0;
             d.timeToUpdate = 0;
         }
         d.timeToUpdate = std::clamp(d.timeToUpdate, 0, d.time);
@@ -187,6 +189,7 @@ void LeaderBordManager::SetLeaderTime(int second, int index) {
     LeaderData& d = saved[static_cast<size_t>(index)];
     const PlayerItem& rival = _leaders[static_cast<size_t>(index)];
     int32_t s = SecondsToEventEnd() < 0 ? 0 : std::clamp(second, 0, kMaxReplaySeconds);
+    if (d.time == 0) d.time = DrawInterval();
     // Each interval replayed with its own rate and length.
     while (d.timeToUpdate - s <= 0) {
         d.score = SaneScore(d.score + rival.ClaclulateScore(d.time));

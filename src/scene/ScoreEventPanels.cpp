@@ -130,7 +130,7 @@ ScoreEventRefs BuildScoreEvent(Object& canvas, MainScreen& screen, Object& manag
     refs.bonusButton = Layout::AddButton(*panel, "BonusButton", ba.TakeTop(44, 2), "button_blue", "TAKE BONUS +2", 20);
     handler->_adButton = refs.bonusButton;
     handler->_countText = Layout::AddText(*panel, "BonusCount", ba.rect(), "", 18, Align::center, kGold);
-    Text* hint = Layout::AddText(*panel, "Hint", bl.rect(),
+    Text* hint = Layout::AddText(*panel, "BonusHint", bl.rect(),
                                  "Every bonus you take in the game adds 1 point; this one adds 2, three times a day.",
                                  17, Align::left, kPale);
     hint->wrap = true;

@@ -38,6 +38,10 @@ TEST_F(GhostRankPanelsTest, ADamagedSavedBoardIsHeldToTheCastAndThePageStillRank
         R"("sGEData":{"eventTime":46380.5,"leaders":)" +
         list + "}}";
     Boot(save);
+    // The page opens on it and shows the ranking; the rivals gain on.
+    ASSERT_NE(Tap(*Get<engine::ui::Button>("Canvas/GhostEventButton")), nullptr);
+    Step(0.3);
+    Step(5);
     const auto& saved = GameData::gEData()->leaders;
     ASSERT_EQ(saved.size(), Board().leaders().size());
     for (size_t j = 1; j < saved.size(); ++j) {
@@ -50,10 +54,6 @@ TEST_F(GhostRankPanelsTest, ADamagedSavedBoardIsHeldToTheCastAndThePageStillRank
         EXPECT_GE(saved[j].time, 900);
         EXPECT_LE(saved[j].time, 2700);
     }
-    // The page opens on it and shows the ranking.
-    ASSERT_NE(Tap(*Get<engine::ui::Button>("Canvas/GhostEventButton")), nullptr);
-    Step(0.3);
-    Step(5);
     EXPECT_EQ(Board().sort().size(), saved.size());
     EXPECT_FALSE(Board()._positionText->text.empty());
     EXPECT_FALSE(Board()._items.front()->_nameText->text.empty());

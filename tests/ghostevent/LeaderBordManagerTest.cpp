@@ -77,7 +77,8 @@ TEST_F(LeaderBordManagerTest, ARivalGainsIntervalByIntervalAlsoForTimeAway) {
     LeaderBordManager& b = Board({86400});
     b.Init();
     ASSERT_EQ(GameData::gEData()->leaders.size(), 2u);
-    EXPECT_EQ(GameData::gEData()->leaders[1].time, 600);
+    // Nothing drawn before the event reaches the board.
+    EXPECT_EQ(GameData::gEData()->leaders[1].time, 0);
     EXPECT_EQ(GameData::gEData()->leaders[1].timeToUpdate, 0);
     // The first update gives the head start: the gain due at once, then 600 s of gains.
     b.UpdateTime(1);
@@ -266,6 +267,10 @@ TEST_F(LeaderBordManagerTest, ASavedBoardIsHeldToTheCastAndToSaneScoresAndTimers
             EXPECT_GE(saved[j].score, 0);
             EXPECT_LE(saved[j].score, LeaderBordManager::kMaxScore);
             if (j == 0) continue;
+            if (saved[j].time == 0) {
+                EXPECT_EQ(saved[j].timeToUpdate, 0); // a fresh interval, drawn at the first gain
+                continue;
+            }
             EXPECT_GE(saved[j].time, 500);
             EXPECT_LE(saved[j].time, 700);
             EXPECT_GE(saved[j].timeToUpdate, 0);
