@@ -25,7 +25,8 @@ void GhostRankAutoplay::Update() {
 bool GhostRankAutoplay::OpenPage(const char* name) {
     const scene::GhostEventPage* page = _ghost.Page(name);
     if (!page || !page->tab) return false;
-    if (!(_ghost.panel && _ghost.panel->activeInHierarchy()) && !Press(_ghost.entry)) return false;
+    // An open screen is in use (an event battle may be running on it): come back later.
+    if (!_ghost.panel || _ghost.panel->activeInHierarchy() || !Press(_ghost.entry)) return false;
     // The event's presentation comes over the pages the first time it opens in a run.
     if (_ghost.presentation && _ghost.presentation->activeInHierarchy()) Press(_ghost.presentationOk);
     Press(page->tab);

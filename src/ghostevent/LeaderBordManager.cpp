@@ -92,9 +92,7 @@ double LeaderBordManager::SecondsToEventEnd() {
     return (end - GhostEventData::NowOADate()) * 86400.0;
 }
 
-int32_t LeaderBordManager::DrawInterval() const {
-    return _secondsToUpdate + engine::Random::Range(-_spread, _spread + 1);
-}
+int32_t LeaderBordManager::DrawInterval() { return _secondsToUpdate + _random.Range(-_spread, _spread + 1); }
 
 void LeaderBordManager::ClampState() {
     std::vector<LeaderData>& saved = GameData::gEData()->leaders;
@@ -134,6 +132,9 @@ void LeaderBordManager::Init() {
     if (_init) return;
     _init = true;
     _leaders = _leaderAssets.empty() ? LoadLeaders() : _leaderAssets;
+    // Each session its own draws, the same for the same seed and save.
+    _random = engine::RandomStream(engine::Random::seed() ^ 0x6C656164657273ull ^
+                                   (static_cast<uint64_t>(GameData::dateValue.sessionCount) << 32));
     ClampState();
     if (_clock) {
         _subs.Add(_clock->everySecondEvent, [this] { UpdateTime(1); });
@@ -192,7 +193,7 @@ void LeaderBordManager::SetLeaderTime(int second, int index) {
     if (d.time == 0) d.time = DrawInterval();
     // Each interval replayed with its own rate and length.
     while (d.timeToUpdate - s <= 0) {
-        d.score = SaneScore(d.score + rival.ClaclulateScore(d.time));
+        d.score = SaneScore(d.score + rival.ClaclulateScore(d.time, _random));
         const int32_t old = d.timeToUpdate;
         d.time = DrawInterval();
         d.timeToUpdate = d.time;

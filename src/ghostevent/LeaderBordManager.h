@@ -11,6 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
+#include "engine/Random.h"
 #include "engine/Subscription.h"
 #include "ghostevent/LeaderRewardsObject.h"
 #include "ghostevent/PlayerItem.h"
@@ -106,12 +107,15 @@ public:
 
 private:
     void ClampState();
-    int32_t DrawInterval() const;
+    int32_t DrawInterval();
     void SetTimeText(double secondsLeft);
     void ShowClaim();
     int ScoreOf(int slot) const;
 
     std::vector<PlayerItem> _leaders;
+    // The rivals draw from a sequence of their own, seeded from the game's seed: the board
+    // never moves what the battle and the other features draw.
+    engine::RandomStream _random;
     std::vector<int> _sort;
     bool _isChange = false;
     bool _init = false;

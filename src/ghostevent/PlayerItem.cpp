@@ -5,8 +5,8 @@
 
 namespace ghostevent {
 
-float PlayerItem::ClaclulateScore(int seconds) const {
-    const int rate = _scorePerDay + engine::Random::Range(-_spread, _spread + 1);
+float PlayerItem::ClaclulateScore(int seconds, engine::RandomStream& random) const {
+    const int rate = _scorePerDay + random.Range(-_spread, _spread + 1);
     return static_cast<float>(rate) / 86400.0f * static_cast<float>(seconds);
 }
 

@@ -7,6 +7,10 @@
 
 #include "engine/Json.h"
 
+namespace engine {
+class RandomStream;
+}
+
 namespace ghostevent {
 
 class PlayerItem {
@@ -26,8 +30,9 @@ public:
     }
 
     const std::string& pName() const { return _name; }
-    // The score this rival gains in `seconds`, at a daily rate drawn afresh within its spread.
-    float ClaclulateScore(int seconds) const;
+    // The score this rival gains in `seconds`, at a daily rate drawn afresh within its spread
+    // from the leaderboard's own sequence.
+    float ClaclulateScore(int seconds, engine::RandomStream& random) const;
 };
 
 } // namespace ghostevent
