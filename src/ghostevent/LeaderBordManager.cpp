@@ -174,8 +174,11 @@ void LeaderBordManager::UpdateTime(int seconds) {
     if (saved.size() > 1 && saved[1].score < 1) seconds = _startTime;
     const double left = SecondsToEventEnd();
     if (left < 0 && !GameData::gEData()->receivedLeaderReward) ShowClaim();
-    if (left >= 0 && std::isfinite(left))
-        for (size_t j = 1; j < _leaders.size(); ++j) SetLeaderTime(seconds, static_cast<int>(j));
+    // While the event runs the rivals gain for the seconds given; an absence that spans the
+    // end is credited up to the end, and nothing after it.
+    const int credit = left >= 0 ? seconds : static_cast<int>(std::max(0.0, seconds + std::floor(left)));
+    if (std::isfinite(left) && credit > 0)
+        for (size_t j = 1; j < _leaders.size(); ++j) Advance(credit, static_cast<int>(j));
     if (_isChange) {
         UpdateLeaders();
         _isChange = false;
@@ -183,13 +186,15 @@ void LeaderBordManager::UpdateTime(int seconds) {
     SetTimeText(left);
 }
 
-void LeaderBordManager::SetLeaderTime(int second, int index) {
+void LeaderBordManager::SetLeaderTime(int second, int index) { Advance(SecondsToEventEnd() < 0 ? 0 : second, index); }
+
+void LeaderBordManager::Advance(int second, int index) {
     std::vector<LeaderData>& saved = GameData::gEData()->leaders;
     if (index < 1 || static_cast<size_t>(index) >= saved.size() || static_cast<size_t>(index) >= _leaders.size())
         return;
     LeaderData& d = saved[static_cast<size_t>(index)];
     const PlayerItem& rival = _leaders[static_cast<size_t>(index)];
-    int32_t s = SecondsToEventEnd() < 0 ? 0 : std::clamp(second, 0, kMaxReplaySeconds);
+    int32_t s = std::clamp(second, 0, kMaxReplaySeconds);
     if (d.time == 0) d.time = DrawInterval();
     // Each interval replayed with its own rate and length.
     while (d.timeToUpdate - s <= 0) {

@@ -87,6 +87,7 @@ public:
 
     void Init();
     void UpdateTime(int seconds);
+    // Advances rival `index` by `second`, or by nothing once the event is over.
     void SetLeaderTime(int second, int index);
     void AddLeaderPoint();
     void UpdateLeaders();
@@ -107,6 +108,8 @@ public:
 
 private:
     void ClampState();
+    // Replays `second` of rival `index`'s gains, interval by interval.
+    void Advance(int second, int index);
     int32_t DrawInterval();
     void SetTimeText(double secondsLeft);
     void ShowClaim();

@@ -1,6 +1,6 @@
 // The ghost event's leaderboard, exchange and the score event through the real binary: a
-// script's exchange and bonus reach the save, rivals gain for the days the game was closed,
-// nothing after the event's end, and the tier is claimed once by its button.
+// script's exchange and bonus reach the save, rivals gain for the days the game was closed
+// up to the event's end and nothing after it, and the tier is claimed once by its button.
 #include <fstream>
 #include <string>
 
@@ -58,9 +58,12 @@ TEST_F(GhostRankRunTest, RivalsGainForTheDaysAwayUntilTheEndAndTheTierIsClaimedO
     const double day = Rival(1);
     EXPECT_GT(day - opened, 400);
     EXPECT_LT(day - opened, 950);
-    // Ten days on the event is over: the days away add nothing, the tier waits for its claim.
+    // Ten days on the event is over: the eight days away before its end count, the two
+    // after it do not, and the tier waits for its claim.
     ASSERT_EQ(Run("2027-01-02T10:00:00", "--seconds 2").exitCode, 0) << Read("err.txt");
-    EXPECT_DOUBLE_EQ(Rival(1), day);
+    const double over = Rival(1);
+    EXPECT_GT(over - day, 8 * 400);
+    EXPECT_LT(over - day, 8 * 950);
     EXPECT_EQ(Save()["sGEData"]["receivedLeaderReward"], false);
     const int gems = Save()["sCurrency"]["gems"].get<int>();
     std::ofstream(dir / "claim.txt") << "1 press GhostEventButton\n1.2 press TabRANK\n"
@@ -72,7 +75,7 @@ TEST_F(GhostRankRunTest, RivalsGainForTheDaysAwayUntilTheEndAndTheTierIsClaimedO
     // Last of twenty with no points: the 16-20 tier's 80 gems.
     EXPECT_EQ(Save()["sCurrency"]["gems"].get<int>(), gems + 80);
     EXPECT_NE(claim.out.find("ghost leaderboard: position 20 of 20"), std::string::npos) << claim.out;
-    EXPECT_DOUBLE_EQ(Rival(1), day);
+    EXPECT_DOUBLE_EQ(Rival(1), over);
 }
 
 } // namespace

@@ -135,12 +135,30 @@ TEST_F(LeaderBordManagerTest, RivalsStayAtNothingBeforeTheEventOpensAndGainNothi
     const float s1 = Score(1), s2 = Score(2);
     EXPECT_GT(s1, 0);
     EXPECT_FALSE(claim->object()->activeSelf());
-    EndInDays(-0.01);
-    b.UpdateTime(86400); // a day away after the end
+    EndInDays(-1.5);
+    b.UpdateTime(86400); // a day away, all of it after the end
     EXPECT_FLOAT_EQ(Score(1), s1);
     EXPECT_FLOAT_EQ(Score(2), s2);
     EXPECT_TRUE(claim->object()->activeSelf());
     EXPECT_TRUE(badge->isOn());
+}
+
+TEST_F(LeaderBordManagerTest, AnAbsenceOverTheEndCreditsTheRivalsUpToTheEndOnly) {
+    EndInDays(1);
+    LeaderBordManager& b = Board({86400});
+    b.Init();
+    b.UpdateTime(1); // the head start
+    const float before = Score(1);
+    // Two days away, the first of them before the end: a day of gains, not nothing.
+    clock.AddSeconds(2 * 86400);
+    b.UpdateTime(2 * 86400);
+    EXPECT_NEAR(Score(1) - before, 86400, 600);
+    EXPECT_TRUE(claim->object()->activeSelf());
+    // And nothing for any later absence.
+    const float atEnd = Score(1);
+    clock.AddSeconds(86400);
+    b.UpdateTime(86400);
+    EXPECT_FLOAT_EQ(Score(1), atEnd);
 }
 
 TEST_F(LeaderBordManagerTest, EqualWholeScoresKeepTheOrderTheLastRankingLeft) {
