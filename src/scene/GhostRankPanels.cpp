@@ -16,6 +16,7 @@
 #include "ghostevent/LeaderRewardsObject.h"
 #include "scene/GhostEventPanels.h"
 #include "scene/Layout.h"
+#include "ui/DisabledTooltip.h"
 #include "ui/NotificationItem.h"
 
 namespace scene {
@@ -140,6 +141,15 @@ void BuildTrade(const GhostPageSlot& slot, ghostevent::ChangeCurrencyManager& ex
     exchange._minusTen = refs.minusTen;
     exchange._minusOne = refs.minusOne;
     exchange._sendButton = refs.send;
+    // Why a button of the exchange is greyed: no coins, all of them chosen, or none chosen.
+    const auto why = [](engine::ui::Button* b, const char* reason) {
+        b->object()->AddComponent<DisabledTooltip>()->reason = [reason] { return std::string(reason); };
+    };
+    why(refs.plusOne, "No more ghost coins to add");
+    why(refs.plusTen, "No more ghost coins to add");
+    why(refs.minusOne, "Nothing chosen yet");
+    why(refs.minusTen, "Nothing chosen yet");
+    why(refs.send, "Choose how many coins to send");
     exchange._notification = slot.badge;
 }
 } // namespace

@@ -14,7 +14,10 @@
 #include "scoreevent/EventRewardUIItem.h"
 #include "scoreevent/GameEvenHandler.h"
 #include "scoreevent/ScoreItem.h"
+#include "core/GameData.h"
+#include "core/MyString.h"
 #include "ui/BlackBack.h"
+#include "ui/DisabledTooltip.h"
 #include "ui/NotificationItem.h"
 
 namespace scene {
@@ -64,6 +67,9 @@ void Milestone(Object& list, Rect r, size_t i, const GameEvenHandler::MilestoneD
     item->_reward = m._reward;
     item->_count = m._count;
     item->_button = claim;
+    claim->object()->AddComponent<DisabledTooltip>()->reason = [item, need = m.score] {
+        return item->received() ? std::string("Already claimed") : std::to_string(need) + " points needed";
+    };
     item->_rays = rays;
     item->_lock =
         Layout::AddImage(*row, "Lock", Layout(button).Place({30, 30}, Layout::kLeft, {-16, 0}), "icon_lock")->object();
@@ -129,6 +135,11 @@ ScoreEventRefs BuildScoreEvent(Object& canvas, MainScreen& screen, Object& manag
     Layout ba(buttonArea);
     refs.bonusButton = Layout::AddButton(*panel, "BonusButton", ba.TakeTop(44, 2), "button_blue", "TAKE BONUS +2", 20);
     handler->_adButton = refs.bonusButton;
+    refs.bonusButton->object()->AddComponent<DisabledTooltip>()->reason = [] {
+        const GameEventData& d = GameData::gameEventData;
+        if (d.adCount <= 0) return std::string("No bonuses left today");
+        return "Ready in " + MyString::GetMS(d.remainingTime);
+    };
     handler->_countText = Layout::AddText(*panel, "BonusCount", ba.rect(), "", 18, Align::center, kGold);
     Text* hint = Layout::AddText(*panel, "BonusHint", bl.rect(),
                                  "Every bonus you take in the game adds 1 point; this one adds 2, three times a day.",
