@@ -169,14 +169,16 @@ void LeaderBordManager::UpdateTime(int seconds) {
     if (!_init) return;
     const std::vector<LeaderData>& saved = GameData::gEData()->leaders;
     if (saved.size() < _leaders.size()) return; // another part replaced the record: nothing to advance
-    seconds = std::clamp(seconds, 0, kMaxReplaySeconds);
+    seconds = std::max(seconds, 0);
     // The head start is given until the rivals' first gain has happened.
     if (saved.size() > 1 && saved[1].score < 1) seconds = _startTime;
     const double left = SecondsToEventEnd();
     if (left < 0 && !GameData::gEData()->receivedLeaderReward) ShowClaim();
     // While the event runs the rivals gain for the seconds given; an absence that spans the
-    // end is credited up to the end, and nothing after it.
-    const int credit = left >= 0 ? seconds : static_cast<int>(std::max(0.0, seconds + std::floor(left)));
+    // end is credited up to the end, and nothing after it. No stretch of the event is longer
+    // than the event itself.
+    const double upToEnd = left >= 0 ? seconds : seconds + std::floor(left);
+    const int credit = static_cast<int>(std::clamp(upToEnd, 0.0, static_cast<double>(kMaxReplaySeconds)));
     if (std::isfinite(left) && credit > 0)
         for (size_t j = 1; j < _leaders.size(); ++j) Advance(credit, static_cast<int>(j));
     if (_isChange) {

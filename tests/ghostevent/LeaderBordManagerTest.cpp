@@ -161,6 +161,18 @@ TEST_F(LeaderBordManagerTest, AnAbsenceOverTheEndCreditsTheRivalsUpToTheEndOnly)
     EXPECT_FLOAT_EQ(Score(1), atEnd);
 }
 
+TEST_F(LeaderBordManagerTest, ALongAbsenceOverTheEndStillCreditsItsStretchBeforeTheEnd) {
+    EndInDays(2);
+    LeaderBordManager& b = Board({86400});
+    b.Init();
+    b.UpdateTime(1);
+    const float before = Score(1);
+    // Twenty days away, the first two of them in the event.
+    clock.AddSeconds(20 * 86400);
+    b.UpdateTime(20 * 86400);
+    EXPECT_NEAR(Score(1) - before, 2 * 86400, 600);
+}
+
 TEST_F(LeaderBordManagerTest, EqualWholeScoresKeepTheOrderTheLastRankingLeft) {
     LeaderBordManager& b = Board({10, 10, 10});
     b.Init();
