@@ -3,17 +3,20 @@
 
 #include "autoplay/BonusAutoplay.h"
 #include "autoplay/GhostBattleAutoplay.h"
+#include "autoplay/GhostRankAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/IdleAutoplay.h"
 #include "autoplay/MineAutoplay.h"
 #include "autoplay/Press.h"
 #include "autoplay/RelicAutoplay.h"
 #include "autoplay/ResearchAutoplay.h"
+#include "autoplay/ScoreEventAutoplay.h"
 #include "battle/LostManager.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "ui/MultiCloser.h"
+#include "ui/RewardPanel.h"
 
 bool Autoplayer::Press(engine::ui::Button* b) { return autoplay::Press(b, presses); }
 
@@ -38,6 +41,9 @@ void Autoplayer::Think() {
     const auto click = [this](MultiCloser* tab) { Click(tab); };
     if (_tutorial.Think()) return; // a tutorial step takes every tap until its block ends
     Press(_lostCloseButton);       // shown two seconds after a defeat
+    // A reward shown is read and tapped away, as a player does; until then it covers the screen.
+    for (RewardPanel* popup : _rewardPopups)
+        if (popup->CanClose() && popup->_tapToClose) Press(popup->_tapToClose->GetComponent<engine::ui::Button>());
     _quests.Think(press);
     _dungeons.Think(press, click);
     _growth.KeepBoosts(press);
@@ -60,6 +66,7 @@ scene::MainSceneExtension MainSceneSteps() {
             growth._blessingFreeButtons = shared->growth.blessingFreeButtons;
             growth._callBossButton = shared->battle.callBoss;
             if (shared->battle.lostManager) player->_lostCloseButton = shared->battle.lostManager->_closeButton;
+            if (shared->screen.screen) player->_rewardPopups = shared->screen.screen->_rewardPopups;
             growth._powerTab = shared->powerTab;
             DungeonAutoplay& dungeons = player->_dungeons;
             dungeons._handler = shared->dungeons.handler;
@@ -87,6 +94,11 @@ scene::MainSceneExtension MainSceneSteps() {
             idle->_idle = shared->idle;
             idle->_shop = shared->shop;
             idle->_shopTab = shared->screen.panels[5].tab;
+            auto* rank = root.Find("Managers")->CreateChild("GhostRankAutoplayer")->AddComponent<GhostRankAutoplay>();
+            rank->_ghost = shared->ghostEvent;
+            rank->_rank = shared->ghostRank;
+            root.Find("Managers")->CreateChild("ScoreEventAutoplayer")->AddComponent<ScoreEventAutoplay>()->_refs =
+                shared->scoreEvent;
         });
     };
 }

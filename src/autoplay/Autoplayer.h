@@ -20,14 +20,18 @@
 #include "engine/Behaviour.h"
 #include "scene/Scenes.h"
 
+#include <vector>
+
 namespace engine::ui {
 class Button;
 }
 class MultiCloser;
+class RewardPanel;
 
 class Autoplayer final : public engine::Behaviour {
 public:
     engine::ui::Button* _lostCloseButton = nullptr; // the defeat panel's X, closed once it shows
+    std::vector<RewardPanel*> _rewardPopups;        // each closed by its OK once that shows
     GrowthAutoplay _growth;                         // the market, the boosts and the boss
     DungeonAutoplay _dungeons;                      // the dungeons, when the scene has them
     SummonAutoplay _summon;                         // summons and gear, when the scene has them

@@ -198,10 +198,14 @@ void BattlePassHandler::ChangeWindow(bool isPass) {
     if (_questTab) _questTab->sprite = isPass ? "button_tab" : "button_tab_open";
 }
 
-void BattlePassHandler::SetTimeTexts() {
+std::string BattlePassHandler::WeekLeftText() {
     const int32_t days = GameData::bpData ? GameData::bpData->DaysLeft() : 7;
     const int hours = static_cast<int>(DateTimeManager::SecondsToMidnight() / 3600);
-    const std::string text = std::to_string(days) + "d " + std::to_string(hours) + "h";
+    return std::to_string(days) + "d " + std::to_string(hours) + "h";
+}
+
+void BattlePassHandler::SetTimeTexts() {
+    const std::string text = WeekLeftText();
     if (_timeText) _timeText->SetText(text);
     if (_entryTimeText) _entryTimeText->SetText(text);
 }

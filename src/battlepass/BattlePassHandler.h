@@ -95,6 +95,8 @@ public:
     int GetContentPosition() const;
     void ChangeWindow(bool isPass);
     void SetOverBPTime(float sec);
+    // The days and hours left of the pass's week: "3d 5h".
+    static std::string WeekLeftText();
     // The run report's line: pass level, rewards, quests and extra chests taken this run.
     static std::string ReportText();
     static void ResetStats();

@@ -21,4 +21,16 @@ private:
     static uint64_t _seed;
 };
 
+// A sequence of its own, with the same draws as Random, for a simulation that must not move
+// the game's one sequence (what the battle draws stays what it was with or without it).
+class RandomStream {
+public:
+    explicit RandomStream(uint64_t seed = 0);
+    uint64_t Next();
+    int Range(int lo, int hi); // [lo, hi); answers lo when hi <= lo
+
+private:
+    uint64_t _s[4];
+};
+
 } // namespace engine

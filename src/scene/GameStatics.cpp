@@ -3,6 +3,8 @@
 
 #include "battlepass/BattlePassHandler.h"
 #include "ghostevent/GhostFinishManager.h"
+#include "ghostevent/ChangeCurrencyManager.h"
+#include "scoreevent/GameEvenHandler.h"
 #include "analytics/GameAnalitic.h"
 #include "analytics/SocialSdk.h"
 #include "balance/DataCalculation.h"
@@ -74,6 +76,8 @@ void ResetGameStatics() {
     quests::DailyQuest::claimed = 0;
     BattlePassHandler::ResetStats();
     ghostevent::GhostFinishManager::ResetStats();
+    scoreevent::GameEvenHandler::bonusesTaken = 0;
+    ghostevent::ChangeCurrencyManager::sent = 0;
 }
 
 } // namespace scene

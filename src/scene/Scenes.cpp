@@ -279,6 +279,13 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
                                              *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
                                              shared->clock, shared->ads, shared->locks, shared->battle);
     });
+    steps.push_back([shared](Object& root) {
+        Object* managers = root.Find("Managers");
+        auto* init = managers->Find("InitializeManager")->GetComponent<InitializeManager>();
+        shared->scoreEvent = BuildScoreEvent(*shared->screen.canvas, *shared->screen.screen, *managers, *init,
+                                             shared->ads, shared->clock);
+        shared->ghostRank = BuildGhostRank(shared->ghostEvent, *managers, *init, shared->clock);
+    });
     steps.push_back([shared, tutorial](Object&) {
         shared->tutorial = BuildTutorial(*shared->screen.canvas, TutorialTargetsOf(*shared), tutorial);
     });

@@ -11,6 +11,7 @@
 #include "scene/BonusBoxes.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GhostEventPanels.h"
+#include "scene/GhostRankPanels.h"
 #include "scene/GrowthPanels.h"
 #include "scene/HeroPanels.h"
 #include "scene/IdlePanels.h"
@@ -20,6 +21,7 @@
 #include "scene/RelicPanels.h"
 #include "scene/ResearchPanels.h"
 #include "scene/RoulettePanels.h"
+#include "scene/ScoreEventPanels.h"
 #include "scene/ShopPanels.h"
 #include "scene/SkillPanels.h"
 #include "scene/SummonPanels.h"
@@ -61,6 +63,8 @@ struct MainRefs {
     TutorialRefs tutorial;
     BattlePassRefs battlePass;
     GhostEventRefs ghostEvent;
+    ScoreEventRefs scoreEvent;
+    GhostRankRefs ghostRank;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append

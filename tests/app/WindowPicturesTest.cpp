@@ -22,7 +22,7 @@ namespace {
 
 using Rgb = WindowShot::Rgb;
 
-enum class Game { fresh, veteran, lastNight };
+enum class Game { fresh, veteran, lastNight, event };
 
 // The pictures of one run, read back by file name.
 class Pictures {
@@ -146,6 +146,20 @@ const Picture kPictures[] = {
          const WindowShot& off = p("analytics_off.png");
          EXPECT_FALSE(Covers(off, 390, 439, 66, 24, Green, 0.1)) << "the switch is off";
          EXPECT_TRUE(Covers(off, 420, 439, 30, 24, grey, 0.5)) << "its grey track";
+     }},
+
+    {Game::fresh,
+     "the score event's panel: its blue bonus button that says what it gives, the ladder's dots",
+     "5.2 press ScoreEventButton\n5.6 screenshot score.png\n5.7 key Escape\n",
+     {"score.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("score.png");
+         auto blue = [](const Rgb& c) { return c[2] > 170 && c[2] > c[0] + 60; };
+         EXPECT_TRUE(Covers(shot, 318, 236, 40, 20, blue, 0.5)) << "the bonus button";
+         // The first milestone's dot, slate until its five points come.
+         auto slate = [](const Rgb& c) { return c[2] > c[1] + 10 && c[0] > 70 && c[0] < 140; };
+         EXPECT_TRUE(Covers(shot, 62, 338, 10, 20, slate, 0.3)) << "the first dot";
+         EXPECT_TRUE(Covers(shot, 480, 158, 30, 20, WindowShot::Gold, 0.1)) << "the points";
      }},
 
     // --- A veteran ---------------------------------------------------------------------
@@ -303,6 +317,24 @@ const Picture kPictures[] = {
          auto green = [](const Rgb& c) { return c[1] > 150 && c[1] > c[0] + 50 && c[1] > c[2] + 50; };
          EXPECT_TRUE(Covers(shot, 60, 640, 180, 30, green, 0.5)) << "PLAY AGAIN";
      }},
+    // --- A player in the ghost event ------------------------------------------------------
+    {Game::event,
+     "the leaderboard: the player's gold-framed row with its portrait, the rivals' portraits, the tiers",
+     "1 press GhostEventButton\n1.3 press Presentation/Ok\n1.5 press TabRANK\n2 screenshot rank.png\n",
+     {"rank.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("rank.png");
+         EXPECT_TRUE(Covers(shot, 40, 200, 400, 5, WindowShot::Gold, 0.3)) << "the player's frame";
+         auto warm = [](const Rgb& c) { return c[0] > 200 && c[1] > 150 && c[2] < 175; };
+         EXPECT_GT(shot.Count(76, 205, 38, 38, warm), 100) << "the player's gold portrait";
+         // Each rival's portrait is a pale spirit on a coloured disc: not the row's slate.
+         auto pale = [](const Rgb& c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; };
+         for (float y : {273.0f, 309.0f, 345.0f}) {
+             SCOPED_TRACE(y);
+             EXPECT_GT(shot.Count(80, y - 10, 16, 20, pale), 10) << "a spirit";
+         }
+         EXPECT_TRUE(Covers(shot, 24, 640, 16, 18, WindowShot::Gold, 0.1)) << "the first tier's position";
+     }},
 };
 
 class WindowPicturesTest : public HeadlessRunTest {
@@ -356,6 +388,14 @@ TEST_F(WindowPicturesTest, TheGhostEventsLastNight) {
     save["sGEData"]["level"] = 8;
     std::ofstream(dir / "save/auto.json") << save.dump();
     PlayAndCheck(Game::lastNight, "--screenshot end.png");
+}
+
+// A player past the ghost event's lock, on the event's first day.
+TEST_F(WindowPicturesTest, AnEventPlayersScreens) {
+    std::filesystem::create_directories(dir / "save");
+    std::ofstream(dir / "save/auto.json")
+        << R"({"sLevel":{"wave":0,"level":25,"difficulty":0},"sQuestData":{"qNumber":6,"killCount":0,"daily":[]}})";
+    PlayAndCheck(Game::event, "--screenshot end.png --seconds 3");
 }
 
 } // namespace

@@ -37,7 +37,12 @@
 #include "scene/RelicPanels.h"
 #include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
+#include "autoplay/GhostRankAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
+#include "autoplay/ScoreEventAutoplay.h"
+#include "ghostevent/ChangeCurrencyManager.h"
+#include "ghostevent/LeaderBordManager.h"
+#include "scoreevent/GameEvenHandler.h"
 #include "autoplay/RelicAutoplay.h"
 #include "autoplay/ResearchAutoplay.h"
 
@@ -82,6 +87,18 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(TutorialHandler::ReportText().c_str(), stdout);
     std::fputs(BattlePassHandler::ReportText().c_str(), stdout);
     std::fputs(scene::GhostEventReportText(root).c_str(), stdout);
+    if (const auto* board = root ? root->GetComponentInChildren<ghostevent::LeaderBordManager>(true) : nullptr) {
+        std::fputs(board->ReportText().c_str(), stdout);
+        std::printf("ghost coin exchange: %ld coins sent\n", ghostevent::ChangeCurrencyManager::sent);
+    }
+    if (const auto* score = root ? root->GetComponentInChildren<scoreevent::GameEvenHandler>(true) : nullptr)
+        std::fputs(score->ReportText().c_str(), stdout);
+    if (const auto* a = root ? root->GetComponentInChildren<GhostRankAutoplay>(true) : nullptr)
+        std::printf("autoplay ghost leaderboard: %ld coins exchanged, tier %s, %ld presses\n", a->exchanged,
+                    a->claimed ? "claimed" : "not claimed", a->presses);
+    if (const auto* a = root ? root->GetComponentInChildren<ScoreEventAutoplay>(true) : nullptr)
+        std::printf("autoplay score event: %ld event bonuses taken, %ld milestones claimed, %ld presses\n", a->bonuses,
+                    a->claims, a->presses);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"

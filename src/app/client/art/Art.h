@@ -58,6 +58,8 @@ bool BonusArt(Canvas& c, std::string_view id);
 
 // GhostArt.cpp: the ghost event's battle and icons.
 bool GhostArt(Canvas& c, std::string_view id);
+// RankArt.cpp: the event leaderboard's portraits and the score event's looks.
+bool RankArt(Canvas& c, std::string_view id);
 
 // InterfaceArt.cpp: the interface.
 F4 ButtonColor(std::string_view id);
