@@ -37,14 +37,6 @@ constexpr Color kPremium{255, 170, 240, 255};
 constexpr Rect kPanel{14, 60, 512, 840};
 constexpr float kLevelH = 92, kQuestH = 78;
 
-engine::ui::Image* Bar(Object& parent, const char* name, Rect r) {
-    Layout::AddImage(parent, std::string(name) + "Back", r, "bar_back");
-    auto* fill = Layout::AddImage(parent, name, Layout(r).Inset(2).rect(), "bar_fill");
-    fill->fillMethod = engine::ui::FillMethod::horizontal;
-    fill->fillAmount = 0;
-    return fill;
-}
-
 // A reward tile: the whole tile is its claim button.
 BPRewardItem* Tile(Object& row, const char* name, Rect r, const BattlePassHandler::TileData& data, bool prem) {
     engine::ui::Button* b = Layout::AddButton(row, name, r, prem ? "button_purple" : "button_blue");
@@ -87,7 +79,7 @@ void BuildLadder(Object& window, Layout& lay, BattlePassHandler& pass, const Bat
                     kPale);
     pass._timeText = Layout::AddText(window, "Time", timeRow, "", 20, Align::right, kGold);
     const Rect barRow = h.rect();
-    pass._bar = Bar(window, "Progress", barRow);
+    pass._bar = Layout::AddBar(window, "Progress", barRow);
     pass._barText = Layout::AddText(window, "ProgressText", barRow, "0/0", 18);
     pass._barText->bold = true;
 
@@ -146,7 +138,7 @@ void BuildLadder(Object& window, Layout& lay, BattlePassHandler& pass, const Bat
     extra->_countText = Layout::AddText(*extraObj, "Count", Layout(top).Row({3, 2})[1], "", 22, Align::right, kGold);
     const Rect bottom = el.rect();
     const auto parts = Layout(bottom).Row({3, 2}, 6);
-    extra->_bar = Bar(*extraObj, "Bar", parts[0]);
+    extra->_bar = Layout::AddBar(*extraObj, "Bar", parts[0]);
     extra->_barText = Layout::AddText(*extraObj, "BarText", parts[0], "", 16);
     extra->_remainingText = Layout::AddText(*extraObj, "Remaining", parts[1], "", 16, Align::right, kPale);
     pass._extra = extra;
@@ -186,7 +178,7 @@ void BuildQuests(Object& window, Layout& lay, BPQuestHandler& quests, Notificati
             Layout::AddText(*row, "Points", Layout(reward).Inset(28, 0, 0, 0).rect(), "", 20, Align::left, kGold);
         item->_descriptionText = Layout::AddText(*row, "Description", rl.TakeTop(28, 4), "", 19, Align::left);
         item->_timerText = Layout::AddText(*row, "Timer", rl.TakeRight(78, 4), "", 16, Align::right, kPale);
-        item->_bar = Bar(*row, "Bar", rl.rect());
+        item->_bar = Layout::AddBar(*row, "Bar", rl.rect());
         item->_barText = Layout::AddText(*row, "BarText", rl.rect(), "", 16);
         item->_doneMark->SetActive(false);
         d.item = item;

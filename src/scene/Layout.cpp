@@ -156,6 +156,14 @@ engine::ui::Button* Layout::AddButton(engine::Object& parent, std::string name, 
     return b;
 }
 
+engine::ui::Image* Layout::AddBar(engine::Object& parent, const std::string& name, engine::Rect r) {
+    AddImage(parent, name + "Back", r, "bar_back");
+    engine::ui::Image* fill = AddImage(parent, name, Layout(r).Inset(2).rect(), "bar_fill");
+    fill->fillMethod = engine::ui::FillMethod::horizontal;
+    fill->fillAmount = 0;
+    return fill;
+}
+
 NotificationItem* Layout::AddBadge(engine::Object& parent, std::string name, engine::Rect at) {
     engine::Object* dot = AddImage(parent, std::move(name), {at.x + at.w - 22, at.y - 6, 24, 24}, "badge")->object();
     auto* n = dot->AddComponent<NotificationItem>();

@@ -83,6 +83,8 @@ public:
     // A button with its label as a child text named "Label" (empty label: none).
     static engine::ui::Button* AddButton(engine::Object& parent, std::string name, engine::Rect r, std::string sprite,
                                          std::string label = {}, int fontSize = 24);
+    // A horizontal bar: its back named `name` + "Back" and its fill named `name`, empty.
+    static engine::ui::Image* AddBar(engine::Object& parent, const std::string& name, engine::Rect r);
     // A notification dot, hidden, at the top-right corner of `at`; its NotificationItem shows it.
     static NotificationItem* AddBadge(engine::Object& parent, std::string name, engine::Rect at);
     // A modal panel, hidden: its back, its title and a close button named `name` + "Close" at
