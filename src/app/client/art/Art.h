@@ -56,6 +56,9 @@ bool RelicArt(Canvas& c, std::string_view id);
 bool DungeonIcon(Canvas& c, std::string_view name);
 bool BonusArt(Canvas& c, std::string_view id);
 
+// GhostRewardArt.cpp: the ghost event's rewards and its wheel.
+bool GhostRewardArt(Canvas& c, std::string_view id);
+
 // InterfaceArt.cpp: the interface.
 F4 ButtonColor(std::string_view id);
 void Button(Canvas& c, F4 base);
