@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "autoplay/GhostRewardAutoplay.h"
 #include "analytics/GameAnalitic.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
@@ -59,15 +60,16 @@ protected:
     }
     // The four pages on plain objects, a tab badge each, and the event's daily quests with
     // one spin quest.
-    void Build() {
+    void Build(engine::Object* screen = nullptr) {
         engine::Object& root = Scene();
+        engine::Object& parent = screen ? *screen : root;
         engine::Object* managers = root.CreateChild("Managers");
         scene::GhostRewardPages pages;
         for (auto [page, name] : {std::pair{&pages.wheel, "WHEEL"},
                                   {&pages.pass, "PASS"},
                                   {&pages.shop, "SHOP"},
                                   {&pages.quests, "QUESTS"}}) {
-            page->object = root.CreateChild(name);
+            page->object = parent.CreateChild(name);
             page->rect = {20, 150, 500, 700};
             engine::Object* badge = root.CreateChild(std::string(name) + "Badge");
             page->badge = badge->AddComponent<NotificationItem>();
@@ -81,7 +83,7 @@ protected:
         daily->_questData.push_back(spinQuest);
         daily->Init();
         pages.dailyQuests = daily;
-        close = root.CreateChild("Close")->AddComponent<engine::ui::Button>();
+        close = parent.CreateChild("Close")->AddComponent<engine::ui::Button>();
         pages.close = close;
         this->pages = pages;
         refs = scene::BuildGhostRewards(pages, *managers);
@@ -511,3 +513,33 @@ TEST_F(GhostRewardsTest, SavedValuesOutOfRangeAreHeldAndNothingIndexesPastTheLis
 }
 
 } // namespace
+
+// --- The built-in player ------------------------------------------------------------------
+
+TEST_F(GhostRewardsTest, TheBuiltInPlayerSpinsClaimsBuysAndClosesTheScreen) {
+    engine::Object* screen = Scene().CreateChild("EventScreen");
+    Ge().roulette = 23;
+    Ge().quest = {GhostQuestItem::achieved};
+    Build(screen);
+    EventManager::AddCurrency(CT::ghostPassPoint, 320, false);
+    screen->SetActive(false);
+    auto* entry = Scene().CreateChild("Entry")->AddComponent<engine::ui::Button>();
+    entry->onClick += [screen] { screen->SetActive(true); };
+    close->onClick += [screen] { screen->SetActive(false); };
+    auto* player = Scene().CreateChild("Player")->AddComponent<GhostRewardAutoplay>();
+    player->_refs = refs;
+    player->_entry = entry;
+    player->_close = close;
+    player->_lookEvery = 1;
+    ASSERT_TRUE(player->SomethingToDo());
+    Step(90);
+    EXPECT_EQ(Ge().roulette, 0) << "every ticket spun, those the rewards paid too";
+    EXPECT_GE(player->spinTurns, 5) << "23 tickets: two turns of ten and three single spins at least";
+    EXPECT_GE(Ge().spinCount, 23);
+    EXPECT_EQ(Ge().quest[0], GhostQuestItem::claimed);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Ge().pRewardState[static_cast<size_t>(i)]) << i;
+    EXPECT_TRUE(Ge().bpData->isReceivedPlus[3]);
+    EXPECT_GT(player->purchases, 0);
+    EXPECT_FALSE(screen->activeSelf()) << "closed once done";
+    EXPECT_FALSE(player->SomethingToDo());
+}
