@@ -503,9 +503,9 @@ GhostRewardRefs BuildGhostRewards(const GhostRewardPages& pages, Object& manager
     return refs;
 }
 
-std::string GhostRewardReportText() {
+std::string GhostRewardReportText(const Object* root) {
+    if (!root || !root->GetComponentInChildren<GhostRoulette>(true)) return {};
     const GhostEventData& ge = *GameData::gEData();
-    if (ge.eventTime == 0 && ge.spinCount == 0 && !ge.bpData) return {};
     long ladder = 0;
     for (bool b : ge.pRewardState) ladder += b;
     long quests = 0;

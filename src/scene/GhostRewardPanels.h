@@ -70,8 +70,8 @@ struct GhostRewardRefs {
 // authored event data is broken.
 GhostRewardRefs BuildGhostRewards(const GhostRewardPages& pages, engine::Object& managers);
 
-// The run report's lines: roulette spins and super prize, pass level, ladder steps, shop
-// purchases and event quests claimed. Empty while the event has no record.
-std::string GhostRewardReportText();
+// The run report's line: roulette spins and super prize, pass level, ladder steps, shop
+// purchases and event quests claimed. Empty when the scene under `root` has no event pages.
+std::string GhostRewardReportText(const engine::Object* root);
 
 } // namespace scene

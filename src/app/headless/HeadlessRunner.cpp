@@ -31,11 +31,13 @@
 #include "placements/GiftHeroPanel.h"
 #include "timed/IdleReward.h"
 #include "autoplay/Autoplayer.h"
+#include "scene/GhostRewardPanels.h"
 #include "scene/MinePanels.h"
 #include "scene/QuestPanels.h"
 #include "scene/RelicPanels.h"
 #include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
+#include "autoplay/GhostRewardAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/RelicAutoplay.h"
 #include "autoplay/ResearchAutoplay.h"
@@ -80,6 +82,9 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(scene::QuestReportText(root).c_str(), stdout);
     std::fputs(TutorialHandler::ReportText().c_str(), stdout);
     std::fputs(BattlePassHandler::ReportText().c_str(), stdout);
+    std::fputs(scene::GhostRewardReportText(root).c_str(), stdout);
+    if (const auto* g = root ? root->GetComponentInChildren<GhostRewardAutoplay>(true) : nullptr)
+        std::fputs(g->ReportText().c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"
