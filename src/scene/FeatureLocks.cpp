@@ -49,6 +49,8 @@ constexpr LevelLock kHeroes{"heroes", 12};
 constexpr LevelLock kShop{"shop", 15};
 constexpr LevelLock kBossRush{"boss rush", 15};
 constexpr LevelLock kLairRaid{"lair raid", 20};
+// The ghost event opens once the dungeons are all known, within a new player's first day.
+constexpr LevelLock kGhostEvent{"ghost event", 25};
 // Main-quest numbers: the quest line opens these.
 constexpr LevelLock kMastery{"mastery", 6};
 // The triple shot is marked until the double shot has been raised this far.
@@ -103,17 +105,22 @@ SoftLockManager::LockData& Add(std::deque<SoftLockManager::LockData>& list, cons
     return d;
 }
 
+// Hides `button` while `d` is locked, with its plate in its place.
+SoftLockItem* HideWhileLocked(SoftLockManager::LockData& d, Object& button, int fontSize) {
+    const std::string name = button.name() + "Lock";
+    SoftLockItem* plate = Plate(*button.parent(), name, RectOf(button), fontSize);
+    // Drawn where the button is drawn, under whatever opens over it.
+    plate->object()->SetSiblingIndex(button.GetSiblingIndex() + 1);
+    d.hideObjects.push_back(plate->object());
+    d.unhideObjects.push_back(&button);
+    button.SetActive(false); // until the lock finds it open
+    return plate;
+}
+
 // A button that is hidden while locked, with its plate in its place.
 void LockButton(std::deque<SoftLockManager::LockData>& list, const LevelLock& l, Object* button, int fontSize) {
     if (!button || !button->parent()) return;
-    SoftLockManager::LockData& d = Add(list, l);
-    const std::string name = button->name() + "Lock";
-    Object* plate = Plate(*button->parent(), name, RectOf(*button), fontSize)->object();
-    // Drawn where the button is drawn, under whatever opens over it.
-    plate->SetSiblingIndex(button->GetSiblingIndex() + 1);
-    d.hideObjects.push_back(plate);
-    d.unhideObjects.push_back(button);
-    button->SetActive(false); // until the lock finds it open
+    HideWhileLocked(Add(list, l), *button, fontSize);
 }
 
 Object* Tab(const MainScreenRefs& s, const char* name) {
@@ -176,8 +183,17 @@ SoftLockManager* BuildFeatureLocks(Object& managers, const LockTargets& t) {
                 mark->object()->GetComponent<engine::ui::Image>()->raycastTarget = false;
                 locks->_locPwUpData.push_back({powerup::ItemType::dbs, kTripleShotAfterDouble, mark});
             }
+    // The event's screen is built later: its entry joins the lock then.
+    Add(byLevel, kGhostEvent);
     locks->Init();
     return locks;
+}
+
+SoftLockManager::LockData* LockGhostEvent(SoftLockManager& locks, Object* entry) {
+    SoftLockManager::LockData* d = locks.Find(kGhostEvent.name);
+    if (!d) return nullptr;
+    if (entry && entry->parent()) HideWhileLocked(*d, *entry, 0)->SetOpenData(d->level);
+    return d;
 }
 
 } // namespace scene

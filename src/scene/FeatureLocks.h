@@ -2,10 +2,11 @@
 // the lock markers that stand in their place until then, and the power-up marks.
 #pragma once
 
+#include "timed/SoftLockManager.h"
+
 namespace engine {
 class Object;
 }
-class SoftLockManager;
 
 namespace scene {
 
@@ -28,5 +29,9 @@ struct LockTargets {
 
 // The manager goes on `managers`; every target that is null is left open.
 SoftLockManager* BuildFeatureLocks(engine::Object& managers, const LockTargets& targets);
+
+// The ghost event's lock, with `entry` (when given) hidden behind its plate until it opens.
+// The caller subscribes to its unlock event and then has the locks applied again.
+SoftLockManager::LockData* LockGhostEvent(SoftLockManager& locks, engine::Object* entry);
 
 } // namespace scene

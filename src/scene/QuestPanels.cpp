@@ -85,19 +85,6 @@ void LoadGeneral(GeneralQuest& g) {
     g._gemReward = gems[0]._gemReward;
 }
 
-std::vector<DailyQuest::DailyQData> LoadDaily() {
-    auto list = engine::LoadCatalog<DailyQuest::DailyQData>(engine::Services::assets(), "Quests/Daily");
-    if (list.empty()) Broken("Quests/Daily: no quests");
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "Quests/Daily: [" + std::to_string(i) + "].";
-        const int t = static_cast<int>(list[i].type);
-        if (t < 0 || t >= DailyQuest::kQuestTypeCount) Broken(at + "type: no such activity");
-        if (list[i].count < 1) Broken(at + "count: a goal of at least 1");
-        if (list[i].rwCount < 1) Broken(at + "rwCount: a reward of at least 1");
-    }
-    return list;
-}
-
 // A few gems that burst from `at` and fly to the gem counter.
 LootSpawner* GemBurst(Object& parent, const char* name, engine::Vec2 at, int gems) {
     Object* obj = parent.CreateChild(name);
@@ -166,8 +153,8 @@ void BuildBanner(QuestRefs& refs, GeneralQuest& g, Object& canvas, engine::Vec2 
     g._gemPosition = gemCounter;
 }
 
-DailyQuestItem* BuildRow(Object& list, Rect r, int i) {
-    Object* row = Layout::AddObject(list, "DailyQuest" + std::to_string(i), r);
+DailyQuestItem* BuildRow(Object& list, Rect r, const std::string& name) {
+    Object* row = Layout::AddObject(list, name, r);
     auto* item = row->AddComponent<DailyQuestItem>();
     item->_inProgressBack = Layout::AddImage(*row, "Back", r, "row_back")->object();
     item->_completeBack = Layout::AddImage(*row, "CompleteBack", r, "row_back", {120, 220, 130, 255})->object();
@@ -227,7 +214,8 @@ void BuildDaily(QuestRefs& refs, DailyQuest& daily, const MainScreenRefs& screen
     refs.dailyList->contentHeight = static_cast<float>(n) * (kRowH + kRowGap);
     daily._rowSpacing = kRowH + kRowGap;
     for (int i = 0; i < n; ++i) {
-        DailyQuestItem* row = BuildRow(*refs.dailyList->object(), {area.x, area.y, area.w, kRowH}, i);
+        DailyQuestItem* row =
+            BuildRow(*refs.dailyList->object(), {area.x, area.y, area.w, kRowH}, "DailyQuest" + std::to_string(i));
         daily._questData[static_cast<size_t>(i)].item = row;
         refs.dailyRows.push_back(row);
     }
@@ -243,6 +231,20 @@ void BuildDaily(QuestRefs& refs, DailyQuest& daily, const MainScreenRefs& screen
 }
 } // namespace
 
+std::vector<DailyQuest::DailyQData> LoadDailyQuests(const std::string& folder) {
+    auto list = engine::LoadCatalog<DailyQuest::DailyQData>(engine::Services::assets(), folder);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = folder + ": [" + std::to_string(i) + "].";
+        const int t = static_cast<int>(list[i].type);
+        if (t < 0 || t >= DailyQuest::kQuestTypeCount) Broken(at + "type: no such activity");
+        if (list[i].count < 1) Broken(at + "count: a goal of at least 1");
+        if (list[i].rwCount < 1) Broken(at + "rwCount: a reward of at least 1");
+    }
+    return list;
+}
+
+DailyQuestItem* DailyQuestRow(Object& list, Rect r, const std::string& name) { return BuildRow(list, r, name); }
+
 QuestRefs BuildQuests(const MainScreenRefs& screen, Object& managers, InitializeManager& init, RewardAdService* ads,
                       DateTimeManager* clock, SoftLockManager* locks) {
     QuestRefs refs;
@@ -253,7 +255,7 @@ QuestRefs BuildQuests(const MainScreenRefs& screen, Object& managers, Initialize
     GeneralQuest& g = *refs.general;
     DailyQuest& daily = *refs.daily;
     LoadGeneral(g);
-    daily._questData = LoadDaily();
+    daily._questData = LoadDailyQuests("Quests/Daily");
     daily._adService = ads;
     daily._clock = clock;
     g._lockManager = locks;

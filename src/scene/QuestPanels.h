@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Vec2.h"
+#include "quests/DailyQuest.h"
+
 namespace engine {
 class Object;
 namespace ui {
@@ -20,7 +23,6 @@ class MultiCloser;
 class RewardAdService;
 class SoftLockManager;
 namespace quests {
-class DailyQuest;
 class DailyQuestItem;
 } // namespace quests
 
@@ -49,6 +51,13 @@ struct QuestRefs {
 // Throws engine::AssetError when the quest lists are broken.
 QuestRefs BuildQuests(const MainScreenRefs& screen, engine::Object& managers, InitializeManager& init,
                       RewardAdService* ads, DateTimeManager* clock, SoftLockManager* locks);
+
+// A daily quest list of the asset folder, checked; throws engine::AssetError when broken.
+std::vector<quests::DailyQuest::DailyQData> LoadDailyQuests(const std::string& folder);
+
+// One row of a daily quest list, named `name`, at `r` in `list`: what the main list and the
+// ghost event's list show their quests with.
+quests::DailyQuestItem* DailyQuestRow(engine::Object& list, engine::Rect r, const std::string& name);
 
 // The quests' lines of the run report: claims of this run and the quest reached.
 std::string QuestReportText(const engine::Object* root);

@@ -273,6 +273,12 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
                 (m.gameMode == EnumData::GameMode::standart ? m.openObjects : m.hideObjects)
                     .push_back(shared->quests.banner);
     });
+    steps.push_back([shared](Object& root) {
+        Object* managers = root.Find("Managers");
+        shared->ghostEvent = BuildGhostEvent(*shared->screen.canvas, *shared->screen.screen, *managers,
+                                             *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
+                                             shared->clock, shared->ads, shared->locks, shared->battle);
+    });
     steps.push_back([shared, tutorial](Object&) {
         shared->tutorial = BuildTutorial(*shared->screen.canvas, TutorialTargetsOf(*shared), tutorial);
     });

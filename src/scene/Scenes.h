@@ -10,6 +10,7 @@
 #include "scene/BattleScene.h"
 #include "scene/BonusBoxes.h"
 #include "scene/DungeonPanels.h"
+#include "scene/GhostEventPanels.h"
 #include "scene/GrowthPanels.h"
 #include "scene/HeroPanels.h"
 #include "scene/IdlePanels.h"
@@ -59,6 +60,7 @@ struct MainRefs {
     QuestRefs quests;
     TutorialRefs tutorial;
     BattlePassRefs battlePass;
+    GhostEventRefs ghostEvent;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append

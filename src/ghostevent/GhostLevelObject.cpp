@@ -1,0 +1,33 @@
+// A level button of the event battle.
+#include "ghostevent/GhostLevelObject.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ghostevent/GhostLevelManager.h"
+
+namespace ghostevent {
+
+void GhostLevelObject::SetLevel(int level) {
+    _level = level;
+    if (_levelText) _levelText->SetText(std::to_string(level + 1));
+    if (_button && !_wired) {
+        _wired = true;
+        _button->onClick += [this] {
+            if (_manager) _manager->SelectLevel(_level);
+        };
+    }
+}
+
+void GhostLevelObject::SetOpen(bool isOpen) {
+    _open = isOpen;
+    if (_lock) _lock->SetActive(!isOpen);
+    if (_button) _button->interactable = isOpen;
+}
+
+void GhostLevelObject::Select(bool isSelect) {
+    if (_button) _button->sprite = isSelect ? _selectSprite : _normalSprite;
+    if (object()) object()->localScale = isSelect ? engine::Vec2{1.15f, 1.15f} : engine::Vec2{1, 1};
+}
+
+} // namespace ghostevent
