@@ -14,16 +14,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "engine/AssetCatalog.h"
 #include "ghostevent/GemMarketItem.h"
 #include "ghostevent/GhostBPExtraRewardItem.h"
 #include "ghostevent/GhostBPRewardItem.h"
 #include "ghostevent/GhostBattlePassHandler.h"
 #include "ghostevent/GhostBattlePassItem.h"
+#include "ghostevent/GhostEventData.h"
+#include "ghostevent/GhostEventManager.h"
 #include "ghostevent/GhostPointManager.h"
 #include "ghostevent/GhostQuestItem.h"
 #include "ghostevent/GhostQuestManager.h"
 #include "ghostevent/GhostRoulette.h"
 #include "ghostevent/PointRewardItem.h"
+#include "scene/GhostEventPanels.h"
 #include "scene/Layout.h"
 #include "ui/DisabledTooltip.h"
 #include "ui/MultiRewardPanel.h"
@@ -65,11 +69,13 @@ private:
     engine::Subscription _subs;
 };
 
-// A label and its number side by side, the number kept by `bind`.
+// A label and its number side by side.
 Text* Counter(Object& parent, const std::string& name, Rect r, const std::string& icon, const std::string& label) {
     Layout l(r);
     if (!icon.empty()) Layout::AddImage(parent, name + "Icon", l.TakeLeft(r.h, 6), icon);
-    Layout::AddText(parent, name + "Label", l.TakeLeft(l.rect().w * 0.55f, 4), label, 18, Align::left, kPale);
+    // Wide enough for its label at 18 px, whatever the box.
+    const float labelW = std::min(static_cast<float>(label.size()) * 11.0f + 8, l.rect().w * 0.7f);
+    Layout::AddText(parent, name + "Label", l.TakeLeft(labelW, 4), label, 18, Align::left, kPale);
     Text* value = Layout::AddText(parent, name, l.rect(), "0", 22, Align::left, kGold);
     value->bold = true;
     return value;
@@ -184,7 +190,7 @@ void BuildWheel(const GhostRewardPages& pages, Object& managers, GhostRewardRefs
     wheel->_superPrizeButton = refs.superPrize;
     const int need = data._spinForSuperPrize;
     DisabledReason(refs.superPrize, [need] {
-        const GhostEventData& ge = *GameData::gEData();
+        const ::GhostEventData& ge = *GameData::gEData();
         if (ge.receivedSuperPrize) return std::string("Already claimed");
         return std::to_string(std::max(0, need - ge.spinCount)) + " more spins needed";
     });
@@ -503,9 +509,32 @@ GhostRewardRefs BuildGhostRewards(const GhostRewardPages& pages, Object& manager
     return refs;
 }
 
+GhostRewardRefs BuildGhostRewards(const GhostEventRefs& event, Object& managers) {
+    const auto page = [&event](const char* name) {
+        const GhostEventPage* p = event.Page(name);
+        if (!p) throw engine::AssetError(std::string("the event screen has no page ") + name);
+        return GhostRewardPage{p->page, p->contentRect, p->badge};
+    };
+    GhostRewardPages pages;
+    pages.wheel = page("WHEEL");
+    pages.pass = page("PASS");
+    pages.shop = page("SHOP");
+    pages.quests = page("QUESTS");
+    pages.close = event.close;
+    GhostEventManager* hub = event.manager;
+    pages.dailyQuests = hub ? hub->dqManager() : event.daily;
+    GhostRewardRefs refs = BuildGhostRewards(pages, managers);
+    if (hub) {
+        hub->SetRoulette(refs.roulette);
+        hub->SetQuestManager(refs.quests);
+        refs.quests->_playedLevel = [hub] { return hub->data() ? hub->data()->level : GameData::gEData()->level; };
+    }
+    return refs;
+}
+
 std::string GhostRewardReportText(const Object* root) {
     if (!root || !root->GetComponentInChildren<GhostRoulette>(true)) return {};
-    const GhostEventData& ge = *GameData::gEData();
+    const ::GhostEventData& ge = *GameData::gEData();
     long ladder = 0;
     for (bool b : ge.pRewardState) ladder += b;
     long quests = 0;

@@ -70,6 +70,13 @@ struct GhostRewardRefs {
 // authored event data is broken.
 GhostRewardRefs BuildGhostRewards(const GhostRewardPages& pages, engine::Object& managers);
 
+struct GhostEventRefs;
+
+// The same on the event screen's pages "WHEEL", "PASS", "SHOP" and "QUESTS": the hub learns
+// its roulette and its quests, the roulette counts spins for the event's daily quests, and
+// the quests read the level just played from the event's battle.
+GhostRewardRefs BuildGhostRewards(const GhostEventRefs& event, engine::Object& managers);
+
 // The run report's line: roulette spins and super prize, pass level, ladder steps, shop
 // purchases and event quests claimed. Empty when the scene under `root` has no event pages.
 std::string GhostRewardReportText(const engine::Object* root);

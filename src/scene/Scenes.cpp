@@ -279,6 +279,9 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
                                              *managers->Find("InitializeManager")->GetComponent<InitializeManager>(),
                                              shared->clock, shared->ads, shared->locks, shared->battle);
     });
+    steps.push_back([shared](Object& root) {
+        shared->ghostRewards = BuildGhostRewards(shared->ghostEvent, *root.Find("Managers"));
+    });
     steps.push_back([shared, tutorial](Object&) {
         shared->tutorial = BuildTutorial(*shared->screen.canvas, TutorialTargetsOf(*shared), tutorial);
     });

@@ -11,6 +11,7 @@
 #include "scene/BonusBoxes.h"
 #include "scene/DungeonPanels.h"
 #include "scene/GhostEventPanels.h"
+#include "scene/GhostRewardPanels.h"
 #include "scene/GrowthPanels.h"
 #include "scene/HeroPanels.h"
 #include "scene/IdlePanels.h"
@@ -61,6 +62,7 @@ struct MainRefs {
     TutorialRefs tutorial;
     BattlePassRefs battlePass;
     GhostEventRefs ghostEvent;
+    GhostRewardRefs ghostRewards;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append
