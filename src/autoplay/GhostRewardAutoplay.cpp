@@ -128,3 +128,25 @@ std::string GhostRewardAutoplay::ReportText() const {
     return "autoplay ghost rewards: " + std::to_string(visits) + " visits, " + std::to_string(spinTurns) +
            " wheel turns, " + std::to_string(purchases) + " shop purchases, " + std::to_string(presses) + " presses\n";
 }
+
+namespace autoplay {
+
+GhostRewardAutoplay* AddGhostRewardAutoplay(engine::Object& managers, const scene::GhostEventRefs& event,
+                                            const scene::GhostRewardRefs& rewards, RayLockerBack* backdrop) {
+    auto* p = managers.CreateChild("GhostRewardAutoplayer")->AddComponent<GhostRewardAutoplay>();
+    p->_refs = rewards;
+    p->_entry = event.entry;
+    p->_close = event.close;
+    const auto tab = [&event](const char* name) {
+        const scene::GhostEventPage* page = event.Page(name);
+        return page ? page->tab : nullptr;
+    };
+    p->_wheelTab = tab("WHEEL");
+    p->_passTab = tab("PASS");
+    p->_shopTab = tab("SHOP");
+    p->_questsTab = tab("QUESTS");
+    p->_backdrop = backdrop;
+    return p;
+}
+
+} // namespace autoplay

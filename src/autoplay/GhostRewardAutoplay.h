@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "scene/GhostEventPanels.h"
 #include "scene/GhostRewardPanels.h"
 
 namespace engine::ui {
@@ -50,3 +51,10 @@ private:
     float _sinceLook = 0;
     bool _open = false;
 };
+
+namespace autoplay {
+// Sets the built-in player up on `managers` with the event screen's and its reward pages'
+// widgets.
+GhostRewardAutoplay* AddGhostRewardAutoplay(engine::Object& managers, const scene::GhostEventRefs& event,
+                                            const scene::GhostRewardRefs& rewards, RayLockerBack* backdrop);
+} // namespace autoplay
