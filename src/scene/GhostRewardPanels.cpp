@@ -337,7 +337,7 @@ void BuildPass(const GhostRewardPages& pages, Object& managers, GhostRewardRefs&
     const Layout::List rows = Layout(lay.rect()).ListOf(static_cast<int>(data._items.size()), 70, 6);
     for (size_t i = 0; i < data._items.size(); ++i) {
         const Rect rr = rows.items[i];
-        Object* row = Layout::AddObject(*scroll->object(), "Level" + std::to_string(i + 1), rr);
+        Object* row = Layout::AddObject(*scroll->object(), "PassLevel" + std::to_string(i + 1), rr);
         auto* item = row->AddComponent<GhostBattlePassItem>();
         Layout rl(rr);
         const Rect mark = rl.TakeLeft(pointsW, 6);
@@ -431,7 +431,7 @@ void BuildShop(const GhostRewardPages& pages, GhostRewardRefs& refs) {
         item->_countText = Layout::AddText(*cell, "Count", cl.TakeTop(22, 2), "", 18, Align::center, kGold);
         item->_countText->bold = true;
         item->_limitText = Layout::AddText(*cell, "Limit", cl.TakeTop(20, 4), "", 14, Align::center, kPale);
-        item->_buyButton = Layout::AddButton(*cell, "Buy", cl.TakeBottom(44), "button_green");
+        item->_buyButton = Layout::AddButton(*cell, "BuyItem", cl.TakeBottom(44), "button_green");
         const Rect br = Layout::Of(*item->_buyButton).rect();
         Layout bl(Layout(br).Inset(10, 6, 10, 6));
         item->_priceIcon =
@@ -454,7 +454,7 @@ void BuildQuests(const GhostRewardPages& pages, Object& managers, GhostRewardRef
     Layout lay(Layout(r).Inset(10, 6, 10, 6));
     Layout::AddText(page, "QuestsTitle", lay.TakeTop(22, 6), "Goals on each day's battle, paid once", 16, Align::left,
                     kTitle);
-    auto* scroll = Layout::Add<engine::ui::ScrollList>(page, "Quests", lay.rect());
+    auto* scroll = Layout::Add<engine::ui::ScrollList>(page, "EventQuests", lay.rect());
     auto* manager = managers.CreateChild("GhostQuests")->AddComponent<GhostQuestManager>();
     const float rowH = 70, gap = 6;
     manager->_rowSpacing = rowH + gap;
@@ -462,7 +462,7 @@ void BuildQuests(const GhostRewardPages& pages, Object& managers, GhostRewardRef
     for (size_t i = 0; i < data.size(); ++i) {
         // Rows are laid at the list's top; the manager places them in list order.
         const Rect rr{area.x, area.y, area.w, rowH};
-        Object* row = Layout::AddObject(*scroll->object(), "Quest" + std::to_string(i + 1), rr);
+        Object* row = Layout::AddObject(*scroll->object(), "EventQuest" + std::to_string(i + 1), rr);
         Layout::AddImage(*row, "Back", rr, "row_back");
         auto* item = row->AddComponent<GhostQuestItem>();
         item->_isPont = data[i]._isPont;

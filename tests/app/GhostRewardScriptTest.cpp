@@ -46,8 +46,8 @@ TEST_F(GhostRewardScriptTest, SpinsClaimsAndAPurchaseAreSavedAndStayTaken) {
     // The next run reads them back: what was taken stays taken.
     std::ofstream(dir / "again.txt")
         << "1 press GhostEventButton\n1.1 press Presentation/Ok\n1.2 press TabPASS\n"
-           "1.3 expect PASS/Ladder/Step1 enabled false\n1.3 expect PASS/Levels/Level2/Plus enabled false\n"
-           "1.3 expect PASS/Levels/Level1/Plus enabled true\n1.4 press TabWHEEL\n"
+           "1.3 expect PASS/Ladder/Step1 enabled false\n1.3 expect PASS/Levels/PassLevel2/Plus enabled false\n"
+           "1.3 expect PASS/Levels/PassLevel1/Plus enabled true\n1.4 press TabWHEEL\n"
            "1.5 expect WHEEL/Spins text \"21\"\n1.5 expect WHEEL/SpinReward1 enabled false\n"
            "1.6 press TabSHOP\n1.7 expect SHOP/Items/Item0/Limit text \"Limit 1/10\"\n";
     ASSERT_EQ(Run("2026-12-22T11:00:00", "--script again.txt").exitCode, 0) << Read("err.txt");
