@@ -46,7 +46,10 @@ void DailyQuestItem::SetData(DailyQuest::QuestType type, const std::string& desc
     _adReward = adReward;
     _index = itemIndex;
     _rwItem = rwItem;
-    _adIndex = std::string("Dayly_Quest_") + DailyQuest::TypeName(type) + std::to_string(itemIndex);
+    // The event's list has placements of its own: the same quest at the same place of both
+    // lists would otherwise take the other's reward.
+    _adIndex = std::string(isEvent ? "Ghost_Dayly_Quest_" : "Dayly_Quest_") + DailyQuest::TypeName(type) +
+               std::to_string(itemIndex);
     if (_rewardIcon) _rewardIcon->sprite = _rwItem.icon();
     SetComplete(false);
     if (_rewardButton) {

@@ -147,7 +147,6 @@ void ShowGhostPage(const GhostEventRefs& refs, std::string_view name) {
 GhostEventRefs BuildGhostEvent(Object& canvas, MainScreen& screen, Object& managers, InitializeManager& init,
                                DateTimeManager* clock, RewardAdService* ads, SoftLockManager* locks,
                                BattleRefs& battle) {
-    (void)battle;
     // Lives as long as the scene: the tabs' handlers reach the pages through it.
     auto holder = std::make_shared<GhostEventRefs>();
     GhostEventRefs& refs = *holder;
@@ -191,11 +190,8 @@ GhostEventRefs BuildGhostEvent(Object& canvas, MainScreen& screen, Object& manag
     refs.manager = hub;
     hub->_clock = clock;
     hub->_timers = {refs.timeText, refs.entryTime};
-    auto* data = refs.Page("BATTLE")->page->AddComponent<ghostevent::GhostEventData>();
-    hub->_data = data;
-    auto* levels = refs.Page("BATTLE")->page->AddComponent<ghostevent::GhostLevelManager>();
-    levels->_manager = hub;
-    hub->_lManager = levels;
+    refs.battle = BuildGhostBattle(*refs.Page("BATTLE"), *hub, battle);
+    ghostevent::GhostLevelManager* levels = refs.battle.levels;
     BuildDaily(refs, *refs.Page("DAILY"), *hubObj, ads, clock);
     hub->_dqManager = refs.daily;
     Object* presentation = refs.presentation;

@@ -15,6 +15,7 @@ namespace engine {
 class Object;
 namespace ui {
 class Button;
+class Image;
 class Text;
 } // namespace ui
 } // namespace engine
@@ -25,8 +26,16 @@ class NotificationItem;
 class RewardAdService;
 class SoftLockManager;
 namespace ghostevent {
+class GhostBase;
+class GhostEnemySpawner;
+class GhostEventData;
 class GhostEventManager;
-}
+class GhostFinishManager;
+class GhostHero;
+class GhostLevelManager;
+class GhostPowerHit;
+class GhostWeaponManager;
+} // namespace ghostevent
 namespace quests {
 class DailyQuest;
 class DailyQuestItem;
@@ -48,6 +57,28 @@ struct GhostEventPage {
     NotificationItem* badge = nullptr; // on the tab; it also lights the entry's badge
 };
 
+// The battle page: the level choice with the weapons, the field, the result.
+struct GhostBattleRefs {
+    ghostevent::GhostEventData* data = nullptr;
+    ghostevent::GhostLevelManager* levels = nullptr;
+    ghostevent::GhostFinishManager* finish = nullptr;
+    ghostevent::GhostEnemySpawner* spawner = nullptr;
+    ghostevent::GhostBase* base = nullptr;
+    ghostevent::GhostHero* hero = nullptr;
+    ghostevent::GhostPowerHit* power = nullptr;
+    ghostevent::GhostWeaponManager* weapons = nullptr;
+    engine::ui::Image* field = nullptr; // a press here is a tap strike
+    engine::Object* choicePanel = nullptr;
+    engine::Object* resultPanel = nullptr;
+    engine::ui::Button* start = nullptr;
+    engine::ui::Button* leave = nullptr;
+    engine::ui::Button* again = nullptr;
+    engine::ui::Button* toLevels = nullptr;
+    engine::ui::Button* powerButton = nullptr;
+    std::vector<engine::ui::Button*> levelButtons;  // level 0 first
+    std::vector<engine::ui::Button*> weaponButtons; // in the weapons' order
+};
+
 struct GhostEventRefs {
     ghostevent::GhostEventManager* manager = nullptr; // the hub, on the managers object
     engine::Object* panel = nullptr;                  // the event screen
@@ -62,6 +93,7 @@ struct GhostEventRefs {
     std::vector<GhostEventPage> pages;   // one per kGhostPages entry
     quests::DailyQuest* daily = nullptr; // the event's daily quests
     std::vector<quests::DailyQuestItem*> dailyRows;
+    GhostBattleRefs battle;
 
     // The page of that name, or null.
     const GhostEventPage* Page(std::string_view name) const;
@@ -74,6 +106,11 @@ struct GhostEventRefs {
 GhostEventRefs BuildGhostEvent(engine::Object& canvas, MainScreen& screen, engine::Object& managers,
                                InitializeManager& init, DateTimeManager* clock, RewardAdService* ads,
                                SoftLockManager* locks, BattleRefs& battle);
+
+// The battle page's content on `page`, its parts wired to `hub`; the main battle of
+// `battle` waits while a level runs. Throws engine::AssetError when the battle's authored
+// data is broken.
+GhostBattleRefs BuildGhostBattle(const GhostEventPage& page, ghostevent::GhostEventManager& hub, BattleRefs& battle);
 
 // Shows the page of that name and marks its tab chosen (what a press on the tab does).
 void ShowGhostPage(const GhostEventRefs& refs, std::string_view name);

@@ -158,6 +158,24 @@ TEST_F(DailyQuestTest, AReachedGoalPaysOnceAndCountsForTheQuestCompleteQuests) {
     EXPECT_EQ(Row(0).object()->GetSiblingIndex(), 2);
 }
 
+// The same bonus quest at the same place in the main list and the event's list: taking one
+// does not pay the other.
+TEST_F(DailyQuestTest, TheEventListsBonusQuestsHavePlacementsOfTheirOwn) {
+    DailyQuest& main = Make({Quest(QT::kill, 1, 20, true)});
+    DailyQuestItem& mainRow = *main._questData[0].item;
+    DailyQuest& event = Make({Quest(QT::kill, 1, 20, true)}, true);
+    DailyQuestItem& eventRow = *event._questData[0].item;
+    EventManager::EnemyDeath.Raise(false);
+    EXPECT_NE(mainRow._adIndex, eventRow._adIndex);
+    EXPECT_TRUE(mainRow._rewardButton->Click());
+    EXPECT_TRUE(GameData::questData.daily[0].complete);
+    EXPECT_FALSE(GameData::gEData()->dQuest[0].complete) << "the event's quest waits for its own";
+    EXPECT_EQ(GameData::currency.gems, 20);
+    EXPECT_TRUE(eventRow._rewardButton->Click());
+    EXPECT_TRUE(GameData::gEData()->dQuest[0].complete);
+    EXPECT_EQ(GameData::currency.gems, 40);
+}
+
 TEST_F(DailyQuestTest, ABonusQuestPaysOnlyThroughItsOwnPlacement) {
     Make({Quest(QT::kill, 1, 20, true), Quest(QT::watchAd, 5)});
     EventManager::EnemyDeath.Raise(false);
