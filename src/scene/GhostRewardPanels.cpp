@@ -22,6 +22,7 @@
 #include "ghostevent/GhostBattlePassItem.h"
 #include "ghostevent/GhostEventData.h"
 #include "ghostevent/GhostEventManager.h"
+#include "ghostevent/GhostFinishManager.h"
 #include "ghostevent/GhostPointManager.h"
 #include "ghostevent/GhostQuestItem.h"
 #include "ghostevent/GhostQuestManager.h"
@@ -528,6 +529,11 @@ GhostRewardRefs BuildGhostRewards(const GhostEventRefs& event, Object& managers)
         hub->SetRoulette(refs.roulette);
         hub->SetQuestManager(refs.quests);
         refs.quests->_playedLevel = [hub] { return hub->data() ? hub->data()->level : GameData::gEData()->level; };
+        // The battle's result reaches the quests: the stars, then the level's total.
+        if (GhostFinishManager* finish = hub->fManager()) {
+            GhostQuestManager* quests = refs.quests;
+            finish->questValue += [quests](int value, bool isPoint) { quests->SetValue(value, isPoint); };
+        }
     }
     return refs;
 }

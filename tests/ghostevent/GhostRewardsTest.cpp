@@ -88,7 +88,7 @@ protected:
         this->pages = pages;
         refs = scene::BuildGhostRewards(pages, *managers);
     }
-    GhostEventData& Ge() { return *GameData::gEData(); }
+    ::GhostEventData& Ge() { return *GameData::gEData(); }
     // Turns the wheel until it stops.
     void Turn() {
         for (int i = 0; i < 40 && refs.roulette->isRoll(); ++i) Step(0.25);
@@ -471,7 +471,7 @@ TEST_F(GhostRewardsTest, AStarQuestCountsOnlyItsOwnLevelAndAPointQuestStaysClaim
 // --- A damaged save -----------------------------------------------------------------------
 
 TEST_F(GhostRewardsTest, SavedValuesOutOfRangeAreHeldAndNothingIndexesPastTheLists) {
-    GhostEventData& ge = Ge();
+    ::GhostEventData& ge = Ge();
     ge.roulette = -7;
     ge.spinCount = -40;
     ge.sRewardState = {true};                      // shorter than the row
