@@ -2,6 +2,7 @@
 #include "scene/GhostRewardPanels.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,8 +83,27 @@ Text* Counter(Object& parent, const std::string& name, Rect r, const std::string
     return value;
 }
 
-// A threshold reward tile: the whole tile is its claim button.
-PointRewardItem* ThresholdTile(Object& parent, const std::string& name, Rect r, const RewardItem& item, int count) {
+int PassPoints() {
+    const auto& bp = GameData::gEData()->bpData;
+    return bp ? bp->bpCoins : 0;
+}
+
+// A badge with no look of its own: it only holds the tab's badge on.
+NotificationItem* HiddenBadge(Object& parent, const std::string& name) {
+    Object* o = parent.CreateChild(name);
+    auto* n = o->AddComponent<NotificationItem>();
+    o->SetActive(false);
+    return n;
+}
+
+void DisabledReason(engine::ui::Button* b, std::function<std::string()> why) {
+    b->object()->AddComponent<DisabledTooltip>()->reason = std::move(why);
+}
+
+// A threshold reward tile: the whole tile is its claim button. `held` reads the points it
+// counts, named `unit` in the reason a press on the closed tile shows.
+PointRewardItem* ThresholdTile(Object& parent, const std::string& name, Rect r, const RewardItem& item, int count,
+                               std::function<int()> held, const std::string& unit) {
     engine::ui::Button* b = Layout::AddButton(parent, name, r, "button_blue");
     Object& o = *b->object();
     auto* tile = o.AddComponent<PointRewardItem>();
@@ -106,19 +126,11 @@ PointRewardItem* ThresholdTile(Object& parent, const std::string& name, Rect r, 
         Layout::AddImage(o, "Check", Layout(r).Place({24, 24}, Layout::kTopRight, {-2, 2}), "icon_check")->object();
     tile->_rays->SetActive(false);
     tile->_check->SetActive(false);
+    DisabledReason(b, [tile, held = std::move(held), unit] {
+        if (tile->isReceived()) return std::string("Already claimed");
+        return std::to_string(std::max(0, tile->needPoints() - held())) + " more " + unit + " needed";
+    });
     return tile;
-}
-
-// A badge with no look of its own: it only holds the tab's badge on.
-NotificationItem* HiddenBadge(Object& parent, const std::string& name) {
-    Object* o = parent.CreateChild(name);
-    auto* n = o->AddComponent<NotificationItem>();
-    o->SetActive(false);
-    return n;
-}
-
-void DisabledReason(engine::ui::Button* b, std::function<std::string()> why) {
-    b->object()->AddComponent<DisabledTooltip>()->reason = std::move(why);
 }
 
 // --- WHEEL -------------------------------------------------------------------------------
@@ -221,8 +233,9 @@ void BuildWheel(const GhostRewardPages& pages, Object& managers, GhostRewardRefs
                     kTitle);
     const auto cells = Layout(sl.rect()).Grid(5, static_cast<int>(data._spinRewards.size()), tileH, 6, 6);
     for (size_t i = 0; i < data._spinRewards.size(); ++i) {
-        PointRewardItem* tile = ThresholdTile(page, "SpinReward" + std::to_string(i + 1), cells[i],
-                                              data._spinRewards[i].item, data._spinRewards[i].count);
+        PointRewardItem* tile = ThresholdTile(
+            page, "SpinReward" + std::to_string(i + 1), cells[i], data._spinRewards[i].item, data._spinRewards[i].count,
+            [] { return GameData::gEData()->spinCount; }, "spins");
         wheel->_spinRewards.push_back(tile);
         refs.spinRewards.push_back(tile);
     }
@@ -262,7 +275,7 @@ void BuildWheel(const GhostRewardPages& pages, Object& managers, GhostRewardRefs
 // --- PASS --------------------------------------------------------------------------------
 
 GhostBPRewardItem* PassTile(Object& row, const std::string& name, Rect r, EnumData::BpType type,
-                            const std::vector<GhostBattlePassHandler::SlotData>& slots) {
+                            const std::vector<GhostBattlePassHandler::SlotData>& slots, int passStep) {
     static const char* const kLooks[] = {"button_blue", "button_purple", "button_gold"};
     engine::ui::Button* b = Layout::AddButton(row, name, r, kLooks[static_cast<int>(type)]);
     Object& o = *b->object();
@@ -287,6 +300,11 @@ GhostBPRewardItem* PassTile(Object& row, const std::string& name, Rect r, EnumDa
     tile->_receivedMark =
         Layout::AddImage(o, "Received", Layout(r).Place({26, 26}, Layout::kTopRight, {-2, 2}), "icon_check")->object();
     tile->_receivedMark->SetActive(false);
+    DisabledReason(b, [tile, passStep] {
+        if (tile->Received()) return std::string("Already claimed");
+        const int need = tile->rwIndex() * passStep;
+        return std::to_string(std::max(0, need - PassPoints())) + " more pass points needed";
+    });
     return tile;
 }
 
@@ -316,7 +334,7 @@ void BuildPass(const GhostRewardPages& pages, Object& managers, GhostRewardRefs&
     const auto cells = Layout(ladderRect).Grid(5, static_cast<int>(data._ladder.size()), tileH, 6, 6);
     for (size_t i = 0; i < data._ladder.size(); ++i) {
         PointRewardItem* tile = ThresholdTile(*ladderScroll->object(), "Step" + std::to_string(i + 1), cells[i],
-                                              data._ladder[i].item, data._ladder[i].count);
+                                              data._ladder[i].item, data._ladder[i].count, PassPoints, "pass points");
         points->_items.push_back(tile);
         refs.ladder.push_back(tile);
     }
@@ -353,9 +371,11 @@ void BuildPass(const GhostRewardPages& pages, Object& managers, GhostRewardRefs&
         item->_levelText->bold = true;
         const auto tiles = Layout(rl.rect()).Row(3, 6);
         const auto& level = data._items[i];
-        item->_normItem = PassTile(*row, "Normal", tiles[0], EnumData::BpType::normal, level._normItem);
-        item->_premItem = PassTile(*row, "Premium", tiles[1], EnumData::BpType::prem, level._premItem);
-        item->_plusItem = PassTile(*row, "Plus", tiles[2], EnumData::BpType::plus, level._plusItem);
+        item->_normItem =
+            PassTile(*row, "Normal", tiles[0], EnumData::BpType::normal, level._normItem, data._countForLvUp);
+        item->_premItem =
+            PassTile(*row, "Premium", tiles[1], EnumData::BpType::prem, level._premItem, data._countForLvUp);
+        item->_plusItem = PassTile(*row, "Plus", tiles[2], EnumData::BpType::plus, level._plusItem, data._countForLvUp);
         for (GhostBPRewardItem* t : {item->_normItem, item->_premItem, item->_plusItem}) refs.passTiles.push_back(t);
         pass->_items.push_back(item);
     }

@@ -30,6 +30,7 @@
 #include "quests/DailyQuest.h"
 #include "scene/GhostRewardPanels.h"
 #include "ui/MultiRewardPanel.h"
+#include "ui/DisabledTooltip.h"
 #include "ui/NotificationItem.h"
 #include "ui/RewardObject.h"
 
@@ -89,6 +90,11 @@ protected:
         refs = scene::BuildGhostRewards(pages, *managers);
     }
     ::GhostEventData& Ge() { return *GameData::gEData(); }
+    // What a press on a disabled button says.
+    static std::string Why(engine::ui::Button* b) {
+        auto* why = b->object()->GetComponent<DisabledTooltip>();
+        return why && why->reason ? why->reason() : "(nothing)";
+    }
     // Turns the wheel until it stops.
     void Turn() {
         for (int i = 0; i < 40 && refs.roulette->isRoll(); ++i) Step(0.25);
@@ -147,6 +153,7 @@ TEST_F(GhostRewardsTest, TenSpinsWithTwelveTicketsSpendTenAndGrantTheTenShown) {
     for (RewardObject* slot : refs.multiReward->_rwObj) shown += slot->object()->activeSelf();
     EXPECT_EQ(shown, 10);
     EXPECT_FALSE(refs.spinTen->interactable) << "2 tickets left";
+    EXPECT_EQ(Why(refs.spinTen), "8 more tickets needed");
     EXPECT_TRUE(refs.spin->interactable);
     EXPECT_EQ(refs.roulette->_spinCountText->text, "10");
     EXPECT_EQ(GameData::gEData()->dQuest.at(0).count, 10) << "each spin counts for the event's daily quests";
@@ -281,6 +288,7 @@ TEST_F(GhostRewardsTest, TheLadderAtTwoHundredFiftyPointsOpensTwoStepsAndHalfThe
     EXPECT_FALSE(refs.ladder[2]->ready());
     EXPECT_FLOAT_EQ(refs.ladder[2]->barFill(), 0.5f);
     EXPECT_EQ(refs.ladder[2]->_pointsText->text, "250/300");
+    EXPECT_EQ(Why(refs.ladder[2]->_button), "50 more pass points needed");
     EXPECT_EQ(refs.points->_balanceText->text, "250");
     EXPECT_TRUE(pages.pass.badge->isOn());
     const int32_t coins = Ge().ghostPoint;
