@@ -77,6 +77,7 @@ void GhostRoulette::ClampState() {
 void GhostRoulette::Init() {
     if (_init) return;
     _init = true;
+    SetTicking(false); // the wheel rests: nothing to do each frame until a spin
     ClampState();
     if (_spinButton) _spinButton->onClick += [this] { Spin(1); };
     if (_spinTenButton) _spinTenButton->onClick += [this] { Spin(kTenSpins); };
@@ -143,6 +144,7 @@ void GhostRoulette::Spin(int count) {
         for (int i = 1; i < count; ++i) add(GetIndexPerChanse());
     }
     _turn.Start(_curIndex, engine::Random::Range(-20.0f, 20.0f), _turnCount);
+    SetTicking(true);
     if (_closeButton) _closeButton->interactable = false;
     if (_spinButton) _spinButton->interactable = false;
     if (_spinTenButton) _spinTenButton->interactable = false;
@@ -157,7 +159,9 @@ void GhostRoulette::Update() {
     // Real time: the wheel turns while the game is frozen too.
     const bool stopped = _turn.Step(engine::Time::unscaledDeltaTime, _rotationSpeed);
     PlaceSectors();
-    if (stopped) GetReward();
+    if (!stopped) return;
+    SetTicking(false);
+    GetReward();
 }
 
 void GhostRoulette::PlaceSectors() {
