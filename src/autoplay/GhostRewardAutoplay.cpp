@@ -77,6 +77,11 @@ void GhostRewardAutoplay::Think() {
         _open = false; // closed under us
         return;
     }
+    // A night begun on the BATTLE page meanwhile: leaving the page would leave it.
+    if (GameData::gameMode != EnumData::GameMode::standart) {
+        _open = false;
+        return;
+    }
     if (Wheel()) return;
     ClaimRest();
     Shop();
