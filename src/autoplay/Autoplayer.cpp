@@ -2,6 +2,7 @@
 #include "autoplay/Autoplayer.h"
 
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/GhostBattleAutoplay.h"
 #include "autoplay/GhostRewardAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/IdleAutoplay.h"
@@ -72,6 +73,7 @@ scene::MainSceneExtension MainSceneSteps() {
             root.Find("Managers")->CreateChild("ResearchAutoplayer")->AddComponent<ResearchAutoplay>()->_refs =
                 shared->research;
             AddMineAutoplay(*root.Find("Managers"), shared->mine);
+            AddGhostBattleAutoplay(*root.Find("Managers"), shared->ghostEvent);
             AddBonusAutoplay(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
             autoplay::AddGhostRewardAutoplay(*root.Find("Managers"), shared->ghostEvent, shared->ghostRewards,
                                              shared->screen.backdrop);

@@ -27,7 +27,9 @@ void GhostBase::SetDamage(int damage) {
     GhostEventData* data = _manager ? _manager->data() : nullptr;
     GhostFinishManager* finish = _manager ? _manager->fManager() : nullptr;
     if (!data || !finish || finish->levelOver()) return;
-    data->baseHealth = SafeMath::Sub(data->baseHealth, damage);
+    // Held at 0: a health below it would take ten points a point off the fallen shrine's
+    // total and show a negative health on the result.
+    data->baseHealth = std::max(0, SafeMath::Sub(data->baseHealth, damage));
     Refresh();
     finish->SetCurrentStars();
     if (data->baseHealth <= 0) finish->Finish(false);

@@ -21,7 +21,7 @@ public:
 
     int health() const;    // full
     int curHealth() const; // left in this level
-    // A ghost's strike: the health goes down (below 0 too), the stars follow, and at 0 the
+    // A ghost's strike: the health goes down (to 0 at the least), the stars follow, and at 0 the
     // level is lost. A strike that lands after the level's end changes nothing.
     void SetDamage(int damage);
     // Shows the health left.

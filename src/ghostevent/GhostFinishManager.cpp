@@ -80,7 +80,8 @@ void GhostFinishManager::Finish(bool isWin) {
     SetText(_recordText, "BEST RECORD: " + std::to_string(best));
     if (isWin) {
         GameAnalitic::GEGame("end", "win", level, total, data->baseHealth, record.weapon);
-        if (level == record.level) record.level = SafeMath::Add(record.level, 1);
+        // Once the event is over no further level opens: the ones open stay to be played.
+        if (level == record.level && !_manager->timeIsOver()) record.level = SafeMath::Add(record.level, 1);
         record.level = std::min(record.level, GhostEventData::kLevels - 1);
         if (GhostLevelManager* levels = _manager->lManager()) levels->OpenLevel();
         if (quests::DailyQuest* daily = _manager->dqManager()) daily->FinishGame();
@@ -90,7 +91,11 @@ void GhostFinishManager::Finish(bool isWin) {
     data->isStart = false;
     const int stars = data->Stars();
     _lastStars = stars;
+    _lastWon = isWin;
     _lastTotal = total;
+    ++(isWin ? stats.won : stats.lost);
+    int& bestStars = stats.bestStars[static_cast<size_t>(level)];
+    bestStars = std::max(bestStars, stars);
     SetText(_resultTitle, isWin ? "THE SHRINE STILL SHINES!" : "THE SHRINE WENT DARK");
     SetText(_resultScore, std::to_string(data->score));
     SetText(_resultTotal, std::to_string(total));

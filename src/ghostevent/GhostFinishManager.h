@@ -20,6 +20,13 @@ namespace ghostevent {
 
 class GhostEventManager;
 
+// Nights finished since the process started, for the run report: won and lost, and the most
+// stars of each level.
+struct GhostNightStats {
+    long won = 0, lost = 0;
+    std::array<int, 9> bestStars{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
 class GhostFinishManager final : public engine::Behaviour {
 public:
     static constexpr int kStarImages = 5;
@@ -43,6 +50,9 @@ public:
     // Raised once per level with whether it was won, after the result is taken.
     engine::Event<bool> finished;
 
+    static inline GhostNightStats stats;
+    static void ResetStats() { stats = GhostNightStats{}; }
+
     // A new level: the countdown full, the kills and the score at 0, the texts refreshed.
     void ResetCounter();
     void Update() override;
@@ -56,6 +66,7 @@ public:
     // Finished or left: nothing more happens to this level.
     bool levelOver() const { return _over; }
     int lastStars() const { return _lastStars; }
+    bool lastWon() const { return _lastWon; }
     int32_t lastTotal() const { return _lastTotal; }
 
 private:
@@ -63,6 +74,7 @@ private:
     bool _over = true;
     int _shownStars = -1;
     int _lastStars = 0;
+    bool _lastWon = false;
     int32_t _lastTotal = 0;
 };
 

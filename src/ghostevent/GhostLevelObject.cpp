@@ -27,7 +27,16 @@ void GhostLevelObject::SetOpen(bool isOpen) {
 
 void GhostLevelObject::Select(bool isSelect) {
     if (_button) _button->sprite = isSelect ? _selectSprite : _normalSprite;
-    if (object()) object()->localScale = isSelect ? engine::Vec2{1.15f, 1.15f} : engine::Vec2{1, 1};
+    if (!object()) return;
+    // Grown about its middle: the button's corner moves out by the growth's half.
+    if (!_homeTaken) {
+        _home = object()->localPosition;
+        _homeTaken = true;
+    }
+    const float k = isSelect ? kSelectedScale : 1.0f;
+    const engine::Vec2 size = _button ? _button->size : engine::Vec2{};
+    object()->localScale = {k, k};
+    object()->localPosition = _home - size * ((k - 1) / 2);
 }
 
 } // namespace ghostevent

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Vec2.h"
 
 namespace engine {
 class Object;
@@ -20,6 +21,8 @@ class GhostLevelManager;
 
 class GhostLevelObject final : public engine::Behaviour {
 public:
+    static constexpr float kSelectedScale = 1.15f;
+
     engine::ui::Button* _button = nullptr;
     engine::ui::Text* _levelText = nullptr;
     engine::Object* _lock = nullptr;
@@ -38,6 +41,8 @@ private:
     int _level = 0;
     bool _open = false;
     bool _wired = false;
+    bool _homeTaken = false;
+    engine::Vec2 _home;
 };
 
 } // namespace ghostevent

@@ -49,8 +49,8 @@ constexpr LevelLock kHeroes{"heroes", 12};
 constexpr LevelLock kShop{"shop", 15};
 constexpr LevelLock kBossRush{"boss rush", 15};
 constexpr LevelLock kLairRaid{"lair raid", 20};
-// The ghost event opens once the dungeons are all known, within a new player's first day.
-constexpr LevelLock kGhostEvent{"ghost event", 25};
+// The ghost event opens with the last dungeon, well within a new player's first day.
+constexpr LevelLock kGhostEvent{"ghost event", 20};
 // Main-quest numbers: the quest line opens these.
 constexpr LevelLock kMastery{"mastery", 6};
 // The triple shot is marked until the double shot has been raised this far.

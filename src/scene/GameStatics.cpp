@@ -2,6 +2,7 @@
 #include "scene/GameStatics.h"
 
 #include "battlepass/BattlePassHandler.h"
+#include "ghostevent/GhostFinishManager.h"
 #include "analytics/GameAnalitic.h"
 #include "analytics/SocialSdk.h"
 #include "balance/DataCalculation.h"
@@ -72,6 +73,7 @@ void ResetGameStatics() {
     GeneralQuest::Reset();
     quests::DailyQuest::claimed = 0;
     BattlePassHandler::ResetStats();
+    ghostevent::GhostFinishManager::ResetStats();
 }
 
 } // namespace scene

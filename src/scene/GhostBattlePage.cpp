@@ -1,11 +1,13 @@
 // The ghost event's battle page: the night's choice with the weapons, the field where the
 // ghosts walk at the shrine, the power hit, the banner and the result, laid out the way an
 // editor would.
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "battle/GameModeManager.h"
 #include "battle/LocProgressInfo.h"
+#include "core/GameData.h"
 #include "engine/Animation.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
@@ -28,6 +30,7 @@
 #include "scene/BattleScene.h"
 #include "scene/GhostEventPanels.h"
 #include "scene/Layout.h"
+#include "ui/DisabledTooltip.h"
 
 namespace scene {
 
@@ -202,6 +205,11 @@ void BuildChoice(Object& page, Rect area, GhostLevelManager& levels, GhostWeapon
         level->_levelText->bold = true;
         level->_lock =
             Layout::AddImage(o, "Lock", Layout(c).Place({26, 26}, Layout::kTopRight, {-4, 4}), "icon_lock")->object();
+        // A locked night says when it opens.
+        o.AddComponent<DisabledTooltip>()->reason = [i] {
+            const int won = std::clamp(GameData::gEData()->level, 0, Battle::kLevels - 1);
+            return i > won ? "Win DAY " + std::to_string(i) + " first" : "Opens on day " + std::to_string(i + 1);
+        };
         levels._levels.push_back(level);
         refs.levelButtons.push_back(b);
     }
@@ -405,6 +413,7 @@ GhostBattleRefs BuildGhostBattle(const GhostEventPage& page, GhostEventManager& 
     power->_glow->SetSiblingIndex(0);
     Layout::AddText(pb, "Label", {powerRect.x, powerRect.y + 6, powerRect.w, 30}, "POWER HIT", 22)->bold = true;
     power->_bar = Bar(pb, "Charge", Layout(powerRect).Inset(16, 42, 16, 10).rect());
+    pb.AddComponent<DisabledTooltip>()->reason = [] { return std::string("Kills charge the power hit"); };
     refs.leave = Layout::AddButton(p, "GhostLeave", fl.TakeRight(130), "button_red", "LEAVE", 22);
     weapons->_currentIcon = Layout::AddImage(p, "CurrentWeapon", fl.Place({56, 56}, Layout::kCenter), "");
 
@@ -428,6 +437,8 @@ GhostBattleRefs BuildGhostBattle(const GhostEventPage& page, GhostEventManager& 
     }
     hero->Init();
     power->Init();
+    // The saved weapon is held to the authored list before the weapons look it up.
+    hub.Init();
     weapons->Init();
     return refs;
 }

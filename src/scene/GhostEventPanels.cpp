@@ -1,10 +1,13 @@
 // The ghost event's entry and screen, laid out the way an editor would.
 #include "scene/GhostEventPanels.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/GameData.h"
 #include "core/InitializeManager.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Object.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "ghostevent/GhostEventData.h"
 #include "ghostevent/GhostEventManager.h"
+#include "ghostevent/GhostFinishManager.h"
 #include "ghostevent/GhostLevelManager.h"
 #include "quests/DailyQuest.h"
 #include "quests/DailyQuestItem.h"
@@ -72,7 +76,7 @@ Presentation LoadPresentation() {
 // The event's presentation: over the pages until its button is pressed.
 void BuildPresentation(Object& panel, GhostEventRefs& refs) {
     const Presentation p = LoadPresentation();
-    const Rect r = Layout(kPanel).Inset(24, kTabsTop, 24, 60).rect();
+    const Rect r = Layout(kPanel).Inset(24, kTabsTop - kPanel.y, 24, 14).rect();
     Object* card = Layout::AddObject(panel, "Presentation", r);
     Layout::AddImage(*card, "Back", r, "popup_back")->raycastTarget = true;
     Layout lay(Layout(r).Inset(24, 24, 24, 24));
@@ -142,6 +146,36 @@ void ShowGhostPage(const GhostEventRefs& refs, std::string_view name) {
         p.page->SetActive(chosen);
         p.tab->sprite = chosen ? kTabOpenSprite : kTabSprite;
     }
+}
+
+std::string GhostEventReportText(const Object* root) {
+    const auto* hub = root ? root->GetComponentInChildren<ghostevent::GhostEventManager>(true) : nullptr;
+    if (!hub) return {};
+    const ::GhostEventData& record = *GameData::gEData();
+    std::string text = "ghost event: ";
+    if (!hub->isOpenEvent() || record.eventTime == 0) {
+        text += "not open yet\n";
+    } else {
+        char head[160];
+        const double days = ghostevent::GhostEventData::OverTime();
+        if (hub->timeIsOver())
+            std::snprintf(head, sizeof head, "over, ");
+        else
+            std::snprintf(head, sizeof head, "day %d of 9, ", std::clamp(static_cast<int>(days) + 1, 1, 9));
+        text += head;
+        // Every level below the highest unlocked one has been won.
+        text += "highest night unlocked DAY " + std::to_string(std::clamp(record.level, 0, 8) + 1) + "; records";
+        for (size_t i = 0; i < record.records.size(); ++i) {
+            const int stars = ghostevent::GhostFinishManager::stats.bestStars[std::min<size_t>(i, 8)];
+            text += " " + std::to_string(record.records[i]);
+            if (stars >= 0) text += " (" + std::to_string(stars) + " stars)";
+        }
+        text += "\n";
+    }
+    char run[120];
+    std::snprintf(run, sizeof run, "ghost event nights this run: %ld won, %ld lost\n",
+                  ghostevent::GhostFinishManager::stats.won, ghostevent::GhostFinishManager::stats.lost);
+    return text + run;
 }
 
 GhostEventRefs BuildGhostEvent(Object& canvas, MainScreen& screen, Object& managers, InitializeManager& init,

@@ -112,6 +112,10 @@ GhostEventRefs BuildGhostEvent(engine::Object& canvas, MainScreen& screen, engin
 // data is broken.
 GhostBattleRefs BuildGhostBattle(const GhostEventPage& page, ghostevent::GhostEventManager& hub, BattleRefs& battle);
 
+// The event's lines of the run report: its days, the levels won with their stars and
+// records; empty when the scene has no event.
+std::string GhostEventReportText(const engine::Object* root);
+
 // Shows the page of that name and marks its tab chosen (what a press on the tab does).
 void ShowGhostPage(const GhostEventRefs& refs, std::string_view name);
 

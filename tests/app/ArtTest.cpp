@@ -119,6 +119,11 @@ std::vector<std::string> GhostRewardLooks() {
     return {ids.begin(), ids.end()};
 }
 
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 class ArtTest : public GameFixture {};
 
 TEST_F(ArtTest, EachLookTheDataNamesIsItsOwnPicture) {
@@ -142,6 +147,17 @@ TEST_F(ArtTest, EachLookTheDataNamesIsItsOwnPicture) {
         {"relic types", Field("Summon/RelicTypes/types.json", "_icon"), {48, 88}, 8, true},
         {"idle rewards and gifts", IdleLooks(), {48}, 10, true},
         {"the mine", MineLooks(), {48}, 10, true},
+        {"ghosts and event weapons",
+         Concat(Field("Events/Ghost/Ghosts/ghosts.json", "sprite"), Field("Events/Ghost/Weapons/weapons.json", "icon")),
+         {48, 64},
+         10,
+         true},
+        {"the ghost event's screen",
+         {"ghost_shrine", "ghost_field", "ghost_hero", "ghost_touch", "ghost_puff", "ghost_power_preview",
+          "ghost_power_strike", "ghost_lantern", "icon_ghost_event", "icon_ghost_coin", "icon_ghost_ticket"},
+         {48},
+         20,
+         true},
         {"the ghost event's rewards", GhostRewardLooks(), {40, 70}, 10, true},
         // Skills share their effects and projectiles' parts, so only their having art counts.
         {"skill looks and projectiles", SkillLooks(), {48}, 20, false},

@@ -22,7 +22,7 @@ namespace {
 
 using Rgb = WindowShot::Rgb;
 
-enum class Game { fresh, veteran, ghostEvent };
+enum class Game { fresh, veteran, ghostEvent, lastNight };
 
 // The pictures of one run, read back by file name.
 class Pictures {
@@ -282,6 +282,38 @@ const Picture kPictures[] = {
          EXPECT_TRUE(Covers(shot, 36, 222, 12, 10, blue, 0.5)) << "step 100";
          EXPECT_LT(shot.Share(328, 222, 12, 10, blue), 0.1) << "step 400";
      }},
+    // --- The ghost event's last night, opened eight and a half days ago ------------------
+    {Game::lastNight,
+     "the event's battle: the shrine in its marsh, the ghosts closing in, the countdown",
+     "1 press GhostEventButton\n1.3 press Presentation/Ok\n1.5 press GhostStart\n"
+     "4.5 screenshot ghost_battle.png\n",
+     {"ghost_battle.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("ghost_battle.png");
+         // The shrine's red roof at the field's middle.
+         EXPECT_TRUE(Covers(
+             shot, 255, 440, 30, 10, [](const Rgb& c) { return c[0] > 120 && c[0] > c[1] + 50 && c[0] > c[2] + 40; },
+             0.4))
+             << "the roof";
+         // The marsh's night blue around it, and ghosts of the night's kinds on it.
+         EXPECT_TRUE(Covers(
+             shot, 40, 250, 60, 40, [](const Rgb& c) { return c[2] > c[0] + 15 && c[2] < 110; }, 0.6))
+             << "the marsh";
+         auto ghostly = [](const Rgb& c) { return c[0] > 140 && c[1] > 100 && c[2] > 140; };
+         EXPECT_GT(shot.Count(20, 230, 500, 500, ghostly), 800) << "ghosts";
+         EXPECT_TRUE(Covers(shot, 380, 156, 130, 20, WindowShot::Gold, 0.1)) << "the countdown";
+     }},
+    {Game::lastNight,
+     "the event's result: the fallen shrine's title, the stars and the totals",
+     "20 expect BATTLE/Result active true\n20.2 screenshot ghost_result.png\n",
+     {"ghost_result.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("ghost_result.png");
+         EXPECT_TRUE(Covers(shot, 120, 276, 300, 24, WindowShot::Gold, 0.1)) << "the title";
+         EXPECT_TRUE(Covers(shot, 440, 390, 60, 100, WindowShot::Gold, 0.03)) << "the totals";
+         auto green = [](const Rgb& c) { return c[1] > 150 && c[1] > c[0] + 50 && c[1] > c[2] + 50; };
+         EXPECT_TRUE(Covers(shot, 60, 640, 180, 30, green, 0.5)) << "PLAY AGAIN";
+     }},
 };
 
 class WindowPicturesTest : public HeadlessRunTest {
@@ -332,6 +364,18 @@ TEST_F(WindowPicturesTest, TheGhostEventsRewardPages) {
     save["sLevel"]["level"] = 30;
     std::ofstream(dir / "save/auto.json") << save.dump();
     PlayAndCheck(Game::ghostEvent, "--grant ghostRoulette=25 --grant ghostPassPoint=250 --screenshot end.png");
+}
+
+// The ghost event's last night, left undefended until the shrine falls.
+TEST_F(WindowPicturesTest, TheGhostEventsLastNight) {
+    WriteVeteranSave(dir / "save");
+    ASSERT_EQ(Run("2026-12-22T09:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
+    nlohmann::json save = Save();
+    // Opened eight and a half days before the window's morning, every night but the last won.
+    save["sGEData"]["eventTime"] = 46378 + 10.0 / 24 + 0.5;
+    save["sGEData"]["level"] = 8;
+    std::ofstream(dir / "save/auto.json") << save.dump();
+    PlayAndCheck(Game::lastNight, "--screenshot end.png");
 }
 
 } // namespace

@@ -146,7 +146,10 @@ TEST_F(GhostBattleTest, AnUndefendedShrineFallsOnceAndKeepsTheBetterRecord) {
     Step(70); // nobody taps
     GhostFinishManager& finish = *hub->fManager();
     ASSERT_TRUE(finish.levelOver());
-    EXPECT_LE(data().baseHealth, 0);
+    // The last blow takes the shrine to 0, never below: the total is the kill score alone.
+    EXPECT_EQ(data().baseHealth, 0);
+    EXPECT_EQ(Get<engine::ui::Text>("Result/Health")->text, "0");
+    EXPECT_EQ(finish.lastTotal(), data().score);
     EXPECT_EQ(Get<engine::ui::Text>("Result/Title")->text, "THE SHRINE WENT DARK");
     EXPECT_EQ(finish.lastStars(), 0);
     EXPECT_EQ(GameData::gEData()->level, 8);
@@ -172,7 +175,28 @@ TEST_F(GhostBattleTest, AStrikeUnderWayWhenTheShrineFallsDoesNotEndTheLevelAgain
     Step(3);
     EXPECT_EQ(finishes, std::vector<int>({0}));
     EXPECT_EQ(Games().size(), 2u);
-    EXPECT_EQ(data().baseHealth, 0) << "only the first blow counted";
+    EXPECT_EQ(data().baseHealth, 0) << "only the first blow counted, and not below 0";
+}
+
+TEST_F(GhostBattleTest, ALockedNightAndAnEmptyPowerHitSayWhyWhenPressed) {
+    struct Case {
+        const char* button;
+        const char* why;
+    };
+    // DAY 1 won on the first day: DAY 2 waits for its day, DAY 3 for DAY 2's win.
+    GameData::gEData()->level = 1;
+    const Case cases[] = {{"GhostLevel3", "Win DAY 2 first"}, {"GhostLevel2", "Opens on day 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_FALSE(Button(c.button).interactable);
+        Tap(Button(c.button));
+        EXPECT_TRUE(Find("Canvas/DisabledTooltip")->activeSelf());
+        EXPECT_EQ(Get<engine::ui::Text>("Canvas/DisabledTooltip/Text")->text, c.why);
+        Step(2.5);
+    }
+    Start();
+    Tap(Button("GhostPowerHit"));
+    EXPECT_EQ(Get<engine::ui::Text>("Canvas/DisabledTooltip/Text")->text, "Kills charge the power hit");
 }
 
 TEST_F(GhostBattleTest, TheWeaponsChangeRadiusChargeAndScore) {

@@ -127,6 +127,8 @@ void DrawId(Canvas& c, std::string_view id) {
         PetShot(c, n);
     else if (GearArt(c, id))
         ;
+    else if (GhostArt(c, id))
+        ;
     else if (BonusArt(c, id))
         ;
     else if (GhostRewardArt(c, id))

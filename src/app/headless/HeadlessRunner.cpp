@@ -31,6 +31,7 @@
 #include "placements/GiftHeroPanel.h"
 #include "timed/IdleReward.h"
 #include "autoplay/Autoplayer.h"
+#include "scene/GhostEventPanels.h"
 #include "scene/GhostRewardPanels.h"
 #include "scene/MinePanels.h"
 #include "scene/QuestPanels.h"
@@ -82,6 +83,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(scene::QuestReportText(root).c_str(), stdout);
     std::fputs(TutorialHandler::ReportText().c_str(), stdout);
     std::fputs(BattlePassHandler::ReportText().c_str(), stdout);
+    std::fputs(scene::GhostEventReportText(root).c_str(), stdout);
     std::fputs(scene::GhostRewardReportText(root).c_str(), stdout);
     if (const auto* g = root ? root->GetComponentInChildren<GhostRewardAutoplay>(true) : nullptr)
         std::fputs(g->ReportText().c_str(), stdout);

@@ -56,6 +56,9 @@ bool RelicArt(Canvas& c, std::string_view id);
 bool DungeonIcon(Canvas& c, std::string_view name);
 bool BonusArt(Canvas& c, std::string_view id);
 
+// GhostArt.cpp: the ghost event's battle and icons.
+bool GhostArt(Canvas& c, std::string_view id);
+
 // GhostRewardArt.cpp: the ghost event's rewards and its wheel.
 bool GhostRewardArt(Canvas& c, std::string_view id);
 

@@ -1,6 +1,6 @@
-// The ghost event's rewards: its tickets, coins and pass points, the prizes of its wheel,
-// ladder, pass and shop, and the wheel itself. Every prize wears the event's pale wisp so
-// that it reads as the event's at a glance.
+// The ghost event's rewards: its pass points, the prizes of its wheel, ladder, pass and shop,
+// and the wheel itself; the tickets and ghost coins are drawn with the event's icons. Every
+// prize wears the event's pale wisp so that it reads as the event's at a glance.
 #include <cmath>
 #include <vector>
 
@@ -75,22 +75,7 @@ void Sector(Canvas& c, F4 base) {
 bool GhostRewardArt(Canvas& c, std::string_view id) {
     const float w = c.W(), h = c.H(), s = c.M(), cx = w / 2, cy = h / 2;
     const float ol = std::max(1.0f, s * 0.05f);
-    if (id == "icon_ghost_ticket") {
-        // A roulette ticket with the moon on it.
-        c.RoundRect(w * 0.08f, h * 0.24f, w * 0.84f, h * 0.52f, s * 0.08f, Solid(kInk), ol);
-        c.RoundRect(w * 0.08f, h * 0.24f, w * 0.84f, h * 0.52f, s * 0.08f,
-                    HGrad(C(150, 110, 240), C(90, 60, 190), w * 0.08f, w * 0.92f));
-        for (int i = 0; i < 4; ++i)
-            c.Circle(w * 0.3f, h * (0.3f + 0.13f * static_cast<float>(i)), s * 0.025f, Solid(kInk));
-        c.Circle(w * 0.6f, cy, s * 0.17f, Solid(C(255, 240, 170)));
-        c.Circle(w * 0.66f, cy - s * 0.05f, s * 0.15f, HGrad(C(150, 110, 240), C(90, 60, 190), w * 0.08f, w * 0.92f));
-    } else if (id == "icon_ghost_coin") {
-        // A ghost coin: pale teal, with the ghost's face.
-        GoldCoin(c, cx, cy, s * 0.44f, C(110, 210, 220));
-        c.Ellipse(cx, cy - s * 0.02f, s * 0.18f, s * 0.22f, Solid(C(240, 255, 255)));
-        c.Circle(cx - s * 0.07f, cy - s * 0.05f, s * 0.035f, Solid(kInk));
-        c.Circle(cx + s * 0.07f, cy - s * 0.05f, s * 0.035f, Solid(kInk));
-    } else if (id == "icon_ghost_passpoint") {
+    if (id == "icon_ghost_passpoint") {
         // A pass point: an orange star in a blue lantern glass.
         c.Circle(cx, cy, s * 0.44f, Solid(kInk), ol);
         c.Circle(cx, cy, s * 0.44f, RGrad(C(90, 150, 255), C(30, 50, 140), cx, cy, s * 0.44f));
