@@ -23,11 +23,11 @@ TEST_F(GhostRewardSceneTest, ANightsResultReachesTheQuestsOfItsLevelOnly) {
     ASSERT_NE(hub->roulette(), nullptr);
     ASSERT_NE(hub->qManager(), nullptr);
     ASSERT_TRUE(hub->isOpenEvent());
-    // A night lost at once with the shrine whole: four stars and ten points per health point.
+    // A night with the shrine whole: four stars, and its kills and ten points a health point.
     GhostFinishManager& finish = *hub->fManager();
     finish.ResetCounter();
     hub->data()->level = 0;
-    hub->data()->score = 0;
+    hub->data()->score = 3000;
     hub->data()->baseHealth = 1000;
     finish.Finish(false);
     GhostQuestManager& quests = *hub->qManager();
