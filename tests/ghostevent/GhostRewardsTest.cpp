@@ -239,7 +239,7 @@ TEST_F(GhostRewardsTest, AThresholdTileFillsWithinItsStepAndOpensAtItsNeed) {
 }
 
 TEST_F(GhostRewardsTest, SpinRewardsOpenWithTheSpinsAndAreTakenOnce) {
-    Ge().spinCount = 31; // 15 spins a step: two steps reached
+    Ge().spinCount = 31; // 12 spins a step: two steps reached
     Build();
     ASSERT_GE(refs.spinRewards.size(), 3u);
     EXPECT_TRUE(refs.spinRewards[0]->ready());
@@ -256,7 +256,7 @@ TEST_F(GhostRewardsTest, SpinRewardsOpenWithTheSpinsAndAreTakenOnce) {
 }
 
 TEST_F(GhostRewardsTest, TheSuperPrizeOpensAtItsSpinCountAndIsTakenOnce) {
-    Ge().spinCount = 149;
+    Ge().spinCount = 119;
     Build();
     EXPECT_FALSE(refs.superPrize->interactable);
     EXPECT_NE(refs.roulette->_superPrizeText->text.find("Guaranteed Prize After"), std::string::npos);
