@@ -4,6 +4,7 @@
 #include "autoplay/BonusAutoplay.h"
 #include "autoplay/GhostBattleAutoplay.h"
 #include "autoplay/GhostRankAutoplay.h"
+#include "autoplay/GhostRewardAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/IdleAutoplay.h"
 #include "autoplay/MineAutoplay.h"
@@ -81,6 +82,8 @@ scene::MainSceneExtension MainSceneSteps() {
             AddMineAutoplay(*root.Find("Managers"), shared->mine);
             AddGhostBattleAutoplay(*root.Find("Managers"), shared->ghostEvent);
             AddBonusAutoplay(*root.Find("Managers"), shared->roulette, shared->boxes, shared->screen.backdrop);
+            autoplay::AddGhostRewardAutoplay(*root.Find("Managers"), shared->ghostEvent, shared->ghostRewards,
+                                             shared->screen.backdrop);
             AddRelicAutoplay(*root.Find("Managers"), shared->relics, shared->summon.summonTab);
             player->_summon._refs = shared->summon;
             AddHeroAutoplay(*root.Find("Managers"), shared->heroes.manager, shared->screen.panels[2].tab);

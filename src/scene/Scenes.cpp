@@ -285,6 +285,7 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
         shared->scoreEvent = BuildScoreEvent(*shared->screen.canvas, *shared->screen.screen, *managers, *init,
                                              shared->ads, shared->clock);
         shared->ghostRank = BuildGhostRank(shared->ghostEvent, *managers, *init, shared->clock);
+        shared->ghostRewards = BuildGhostRewards(shared->ghostEvent, *root.Find("Managers"));
     });
     steps.push_back([shared, tutorial](Object&) {
         shared->tutorial = BuildTutorial(*shared->screen.canvas, TutorialTargetsOf(*shared), tutorial);

@@ -12,6 +12,7 @@
 #include "scene/DungeonPanels.h"
 #include "scene/GhostEventPanels.h"
 #include "scene/GhostRankPanels.h"
+#include "scene/GhostRewardPanels.h"
 #include "scene/GrowthPanels.h"
 #include "scene/HeroPanels.h"
 #include "scene/IdlePanels.h"
@@ -65,6 +66,7 @@ struct MainRefs {
     GhostEventRefs ghostEvent;
     ScoreEventRefs scoreEvent;
     GhostRankRefs ghostRank;
+    GhostRewardRefs ghostRewards;
 };
 
 // Steps that the layers above the scene (the built-in player, the developer tools) append

@@ -22,15 +22,6 @@
 #include "timed/BonusStats.h"
 #include "ui/NotificationItem.h"
 
-namespace {
-constexpr float kPi = 3.14159265358979f;
-
-float Wrap360(float a) {
-    a = std::fmod(a, 360.0f);
-    return a < 0 ? a + 360.0f : a;
-}
-} // namespace
-
 Roulete::WheelData Roulete::LoadData() {
     auto files = engine::LoadCatalog<WheelData>(engine::Services::assets(), "Roulette");
     if (files.size() != 1) throw engine::AssetError("Roulette: one wheel expected");
@@ -111,21 +102,15 @@ int Roulete::IndexForRoll(const std::vector<RewrdData>& rewards, int r) {
 int Roulete::GetIndexPerChanse() const { return IndexForRoll(_rewards, engine::Random::Range(0, 100)); }
 
 int Roulete::SectorAt(float angle) {
-    return static_cast<int>(std::floor(Wrap360(angle + kSectorAngle / 2) / kSectorAngle)) % kSectors;
+    return static_cast<int>(std::floor(WheelTurn::Wrap360(angle + kSectorAngle / 2) / kSectorAngle)) % kSectors;
 }
 
 void Roulete::Spin() {
     // One spin at a time: a second press or completion while the wheel turns would draw a
     // new sector under the one already promised.
     if (_isRoll || _rewards.empty()) return;
-    _fade = 1;
     _curIndex = GetIndexPerChanse();
-    _rotateAngle = engine::Random::Range(-20.0f, 20.0f) - (_curAngle - kSectorAngle * static_cast<float>(_curIndex)) +
-                   360.0f * static_cast<float>(_turnCount);
-    // With a single authored turn the wheel could be asked to turn backwards and would never
-    // stop; it turns forwards to the same place instead.
-    while (_rotateAngle <= 0) _rotateAngle += 360;
-    _rPos = _rotateAngle;
+    _turn.Start(_curIndex, engine::Random::Range(-20.0f, 20.0f), _turnCount);
     if (_spinButton) _spinButton->object()->SetActive(false);
     if (_watchButton) _watchButton->interactable = false;
     if (_watchBadge) _watchBadge->Off();
@@ -140,29 +125,14 @@ void Roulete::Spin() {
 }
 
 void Roulete::Update() {
-    if (!(_rPos > 0)) return;
-    float step = engine::Time::unscaledDeltaTime * _rotationSpeed * _fade;
-    step = std::min(step, _rPos);
-    _rPos -= step;
-    _wheelAngle = Wrap360(_wheelAngle + step);
-    if (_rPos < 0.4f * _rotateAngle) _fade = std::max(_rPos / (0.4f * _rotateAngle), 0.05f);
+    if (!_turn.turning()) return;
+    const bool stopped = _turn.Step(engine::Time::unscaledDeltaTime, _rotationSpeed);
     PlaceSectors();
-    if (_rPos <= 0) {
-        _rPos = 0;
-        _curAngle = _wheelAngle;
-        GetReward();
-    }
+    if (stopped) GetReward();
 }
 
 void Roulete::PlaceSectors() {
-    if (_wheelRadius <= 0) return;
-    for (size_t i = 0; i < _sectorObjects.size(); ++i) {
-        if (!_sectorObjects[i]) continue;
-        // The pointer is at the top; sector i reaches it when the wheel stands at 45 * i.
-        const float a = (_wheelAngle - kSectorAngle * static_cast<float>(i)) * kPi / 180.0f;
-        _sectorObjects[i]->SetPosition({_wheelCentre.x + _wheelRadius * std::sin(a) - _sectorSize.x / 2,
-                                        _wheelCentre.y - _wheelRadius * std::cos(a) - _sectorSize.y / 2});
-    }
+    WheelTurn::Place(_sectorObjects, _wheelCentre, _wheelRadius, _sectorSize, _turn.angle());
 }
 
 void Roulete::GetReward() {

@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Subscription.h"
 #include "engine/Vec2.h"
+#include "ui/WheelTurn.h"
 
 namespace engine {
 class Object;
@@ -28,7 +29,7 @@ class Roulete final : public engine::Behaviour {
 public:
     static constexpr const char* ADID = "Spin_Roulette";
     static constexpr int kSectors = 8;
-    static constexpr float kSectorAngle = 45; // sector i is centred at 45 * i degrees of rotation
+    static constexpr float kSectorAngle = WheelTurn::kSectorAngle; // sector i is centred at 45 * i degrees of rotation
 
     struct RewrdData {
         RewardItem reward;
@@ -106,9 +107,9 @@ public:
     void ResetRoulette();
     void Update() override;
 
-    float curAngle() const { return _curAngle; }
-    float wheelAngle() const { return _wheelAngle; }
-    float rotateAngle() const { return _rotateAngle; }
+    float curAngle() const { return _turn.restAngle(); }
+    float wheelAngle() const { return _turn.angle(); }
+    float rotateAngle() const { return _turn.rotateAngle(); }
     int curIndex() const { return _curIndex; }
     bool isRoll() const { return _isRoll; }
     // The sector under the pointer at a wheel rotation, in degrees.
@@ -119,11 +120,7 @@ private:
     void ShowCount();
     void PlaceSectors();
 
-    float _curAngle = 0;
-    float _wheelAngle = 0; // the wheel's rotation now, 0 to 360
-    float _rotateAngle = 0;
-    float _rPos = 0;
-    float _fade = 1;
+    WheelTurn _turn;
     int _curIndex = 0;
     bool _isRoll = false;
     bool _init = false;

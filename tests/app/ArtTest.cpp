@@ -98,6 +98,27 @@ std::vector<std::string> SkillLooks() {
     return {ids.begin(), ids.end()};
 }
 
+// Every look the ghost event's reward data names, and its wheel's parts.
+void GhostIconsOf(const nlohmann::json& j, std::set<std::string>& ids) {
+    if (j.is_object()) {
+        for (const auto& [key, value] : j.items()) {
+            if (key == "_icon" && value.is_string()) ids.insert(value.get<std::string>());
+            GhostIconsOf(value, ids);
+        }
+    } else if (j.is_array()) {
+        for (const auto& value : j) GhostIconsOf(value, ids);
+    }
+}
+
+std::vector<std::string> GhostRewardLooks() {
+    std::set<std::string> ids = {"ghost_wheel_disc", "ghost_sector_a", "ghost_sector_b", "ghost_wheel_hub",
+                                 "ghost_spin_counter"};
+    for (const char* file : {"Events/Ghost/Roulette/roulette.json", "Events/Ghost/Pass/pass.json",
+                             "Events/Ghost/Shop/shop.json", "Events/Ghost/Quests/quests.json"})
+        GhostIconsOf(Load(file), ids);
+    return {ids.begin(), ids.end()};
+}
+
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -137,6 +158,7 @@ TEST_F(ArtTest, EachLookTheDataNamesIsItsOwnPicture) {
          {48},
          20,
          true},
+        {"the ghost event's rewards", GhostRewardLooks(), {40, 70}, 10, true},
         // Skills share their effects and projectiles' parts, so only their having art counts.
         {"skill looks and projectiles", SkillLooks(), {48}, 20, false},
     };

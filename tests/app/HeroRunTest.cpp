@@ -40,7 +40,9 @@ TEST_F(HeroRunTest, AnAutoplayRunLevelsTheActiveHeroRecruitsByLevelAndReportsIt)
     EXPECT_EQ(s["sHeroes"][1]["isOpen"], true) << "the level-5 hero is recruited on the way";
     const std::string& out = r.out;
     EXPECT_NE(out.find("heroes: "), std::string::npos) << out;
-    EXPECT_NE(out.find("hero perks: 1 reached, 1 this run"), std::string::npos) << out;
+    // At least the first perk; the event's rewards may bring gems enough for more.
+    EXPECT_NE(out.find("hero perks: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("hero perks: 0 reached"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay heroes: "), std::string::npos) << out;
 }
 

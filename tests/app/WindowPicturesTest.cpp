@@ -22,7 +22,7 @@ namespace {
 
 using Rgb = WindowShot::Rgb;
 
-enum class Game { fresh, veteran, lastNight, event };
+enum class Game { fresh, veteran, ghostEvent, lastNight, event };
 
 // The pictures of one run, read back by file name.
 class Pictures {
@@ -50,6 +50,9 @@ struct Picture {
 };
 
 bool Green(const Rgb& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }
+bool Purple(const Rgb& c) { return c[2] > c[1] + 50 && c[0] > c[1] + 20; }
+// The face of a disabled button: light and without colour.
+bool Grey(const Rgb& c) { return c[0] > 100 && std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 24; }
 // The gold of the lock plates and the wheel's hub.
 bool PlateGold(const Rgb& c) { return c[0] > 200 && c[1] > 130 && c[1] < 225 && c[2] < 110; }
 
@@ -285,6 +288,58 @@ const Picture kPictures[] = {
          EXPECT_GT(run.Count(330, 320, 180, 120, guard), 120) << "a guard";
      }},
 
+    // --- The ghost event, open at level 30 with 25 tickets and 250 pass points ---------
+    {Game::ghostEvent,
+     "the WHEEL page: the wheel round its hub, SPIN green, SPIN x10 purple, the super prize waiting",
+     "1 press GhostEventButton\n1.3 press Presentation/Ok\n1.5 press TabWHEEL\n2 screenshot ghost_wheel.png\n",
+     {"ghost_wheel.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("ghost_wheel.png");
+         auto pale = [](const Rgb& c) { return c[0] > 180 && c[1] > 210 && c[2] > 220; };
+         EXPECT_TRUE(Covers(shot, 258, 474, 24, 18, pale, 0.5)) << "the hub's ghost";
+         EXPECT_TRUE(Covers(shot, 40, 872, 20, 26, Green, 0.6)) << "SPIN";
+         EXPECT_TRUE(Covers(shot, 285, 872, 14, 26, Purple, 0.6)) << "SPIN x10";
+         EXPECT_TRUE(Covers(shot, 408, 212, 12, 24, Grey, 0.6)) << "the super prize's CLAIM, greyed";
+         // Sector 0 at the top under the pointer: its gem's pink.
+         auto pink = [](const Rgb& c) { return c[0] > 200 && c[2] > 150 && c[1] < 150; };
+         EXPECT_TRUE(Covers(shot, 262, 292, 16, 16, pink, 0.3)) << "the gem at the top";
+     }},
+    {Game::ghostEvent,
+     "ten spins: their prizes listed over the wheel with the OK that closes them",
+     "2.1 press WHEEL/SpinTen\n9 screenshot ghost_ten.png\n9.1 press TenSpins/Ok\n",
+     {"ghost_ten.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("ghost_ten.png");
+         EXPECT_TRUE(Covers(shot, 200, 405, 140, 26, WindowShot::Gold, 0.1)) << "TEN SPINS";
+         EXPECT_TRUE(Covers(shot, 200, 636, 40, 28, Green, 0.6)) << "OK";
+         // Ten slots in two rows of five, each a framed prize.
+         for (float y : {450.0f, 545.0f})
+             for (float x : {60.0f, 148.0f, 236.0f, 324.0f, 412.0f}) {
+                 SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                 EXPECT_LT(shot.Share(x, y, 60, 60, [](const Rgb& c) { return c[0] > 240 && c[1] > 240; }), 0.9);
+                 EXPECT_GT(shot.Share(x, y, 60, 60, [](const Rgb& c) { return c[0] > 150 || c[1] > 150; }), 0.05)
+                     << "a prize's picture";
+             }
+     }},
+    {Game::ghostEvent,
+     "the PASS page: four levels reached in green, their tracks ready, the next level waiting grey",
+     "9.2 press TabPASS\n9.7 screenshot ghost_pass.png\n",
+     {"ghost_pass.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("ghost_pass.png");
+         // 250 points and the ten spins' 80: levels 0 to 300 reached.
+         for (float y : {430.0f, 506.0f, 582.0f, 658.0f}) {
+             SCOPED_TRACE(y);
+             EXPECT_TRUE(Covers(shot, 40, y, 14, 28, Green, 0.5)) << "a reached level's mark";
+             EXPECT_TRUE(Covers(shot, 386, y - 8, 12, 30, WindowShot::Gold, 0.5)) << "its plus track, ready";
+         }
+         EXPECT_LT(shot.Share(40, 734, 14, 28, Green), 0.1) << "level 400 is not reached";
+         EXPECT_TRUE(Covers(shot, 386, 726, 12, 30, Grey, 0.5)) << "its plus track, greyed";
+         // The ladder's steps up to 300 are ready (blue), the one at 400 is not.
+         auto blue = [](const Rgb& c) { return c[2] > c[0] + 40 && c[2] > 150; };
+         EXPECT_TRUE(Covers(shot, 36, 222, 12, 10, blue, 0.5)) << "step 100";
+         EXPECT_LT(shot.Share(328, 222, 12, 10, blue), 0.1) << "step 400";
+     }},
     // --- The ghost event's last night, opened eight and a half days ago ------------------
     {Game::lastNight,
      "the event's battle: the shrine in its marsh, the ghosts closing in, the countdown",
@@ -376,6 +431,15 @@ TEST_F(WindowPicturesTest, AVeteransScreens) {
     save["sPwData"]["pwItemsLvl"][1] = 400;
     std::ofstream(dir / "save/auto.json") << save.dump();
     PlayAndCheck(Game::veteran, "--grant shovel=10 --screenshot end.png");
+}
+
+// The event's reward pages, on a save past the event's lock with tickets and pass points.
+TEST_F(WindowPicturesTest, TheGhostEventsRewardPages) {
+    WriteVeteranSave(dir / "save");
+    nlohmann::json save = nlohmann::json::parse(Read("save/auto.json"));
+    save["sLevel"]["level"] = 30;
+    std::ofstream(dir / "save/auto.json") << save.dump();
+    PlayAndCheck(Game::ghostEvent, "--grant ghostRoulette=25 --grant ghostPassPoint=250 --screenshot end.png");
 }
 
 // The ghost event's last night, left undefended until the shrine falls.

@@ -1,5 +1,6 @@
 // The ghost event's daily quests on the event screen: their own placements, their badge on
 // the DAILY tab, and their counting of the battle's wins.
+#include <algorithm>
 #include <set>
 
 #include "MainSceneFixture.h"
@@ -56,10 +57,14 @@ TEST_F(GhostDailyQuestTest, AReachedEventQuestLightsTheDailyTabAndTheEntry) {
     ASSERT_NE(event, nullptr);
     auto* entryBadge = Get<NotificationItem>("Canvas/GhostEventButton/Badge");
     ASSERT_NE(entryBadge, nullptr);
-    EXPECT_FALSE(entryBadge->isOn());
+    // The entry may be lit already by another page (the event pass's first level is reached
+    // at once); the daily tab is what this quest lights.
+    EXPECT_FALSE(event->_notification->isOn());
     event->FinishGame(); // the first quest: one night defended
     EXPECT_TRUE(event->_notification->isOn());
     EXPECT_TRUE(entryBadge->isOn());
+    const auto& lit = entryBadge->childs();
+    EXPECT_NE(std::find(lit.begin(), lit.end(), event->_notification), lit.end()) << "the daily tab holds the entry on";
 }
 
 } // namespace

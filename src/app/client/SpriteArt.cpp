@@ -133,6 +133,8 @@ void DrawId(Canvas& c, std::string_view id) {
         ;
     else if (RankArt(c, id))
         ;
+    else if (GhostRewardArt(c, id))
+        ;
     else if (HeroArt(c, id))
         ;
     else if (Starts(id, "skill_") && SkillArt(c, id.substr(6)))

@@ -32,12 +32,14 @@
 #include "timed/IdleReward.h"
 #include "autoplay/Autoplayer.h"
 #include "scene/GhostEventPanels.h"
+#include "scene/GhostRewardPanels.h"
 #include "scene/MinePanels.h"
 #include "scene/QuestPanels.h"
 #include "scene/RelicPanels.h"
 #include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
 #include "autoplay/GhostRankAutoplay.h"
+#include "autoplay/GhostRewardAutoplay.h"
 #include "autoplay/HeroAutoplay.h"
 #include "autoplay/ScoreEventAutoplay.h"
 #include "ghostevent/ChangeCurrencyManager.h"
@@ -99,6 +101,9 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     if (const auto* a = root ? root->GetComponentInChildren<ScoreEventAutoplay>(true) : nullptr)
         std::printf("autoplay score event: %ld event bonuses taken, %ld milestones claimed, %ld presses\n", a->bonuses,
                     a->claims, a->presses);
+    std::fputs(scene::GhostRewardReportText(root).c_str(), stdout);
+    if (const auto* g = root ? root->GetComponentInChildren<GhostRewardAutoplay>(true) : nullptr)
+        std::fputs(g->ReportText().c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"

@@ -61,6 +61,9 @@ bool GhostArt(Canvas& c, std::string_view id);
 // RankArt.cpp: the event leaderboard's portraits and the score event's looks.
 bool RankArt(Canvas& c, std::string_view id);
 
+// GhostRewardArt.cpp: the ghost event's rewards and its wheel.
+bool GhostRewardArt(Canvas& c, std::string_view id);
+
 // InterfaceArt.cpp: the interface.
 F4 ButtonColor(std::string_view id);
 void Button(Canvas& c, F4 base);
