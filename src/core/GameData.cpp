@@ -1,6 +1,8 @@
 // Storage of the static game state and its create-on-read properties.
 #include "core/GameData.h"
 
+#include "core/MyString.h"
+
 Currency GameData::currency;
 Level GameData::level;
 QuestData GameData::questData;
@@ -164,8 +166,15 @@ void GameData::Reset() {
 }
 
 std::string SettingsData::HoldToRange() {
-    if (buyAmount >= 0 && buyAmount <= 3) return {};
-    const std::string dropped = "the buy amount " + std::to_string(buyAmount) + " (buying one level at a time)";
-    buyAmount = 0;
+    std::string dropped;
+    if (buyAmount < 0 || buyAmount > 3) {
+        dropped = "the buy amount " + std::to_string(buyAmount) + " (buying one level at a time)";
+        buyAmount = 0;
+    }
+    if (notation < 0 || notation >= MyString::kNotationCount) {
+        dropped += (dropped.empty() ? "" : ", ") + std::string("the number notation ") + std::to_string(notation) +
+                   " (writing numbers with letters)";
+        notation = 0;
+    }
     return dropped;
 }

@@ -111,11 +111,15 @@ struct SettingsData {
     // The power-up market's buy amount: 0 one level, 1 ten, 2 a hundred, 3 as many as the
     // coins reach (`BuyAmount`).
     int32_t buyAmount = 0;
+    // How big numbers are written: a MyString::Notation value (0 letters, 1 scientific, 2
+    // engineering).
+    int32_t notation = 0;
     template <class V> void Visit(V& v) {
         v("soundVolume", soundVolume);
         v("musicVolume", musicVolume);
         v("mute", mute);
         v("buyAmount", buyAmount);
+        v("notation", notation);
     }
     // Holds the loaded values to their ranges; the message names what was dropped, empty
     // when nothing was.
