@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scene/Layout.h"
+#include "scene/StatisticsPanels.h"
 #include "ui/BlackBack.h"
 #include "ui/CloseToOut.h"
 #include "ui/CurrencyUIItem.h"
@@ -176,7 +177,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     ui::Text* whyText = nullptr;
     DisabledTooltipLook::Build(*canvas, whyText);
 
-    const Rect setRect = screen.Place({460, 320}, Layout::kCenter, {0, -60});
+    const Rect setRect = screen.Place({460, 320 + SettingsNumberRows::kHeight}, Layout::kCenter, {0, -60});
     Object* sp = Layout::AddObject(*modals, "SettingsPanel", setRect);
     refs.settingsPanel = sp;
     sp->SetActive(false); // hidden before its backdrop hooks exist
@@ -194,6 +195,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
                     ui::Align::left);
     refs.muteToggle =
         Layout::Add<ui::Toggle>(*muteHolder, "MuteToggle", Layout(muteRow).Place({76, 38}, Layout::kRight, {-20, 0}));
+    const SettingsNumberRows numberRows = BuildSettingsNumberRows(*sp, body);
+    refs.statisticsButton = numberRows.statisticsButton;
     ui::Button* close = Layout::AddButton(*sp, "Close", Layout(setRect).Place({44, 44}, Layout::kTopRight, {-10, 10}),
                                           "button_close", "X", 24);
     auto* shell = canvas->AddComponent<MainScreen>();
@@ -214,6 +217,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     settings->_musicSlider = refs.musicSlider;
     settings->_soundSlider = refs.soundSlider;
     settings->_muteToggle = refs.muteToggle;
+    settings->_notationButtons = numberRows.notationButtons;
     refs.settings = settings;
 
     for (const PanelRefs& p : refs.panels) shell->_tabs.push_back(p.tab);
