@@ -22,7 +22,7 @@ namespace {
 
 using Rgb = WindowShot::Rgb;
 
-enum class Game { fresh, veteran };
+enum class Game { fresh, veteran, scientific };
 
 // The pictures of one run, read back by file name.
 class Pictures {
@@ -226,6 +226,49 @@ const Picture kPictures[] = {
          auto guard = [](const Rgb& c) { return c[0] > 150 && c[1] < 90 && c[2] < 110; };
          EXPECT_GT(run.Count(330, 320, 180, 120, guard), 120) << "a guard";
      }},
+
+    // --- A veteran who writes numbers in scientific notation ------------------------------
+    {Game::scientific,
+     "the coin counter and the market in scientific notation",
+     "1 expect Currencies/Coins/Value text 1.5e15\n1 screenshot scientific.png\n",
+     {"scientific.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("scientific.png");
+         // The counter's figure in white letters beside the coin.
+         auto white = [](const Rgb& c) { return c[0] > 220 && c[1] > 220 && c[2] > 220; };
+         EXPECT_GT(shot.Count(56, 530, 120, 32, white), 40) << "the coin counter's figure";
+     }},
+    {Game::scientific,
+     "the statistics page: its figures, the summons by rarity and the chart's line over the days",
+     "1.1 key s\n1.3 press StatisticsButton\n1.4 expect StatisticsPanel active true\n"
+     "1.4 expect Figure_12/Value text 4.5e6\n1.4 expect Rarity_1/Value text 9\n1.8 screenshot statistics.png\n"
+     "1.9 key Escape\n1.9 expect StatisticsPanel active false\n1.9 expect SettingsPanel active true\n"
+     "2 key Escape\n",
+     {"statistics.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("statistics.png");
+         EXPECT_TRUE(Covers(shot, 200, 46, 140, 26, WindowShot::Gold, 0.1)) << "the title";
+         // The line climbs across the plot: gold in its left, middle and right thirds, and
+         // higher on the right (the later days reached higher levels).
+         auto yellow = [](const Rgb& c) { return c[0] > 220 && c[1] > 170 && c[2] < 140; };
+         for (float x : {100.0f, 230.0f, 360.0f}) {
+             SCOPED_TRACE(x);
+             EXPECT_GT(shot.Count(x, 650, 120, 215, yellow), 40) << "the line";
+         }
+         auto lineHeight = [&](float x) {
+             float sum = 0;
+             int n = 0;
+             for (float y = 650; y < 865; y += 1)
+                 for (float u = x; u < x + 40; u += 1)
+                     if (yellow(shot.At(u, y))) sum += y, ++n;
+             return n ? sum / static_cast<float>(n) : 0.0f;
+         };
+         EXPECT_LT(lineHeight(440), lineHeight(100) - 30) << "the line ends higher than it starts";
+         // The axes in their pale colour along the plot's left and bottom edges.
+         auto pale = [](const Rgb& c) { return c[0] > 170 && c[1] > 160 && c[2] > 200; };
+         EXPECT_TRUE(Covers(shot, 91, 700, 3, 100, pale, 0.6)) << "the level axis";
+         EXPECT_TRUE(Covers(shot, 150, 862, 200, 3, pale, 0.6)) << "the day axis";
+     }},
 };
 
 class WindowPicturesTest : public HeadlessRunTest {
@@ -267,6 +310,26 @@ TEST_F(WindowPicturesTest, AVeteransScreens) {
     save["sPwData"]["pwItemsLvl"][1] = 400;
     std::ofstream(dir / "save/auto.json") << save.dump();
     PlayAndCheck(Game::veteran, "--grant shovel=10 --screenshot end.png");
+}
+
+// A veteran of eight days who chose scientific notation: counters, prices and the
+// statistics page all write their figures with a power of ten.
+TEST_F(WindowPicturesTest, AScientificVeteransScreens) {
+    WriteVeteranSave(dir / "save");
+    ASSERT_EQ(Run("2026-12-22T09:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
+    nlohmann::json save = Save();
+    save["sSettings"]["notation"] = 1;
+    save["sCurrency"]["coins"] = 1.5e15;
+    save["sPwData"]["pwItemsLvl"][1] = 400;
+    save["sDateValue"]["dayInGame"] = 7;
+    nlohmann::json days = nlohmann::json::array();
+    for (int day = 0; day < 7; ++day) days.push_back({{"day", day}, {"level", 2 + day * 3}});
+    save["sStats"]["days"] = days;
+    save["sStats"]["summons"] = {40, 9, 2, 1, 0, 0, 0};
+    save["sStats"]["coinsEarned"] = 2.5e9;
+    save["sGEData"]["records"] = {1200, 4500000};
+    std::ofstream(dir / "save/auto.json") << save.dump();
+    PlayAndCheck(Game::scientific, "--screenshot end.png");
 }
 
 } // namespace
