@@ -2,10 +2,12 @@
 #include "stats/StatisticsManager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/DateTimeManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/MyString.h"
 #include "core/SafeMath.h"
 #include "dungeons/DungeHandler.h"
 #include "summon/SummonBase.h"
@@ -69,4 +71,22 @@ int32_t StatisticsManager::BestEventScore() {
     const auto& ge = GameData::gEData();
     if (!ge || ge->records.empty()) return 0;
     return std::max(0, *std::max_element(ge->records.begin(), ge->records.end()));
+}
+
+std::string StatisticsManager::ReportText() {
+    const StatisticsData& s = GameData::statistics;
+    std::string summons;
+    for (size_t i = 0; i < StatisticsData::kRarities; ++i)
+        summons += (i ? "/" : "") + std::to_string(i < s.summons.size() ? s.summons[i] : 0);
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "statistics of the save: played %s, %d kills (%d bosses), %d defeats, highest level %d, coins %s "
+                  "earned and %s spent, gems %.0f earned and %.0f spent, summons by rarity %s, dungeons %d won and "
+                  "%d lost, %d relics found, best event score %d, %zu days charted\n",
+                  MyString::GetAutoTime(static_cast<double>(s.playSeconds)).c_str(), s.kills, s.bosses, s.defeats,
+                  SafeMath::Add(std::max(s.highestLevel, GameData::level.level), 1),
+                  MyString::Suffixation(s.coinsEarned).c_str(), MyString::Suffixation(s.coinsSpent).c_str(),
+                  s.gemsEarned, s.gemsSpent, summons.c_str(), s.dungeonWins, s.dungeonLosses, RelicsFound(),
+                  BestEventScore(), s.days.size());
+    return line;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Subscription.h"
@@ -23,6 +24,8 @@ public:
     // and the best score of the ghost event's saved records (0 before the event).
     static int32_t RelicsFound();
     static int32_t BestEventScore();
+    // One line of the run report: the whole save's statistics, not only this run's.
+    static std::string ReportText();
 
 private:
     // Today's entry of the chart takes the battle's level if it is higher.

@@ -54,6 +54,9 @@ TEST_F(StatisticsRunTest, TheSavedCountsMatchWhatTheRunReportsAndAddUpOverSessio
     EXPECT_NEAR(s1["coinsEarned"].get<double>(), static_cast<double>(coins[0]), 1);
     EXPECT_NEAR(s1["playSeconds"].get<double>(), 1500, 2);
     EXPECT_EQ(s1["highestLevel"].get<int>(), Save()["sLevel"]["level"].get<int>());
+    // The report's own line of the statistics says the same.
+    const auto line = Numbers(first.out, R"(statistics of the save: played [0-9:]+, (\d+) kills \((\d+) bosses\))");
+    EXPECT_EQ(line, (std::vector<long>{battle[0], battle[1]})) << first.out;
 
     // The next session, a day later, adds its own and charts a second day.
     const CommandResult second = Run("2026-12-23T10:00:00", "--autoplay --seed 4 --seconds 300 --report");

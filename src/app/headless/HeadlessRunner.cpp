@@ -34,6 +34,7 @@
 #include "scene/MinePanels.h"
 #include "scene/QuestPanels.h"
 #include "scene/RelicPanels.h"
+#include "stats/StatisticsManager.h"
 #include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
 #include "autoplay/HeroAutoplay.h"
@@ -80,6 +81,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(scene::QuestReportText(root).c_str(), stdout);
     std::fputs(TutorialHandler::ReportText().c_str(), stdout);
     std::fputs(BattlePassHandler::ReportText().c_str(), stdout);
+    std::fputs(StatisticsManager::ReportText().c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"
