@@ -29,17 +29,18 @@ public:
     enum class Notation : int32_t { letters = 0, scientific = 1, engineering = 2 };
     static constexpr int32_t kNotationCount = 3;
     static Notation notation() { return _notation; }
-    // Every number text formatted from now on follows `n`; notationChanged tells the texts
-    // already on screen to write themselves again.
+    // Every number text formatted from now on follows `n` (a value that is no notation means
+    // letters); notationChanged tells the texts already on screen to write themselves again.
     static void SetNotation(Notation n);
     static inline engine::Event<> notationChanged;
 
     // The one place that writes a big number for the player, in the chosen notation. Below a
-    // thousand every notation reads the same: 12.5 -> "12.5", 0.125 -> "0.12". Letters:
-    // 1234.5 -> "1.23k", 25e6 -> "25m". Scientific and engineering keep three significant
-    // digits: 1234.5 -> "1.23e3"; 1.5e14 -> "1.5e14" or "150e12". Not a number reads "0".
+    // thousand every notation reads the same: 12.5 -> "12.5", 0.125 -> "0.12" (but letters
+    // count a minus sign as a digit: -100 -> "-0.1k"). Letters: 1234.5 -> "1.23k", 25e6 -> "25m". Scientific and
+    // engineering keep three significant digits: 1234.5 -> "1.23e3"; 1.5e14 -> "1.5e14" or "150e12". Not a number reads
+    // "0".
     static std::string Suffixation(double value);
-    // A number in the chosen notation without consulting or moving the last-answer cache.
+    // `value` in notation `n`, whatever the chosen one (tables, tests).
     static std::string Format(double value, Notation n);
 
     // A float with at most `decimals` decimals, trailing zeros dropped, rounded from the

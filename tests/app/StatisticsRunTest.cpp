@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <regex>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "HeadlessRunTest.h"
@@ -13,13 +15,10 @@ namespace {
 
 class StatisticsRunTest : public HeadlessRunTest {
 protected:
-    // The numbers of the report's line that matches `pattern`, as integers.
-    static std::vector<long> Numbers(const std::string& out, const std::string& pattern) {
-        std::smatch m;
-        std::vector<long> n;
-        if (!std::regex_search(out, m, std::regex(pattern))) return n;
-        for (size_t i = 1; i < m.size(); ++i) n.push_back(std::stol(m[i].str()));
-        return n;
+    // Where `marker` ends in `out` (from `from` on), or null.
+    static const char* After(const std::string& out, const std::string& marker, size_t from = 0) {
+        const size_t at = out.find(marker, from);
+        return at == std::string::npos ? nullptr : out.c_str() + at + marker.size();
     }
 };
 
@@ -27,45 +26,56 @@ TEST_F(StatisticsRunTest, TheSavedCountsMatchWhatTheRunReportsAndAddUpOverSessio
     const CommandResult first = Run("2026-12-22T10:00:00", "--autoplay --seed 3 --seconds 1500 --report");
     ASSERT_EQ(first.exitCode, 0) << Read("err.txt");
     const nlohmann::json s1 = Save()["sStats"];
-    const auto battle = Numbers(first.out, R"(kills (\d+) \(bosses (\d+)\), deaths (\d+))");
-    ASSERT_EQ(battle.size(), 3u) << first.out;
-    EXPECT_GT(battle[0], 100) << "the run fought";
-    EXPECT_EQ(s1["kills"].get<long>(), battle[0]);
-    EXPECT_EQ(s1["bosses"].get<long>(), battle[1]);
-    EXPECT_EQ(s1["defeats"].get<long>(), battle[2]);
-    // The report counts the copies by kind and rarity; the statistics by rarity alone.
-    std::smatch m;
-    const std::string copies = "(\\d+)/(\\d+)/(\\d+)/(\\d+)/(\\d+)/(\\d+)/(\\d+)";
-    ASSERT_TRUE(std::regex_search(
-        first.out, m,
-        std::regex("armour " + copies + "; weapon " + copies + "; pets " + copies + "; skills " + copies)))
+    long kills = 0, bosses = 0, deaths = 0;
+    const char* battle = After(first.out, "kills ");
+    ASSERT_TRUE(battle && std::sscanf(battle, "%ld (bosses %ld), deaths %ld", &kills, &bosses, &deaths) == 3)
         << first.out;
+    EXPECT_GT(kills, 100) << "the run fought";
+    EXPECT_EQ(s1["kills"].get<long>(), kills);
+    EXPECT_EQ(s1["bosses"].get<long>(), bosses);
+    EXPECT_EQ(s1["defeats"].get<long>(), deaths);
+    // The report counts the copies by kind and rarity; the statistics by rarity alone.
+    const size_t line = first.out.find("summoned copies by rarity");
+    ASSERT_NE(line, std::string::npos) << first.out;
+    long byRarity[7] = {};
+    for (const char* kind : {"armour ", "weapon ", "pets ", "skills "}) {
+        SCOPED_TRACE(kind);
+        const char* at = After(first.out, kind, line);
+        long c[7] = {};
+        ASSERT_TRUE(
+            at && std::sscanf(at, "%ld/%ld/%ld/%ld/%ld/%ld/%ld", &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6]) == 7);
+        for (int rare = 0; rare < 7; ++rare) byRarity[rare] += c[rare];
+    }
     long summoned = 0;
     for (int rare = 0; rare < 7; ++rare) {
-        long sum = 0;
-        for (int kind = 0; kind < 4; ++kind) sum += std::stol(m[1 + kind * 7 + rare].str());
         SCOPED_TRACE(rare);
-        EXPECT_EQ(s1["summons"][static_cast<size_t>(rare)].get<long>(), sum);
-        summoned += sum;
+        EXPECT_EQ(s1["summons"][static_cast<size_t>(rare)].get<long>(), byRarity[rare]);
+        summoned += byRarity[rare];
     }
     EXPECT_GT(summoned, 0) << "the run summoned";
-    const auto coins = Numbers(first.out, R"(coins earned [^ ]+ \((\d+)\))");
-    ASSERT_EQ(coins.size(), 1u);
-    EXPECT_NEAR(s1["coinsEarned"].get<double>(), static_cast<double>(coins[0]), 1);
+    double coins = 0;
+    const char* earned = After(first.out, "coins earned ");
+    ASSERT_TRUE(earned && std::sscanf(earned, "%*s (%lf)", &coins) == 1);
+    EXPECT_NEAR(s1["coinsEarned"].get<double>(), coins, 1);
     EXPECT_NEAR(s1["playSeconds"].get<double>(), 1500, 2);
     EXPECT_EQ(s1["highestLevel"].get<int>(), Save()["sLevel"]["level"].get<int>());
     // The report's own line of the statistics says the same.
-    const auto line = Numbers(first.out, R"(statistics of the save: played [0-9:]+, (\d+) kills \((\d+) bosses\))");
-    EXPECT_EQ(line, (std::vector<long>{battle[0], battle[1]})) << first.out;
+    const char* played = After(first.out, "statistics of the save: played ");
+    const char* counts = played ? std::strchr(played, ',') : nullptr;
+    long lineKills = 0, lineBosses = 0;
+    ASSERT_TRUE(counts && std::sscanf(counts, ", %ld kills (%ld bosses)", &lineKills, &lineBosses) == 2) << first.out;
+    EXPECT_EQ(lineKills, kills);
+    EXPECT_EQ(lineBosses, bosses);
 
     // The next session, a day later, adds its own and charts a second day.
     const CommandResult second = Run("2026-12-23T10:00:00", "--autoplay --seed 4 --seconds 300 --report");
     ASSERT_EQ(second.exitCode, 0) << Read("err.txt");
     const nlohmann::json s2 = Save()["sStats"];
-    const auto more = Numbers(second.out, R"(kills (\d+) \(bosses (\d+)\))");
-    ASSERT_EQ(more.size(), 2u);
-    EXPECT_EQ(s2["kills"].get<long>(), battle[0] + more[0]);
-    EXPECT_EQ(s2["bosses"].get<long>(), battle[1] + more[1]);
+    long moreKills = 0, moreBosses = 0;
+    const char* more = After(second.out, "kills ");
+    ASSERT_TRUE(more && std::sscanf(more, "%ld (bosses %ld)", &moreKills, &moreBosses) == 2);
+    EXPECT_EQ(s2["kills"].get<long>(), kills + moreKills);
+    EXPECT_EQ(s2["bosses"].get<long>(), bosses + moreBosses);
     ASSERT_EQ(s2["days"].size(), 2u);
     EXPECT_EQ(s2["days"][0]["day"], 0);
     EXPECT_EQ(s2["days"][1]["day"], 1);
