@@ -145,6 +145,7 @@ void EventManager::Reset() {
     Move.Clear();
     BossArrived.Clear();
     Summon.Clear();
+    SummonCopy.Clear();
     SummonItem.Clear();
     ChangeGameMode.Clear();
     CurrencyChange.Clear();

@@ -15,8 +15,8 @@ public:
     template <class... A> using Event = engine::Event<A...>;
 
     static inline Event<double> TakeDamage;
-    static inline Event<bool> EnemyDeath;         // isBoss
-    static inline Event<bool> EnemySpawn;         // isBoss
+    static inline Event<bool> EnemyDeath;          // isBoss
+    static inline Event<bool> EnemySpawn;          // isBoss
     static inline Event<double, bool> CoinsChange; // amount, presentation
     static inline Event<int, bool> GemsChange;
     static inline Event<int, bool> BPCoinsChange;
@@ -30,6 +30,7 @@ public:
     static inline Event<bool> Move;
     static inline Event<> BossArrived;
     static inline Event<> Summon;
+    static inline Event<SummonType, int> SummonCopy;       // type, index: a copy joined the storage
     static inline Event<SummonType, int, bool> SummonItem; // type, index, presentation
     static inline Event<> ChangeGameMode;
     static inline Event<CurrencyType, bool> CurrencyChange;

@@ -1,6 +1,11 @@
 // Storage of the static game state and its create-on-read properties.
 #include "core/GameData.h"
 
+#include "core/MyString.h"
+
+#include <algorithm>
+#include <cstddef>
+
 Currency GameData::currency;
 Level GameData::level;
 QuestData GameData::questData;
@@ -23,6 +28,7 @@ std::shared_ptr<MineData> GameData::mineData;
 ResearchData GameData::researchData;
 MasteryData GameData::mastery;
 std::vector<TuttorialData> GameData::tutorData;
+StatisticsData GameData::statistics;
 
 int GameData::authoredHeroCount = 0;
 
@@ -142,6 +148,7 @@ void GameData::Reset() {
     researchData = {};
     mastery = {};
     tutorData.clear();
+    statistics = {};
     _pwData = {};
     _adSummon.clear();
     _heroes.clear();
@@ -164,8 +171,78 @@ void GameData::Reset() {
 }
 
 std::string SettingsData::HoldToRange() {
-    if (buyAmount >= 0 && buyAmount <= 3) return {};
-    const std::string dropped = "the buy amount " + std::to_string(buyAmount) + " (buying one level at a time)";
-    buyAmount = 0;
+    std::string dropped;
+    if (buyAmount < 0 || buyAmount > 3) {
+        dropped = "the buy amount " + std::to_string(buyAmount) + " (buying one level at a time)";
+        buyAmount = 0;
+    }
+    if (notation < 0 || notation >= MyString::kNotationCount) {
+        dropped += (dropped.empty() ? "" : ", ") + std::string("the number notation ") + std::to_string(notation) +
+                   " (writing numbers with letters)";
+        notation = 0;
+    }
     return dropped;
+}
+
+namespace {
+// A count below 0 reads 0; the message names it.
+template <class T> void NotNegative(T& value, const char* name, std::string& dropped) {
+    if (value >= 0) return;
+    dropped += (dropped.empty() ? "" : ", ") + std::string(name) + " below 0";
+    value = 0;
+}
+} // namespace
+
+std::string StatisticsData::HoldToRange() {
+    std::string dropped;
+    NotNegative(playSeconds, "the play time", dropped);
+    NotNegative(kills, "the kills", dropped);
+    NotNegative(bosses, "the bosses beaten", dropped);
+    NotNegative(defeats, "the defeats", dropped);
+    NotNegative(highestLevel, "the highest level", dropped);
+    NotNegative(coinsEarned, "the coins earned", dropped);
+    NotNegative(coinsSpent, "the coins spent", dropped);
+    NotNegative(gemsEarned, "the gems earned", dropped);
+    NotNegative(gemsSpent, "the gems spent", dropped);
+    NotNegative(dungeonWins, "the dungeon wins", dropped);
+    NotNegative(dungeonLosses, "the dungeon losses", dropped);
+    if (summons.size() > kRarities) {
+        dropped += (dropped.empty() ? "" : ", ") + std::string("summons past exotic");
+        summons.resize(kRarities);
+    }
+    for (int32_t& n : summons) NotNegative(n, "a rarity's summons", dropped);
+    // The days rise one entry each: an entry at or before the one it follows, or with a
+    // negative day, cannot be placed on the chart.
+    std::vector<DayLevel> kept;
+    bool misplaced = false;
+    for (DayLevel d : days) {
+        if (d.day < 0 || (!kept.empty() && d.day <= kept.back().day)) {
+            misplaced = true;
+            continue;
+        }
+        NotNegative(d.level, "a day's level", dropped);
+        kept.push_back(d);
+    }
+    if (misplaced) dropped += (dropped.empty() ? "" : ", ") + std::string("days out of order");
+    if (kept.size() > kMaxDays) {
+        dropped += (dropped.empty() ? "" : ", ") + std::to_string(kept.size() - kMaxDays) + " days past the last " +
+                   std::to_string(kMaxDays);
+        kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kMaxDays));
+    }
+    days = std::move(kept);
+    for (const DayLevel& d : days) highestLevel = std::max(highestLevel, d.level);
+    return dropped;
+}
+
+void StatisticsData::RecordLevel(int32_t day, int32_t level) {
+    day = std::max(day, 0);
+    level = std::max(level, 0);
+    highestLevel = std::max(highestLevel, level);
+    if (!days.empty() && day <= days.back().day) {
+        // The same day (or a clock that went back): the day keeps its best.
+        days.back().level = std::max(days.back().level, level);
+        return;
+    }
+    days.push_back({day, level});
+    if (days.size() > kMaxDays) days.erase(days.begin());
 }

@@ -113,12 +113,16 @@ struct SettingsData {
     int32_t buyAmount = 0;
     // Whether the game keeps its analytics log (analytics.jsonl in the save folder).
     bool analytics = true;
+    // How big numbers are written: a MyString::Notation value (0 letters, 1 scientific, 2
+    // engineering).
+    int32_t notation = 0;
     template <class V> void Visit(V& v) {
         v("soundVolume", soundVolume);
         v("musicVolume", musicVolume);
         v("mute", mute);
         v("buyAmount", buyAmount);
         v("analytics", analytics);
+        v("notation", notation);
     }
     // Holds the loaded values to their ranges; the message names what was dropped, empty
     // when nothing was.
@@ -403,6 +407,61 @@ struct GhostEventData {
     }
 };
 
+// The level reached on one day of play (the clock's dayInGame, the first day 0).
+struct DayLevel {
+    int32_t day = 0;
+    int32_t level = 0;
+    template <class V> void Visit(V& v) {
+        v("day", day);
+        v("level", level);
+    }
+};
+
+// The player's own story, counted from the game's events over the whole save. Numbers the
+// game keeps elsewhere (relics found, event records) are read from there, not kept here.
+struct StatisticsData {
+    static constexpr size_t kRarities = 7;
+    // The chart keeps the last 60 days of play; older days are dropped (the highest level
+    // stays in highestLevel).
+    static constexpr size_t kMaxDays = 60;
+
+    int64_t playSeconds = 0; // seconds of the clock's real-time tick while the game ran
+    int32_t kills = 0;       // every enemy beaten, bosses included, in every mode
+    int32_t bosses = 0;
+    int32_t defeats = 0;
+    int32_t highestLevel = 0; // the battle's level drops after a defeat; this one never does
+    double coinsEarned = 0;
+    double coinsSpent = 0;
+    double gemsEarned = 0;
+    double gemsSpent = 0;
+    std::vector<int32_t> summons; // copies summoned, by rarity (common..exotic)
+    int32_t dungeonWins = 0;
+    int32_t dungeonLosses = 0;
+    std::vector<DayLevel> days; // oldest first, one entry per day, days rising
+    template <class V> void Visit(V& v) {
+        v("playSeconds", playSeconds);
+        v("kills", kills);
+        v("bosses", bosses);
+        v("defeats", defeats);
+        v("highestLevel", highestLevel);
+        v("coinsEarned", coinsEarned);
+        v("coinsSpent", coinsSpent);
+        v("gemsEarned", gemsEarned);
+        v("gemsSpent", gemsSpent);
+        v("summons", summons);
+        v("dungeonWins", dungeonWins);
+        v("dungeonLosses", dungeonLosses);
+        v("days", days);
+    }
+    // Holds the loaded counts to their ranges (none below 0, at most seven rarities, the days
+    // rising and at most kMaxDays of them); the message names what was dropped, empty when
+    // nothing was.
+    std::string HoldToRange();
+    // Counts `level` for `day`: a later day gets its own entry (the oldest goes past
+    // kMaxDays), the same day keeps its highest level.
+    void RecordLevel(int32_t day, int32_t level);
+};
+
 class GameData {
 public:
     using CurrencyType = EnumData::CurrencyType;
@@ -434,6 +493,7 @@ public:
     static ResearchData researchData;
     static MasteryData mastery;
     static std::vector<TuttorialData> tutorData;
+    static StatisticsData statistics;
 
     // Properties that create their member on read.
     static PowerData& pwData();

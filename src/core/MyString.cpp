@@ -60,6 +60,15 @@ Span ToSpan(double seconds) {
     return {s / 86400, s / 3600 % 24, s / 60 % 60, s % 60};
 }
 
+// Below a thousand: cents, in the shortest form.
+std::string Small(double value) {
+    double rounded = RoundCents(value);
+    if (rounded == 0) {
+        return "0"; // no "-0" for a tiny negative amount
+    }
+    return Shortest(rounded);
+}
+
 // 1000^k for every unit, exactly as pow(10, 3k) gives them.
 const std::array<double, MyString::_unit.size()> kThousands = [] {
     std::array<double, MyString::_unit.size()> t{};
@@ -67,7 +76,7 @@ const std::array<double, MyString::_unit.size()> kThousands = [] {
     return t;
 }();
 
-std::string SuffixationOf(double value) {
+std::string LettersOf(double value) {
     std::string fixed = Fixed2(value);
     int n = static_cast<int>(fixed.size()) - 4;
     if (n > 2 && n / 3 < static_cast<int>(MyString::_unit.size())) {
@@ -76,22 +85,75 @@ std::string SuffixationOf(double value) {
         DropTrailingZeros(mantissa);
         return mantissa + std::string(MyString::_unit[k]);
     }
-    double rounded = RoundCents(value);
-    if (rounded == 0) {
-        return "0"; // no "-0" for a tiny negative amount
-    }
-    return Shortest(rounded);
+    return Small(value);
 }
+
+// Whether a magnitude reads as a thousand or more once rounded to cents, as the letters
+// count it: 999.995 does, 999.99 does not.
+bool Thousands(double magnitude) {
+    if (magnitude >= 1000) return true;
+    return magnitude >= 999.99 && Fixed2(magnitude).size() > 6;
+}
+
+// Three significant digits and a power of ten: "1.23e15", or with the exponent a multiple of
+// three, "123e12". The digits come rounded from to_chars, so 9.995e14 already reads 1.00e15.
+std::string ExponentOf(double value, bool engineering) {
+    const double magnitude = std::fabs(value);
+    if (!Thousands(magnitude)) return Small(value);
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 2);
+    const std::string_view text(buf, static_cast<size_t>(res.ptr - buf)); // "1.23e+15"
+    const size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    const std::string digits{text[0], text[2], text[3]}; // the point sits after the first
+    size_t point = 1;
+    if (engineering) {
+        const int shift = exponent % 3;
+        point += static_cast<size_t>(shift);
+        exponent -= shift;
+    }
+    std::string mantissa = digits.substr(0, point);
+    if (point < digits.size()) mantissa += "." + digits.substr(point);
+    DropTrailingZeros(mantissa);
+    return (value < 0 ? "-" : "") + mantissa + "e" + std::to_string(exponent);
+}
+
+std::string FormatOf(double value, MyString::Notation n) {
+    if (std::isnan(value)) return "0";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    switch (n) {
+    case MyString::Notation::scientific:
+        return ExponentOf(value, false);
+    case MyString::Notation::engineering:
+        return ExponentOf(value, true);
+    case MyString::Notation::letters:
+        break;
+    }
+    return LettersOf(value);
+}
+
+// The same figure is often shown again and again (every hit of one damage, a counter that
+// did not move): the last answer is kept, until the notation changes.
+double lastValue = 0;
+std::string lastText = "0";
 
 } // namespace
 
+void MyString::SetNotation(Notation n) {
+    if (static_cast<int32_t>(n) < 0 || static_cast<int32_t>(n) >= kNotationCount) n = Notation::letters;
+    if (n == _notation) return;
+    _notation = n;
+    lastValue = 0;
+    lastText = "0";
+    notationChanged.Raise();
+}
+
+std::string MyString::Format(double value, Notation n) { return FormatOf(value, n); }
+
 std::string MyString::Suffixation(double value) {
-    // The same figure is often shown again and again (every hit of one damage, a counter
-    // that did not move): the last answer is kept.
-    static double lastValue = 0;
-    static std::string lastText = "0";
     if (value == lastValue) return lastText;
-    std::string text = SuffixationOf(value);
+    std::string text = FormatOf(value, _notation);
     lastValue = value;
     lastText = text;
     return text;
@@ -225,4 +287,10 @@ std::string MyString::SetValueInText(const std::vector<float>& values, std::stri
     return res;
 }
 
-void MyString::Reset() { colors.reset(); }
+void MyString::Reset() {
+    colors.reset();
+    notationChanged.Clear();
+    _notation = Notation::letters;
+    lastValue = 0;
+    lastText = "0";
+}

@@ -39,6 +39,7 @@ template <class S, class F> void Pairs(S& s, F&& f) {
     f(s.sMastery, GameData::mastery);
     f(s.sTutorial, GameData::tutorData);
     f(s.sGEData, GameData::gEData());
+    f(s.sStats, GameData::statistics);
 }
 } // namespace
 
@@ -57,6 +58,8 @@ void SaveData::ApplyToGameData() const {
     Pairs(*this, [](const auto& saved, auto& live) { live = saved; });
     if (const std::string dropped = GameData::settings.HoldToRange(); !dropped.empty())
         std::fprintf(stderr, "waveforge: the save held an unknown setting: dropped %s\n", dropped.c_str());
+    if (const std::string dropped = GameData::statistics.HoldToRange(); !dropped.empty())
+        std::fprintf(stderr, "waveforge: the save's statistics were out of range: dropped %s\n", dropped.c_str());
     ++GameData::summonRevision;
 }
 

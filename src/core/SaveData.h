@@ -49,6 +49,7 @@ public:
     MasteryData sMastery;
     std::vector<TuttorialData> sTutorial;
     std::shared_ptr<GhostEventData> sGEData;
+    StatisticsData sStats;
 
     template <class V> void Visit(V& v) {
         v("sCurrency", sCurrency);
@@ -77,6 +78,7 @@ public:
         v("sMastery", sMastery);
         v("sTutorial", sTutorial);
         v("sGEData", sGEData);
+        v("sStats", sStats);
     }
 
     // A record filled from GameData (through the creating properties).

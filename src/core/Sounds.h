@@ -37,9 +37,18 @@ public:
     void RandomPitch(SoundSource& source, float spread);
 
     // The cue names other parts of the game play.
-    static constexpr std::string_view kCues[] = {
-        "backGroundSmith", "backGroundFight", "forgin", "sonAttack", "swordAttack", "createNewSword", "buyAtCoins",
-        "helpMessage", "buttonCraftFigth", "otherButtons", "enemyDie", "levelUp", "enemyHit", "bubble", "reward", "hint",
-        "abilityReady", "abilityRoulette", "startAbility", "bossKolosStart", "bossKolosFinish", "mergeWeapon",
-        "openLootBox", "bossFIght", "purchaseReward", "purchaseRewardCell", "heroHit"};
+    static constexpr std::string_view kCues[] = {"backGroundSmith",  "backGroundFight",
+                                                 "forgin",           "sonAttack",
+                                                 "swordAttack",      "createNewSword",
+                                                 "buyAtCoins",       "helpMessage",
+                                                 "buttonCraftFigth", "otherButtons",
+                                                 "enemyDie",         "levelUp",
+                                                 "enemyHit",         "bubble",
+                                                 "reward",           "hint",
+                                                 "abilityReady",     "abilityRoulette",
+                                                 "startAbility",     "bossKolosStart",
+                                                 "bossKolosFinish",  "mergeWeapon",
+                                                 "openLootBox",      "bossFIght",
+                                                 "purchaseReward",   "purchaseRewardCell",
+                                                 "heroHit"};
 };

@@ -13,7 +13,8 @@ std::optional<std::map<EnumData::Rare, IconBackItem>> gRareBack;
 const std::map<EnumData::Rare, IconBackItem>& SpriteBase::rareBack() {
     if (!gRareBack) {
         std::map<EnumData::Rare, IconBackItem> m;
-        for (auto& item : engine::LoadCatalog<IconBackItem>(engine::Services::assets(), "RareBack")) m[item._rare] = item;
+        for (auto& item : engine::LoadCatalog<IconBackItem>(engine::Services::assets(), "RareBack"))
+            m[item._rare] = item;
         gRareBack = std::move(m);
     }
     return *gRareBack;

@@ -199,6 +199,7 @@ void DungeHandler::OverDungeon(bool isVin) {
     if (_cap) _cap->SetActive(false);
     ShowInfoPanel(_curIndex);
     if (_dungeButton) _dungeButton->interactable = entry.keys > 0;
+    overEvent.Raise(d.type, isVin);
     ShowResult(d, isVin, outOfTime, reward, unlocked);
 }
 

@@ -8,6 +8,7 @@
 #include "core/EnumData.h"
 #include "dungeons/DungeonAsset.h"
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 
 struct DungeData;
 class DateTimeManager;
@@ -64,6 +65,8 @@ public:
     std::vector<DungeData> _data;
     int _curIndex = 0;
     DateTimeManager* _clock = nullptr;
+    // A run ended: its dungeon, and whether it was won.
+    engine::Event<EnumData::DungeonType, bool> overEvent;
 
     void Awake() override;
     void Start() override;

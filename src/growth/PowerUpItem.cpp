@@ -73,6 +73,12 @@ void PowerUpItem::Initialise(PowerUpMarket* market) {
     _market = market;
     if (_buyBtn) _buyBtn->onClick += [this] { LevelUp(); };
     _subs.Add(EventManager::CoinsChange, [this](double, bool) { SetInteractable(); });
+    // Another notation: every figure is written again, changed or not.
+    _subs.Add(MyString::notationChanged, [this] {
+        _shownPrice = -1;
+        _shownValue = std::numeric_limits<double>::quiet_NaN();
+        SetUI();
+    });
     SetInteractable();
 }
 

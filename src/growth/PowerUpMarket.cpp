@@ -19,6 +19,7 @@ void PowerUpMarket::Awake() {
     ShowAmount();
     for (PowerUpItem* item : _items) item->Initialise(this);
     _subs.Add(EventManager::ChangePower, [this](double, double) { ChangeAtk(); });
+    _subs.Add(MyString::notationChanged, [this] { ChangeAtk(); });
     ChangeAtk();
 }
 

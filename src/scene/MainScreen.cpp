@@ -14,6 +14,7 @@
 #include "scene/AnalyticsRows.h"
 #include "scene/Layout.h"
 #include "scene/SaveTransferPanel.h"
+#include "scene/StatisticsPanels.h"
 #include "ui/BlackBack.h"
 #include "ui/CloseToOut.h"
 #include "ui/CurrencyUIItem.h"
@@ -179,7 +180,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     DisabledTooltipLook::Build(*canvas, whyText);
 
     const Rect setRect =
-        screen.Place({460, 320 + kAnalyticsRowsHeight + kSaveTransferRowsHeight}, Layout::kCenter, {0, -60});
+        screen.Place({460, 320 + SettingsNumberRows::kHeight + kAnalyticsRowsHeight + kSaveTransferRowsHeight},
+                     Layout::kCenter, {0, -60});
     Object* sp = Layout::AddObject(*modals, "SettingsPanel", setRect);
     refs.settingsPanel = sp;
     sp->SetActive(false); // hidden before its backdrop hooks exist
@@ -197,6 +199,8 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
                     ui::Align::left);
     refs.muteToggle =
         Layout::Add<ui::Toggle>(*muteHolder, "MuteToggle", Layout(muteRow).Place({76, 38}, Layout::kRight, {-20, 0}));
+    const SettingsNumberRows numberRows = BuildSettingsNumberRows(*sp, body);
+    refs.statisticsButton = numberRows.statisticsButton;
     BuildAnalyticsRows(*sp, body);
     BuildSaveTransferRows(*canvas, *sp, body, *modals, refs.backdrop);
     ui::Button* close = Layout::AddButton(*sp, "Close", Layout(setRect).Place({44, 44}, Layout::kTopRight, {-10, 10}),
@@ -219,6 +223,7 @@ MainScreenRefs BuildMainScreen(Object& root, Settings* settings) {
     settings->_musicSlider = refs.musicSlider;
     settings->_soundSlider = refs.soundSlider;
     settings->_muteToggle = refs.muteToggle;
+    settings->_notationButtons = numberRows.notationButtons;
     refs.settings = settings;
 
     for (const PanelRefs& p : refs.panels) shell->_tabs.push_back(p.tab);

@@ -63,6 +63,7 @@ struct MainScreenRefs {
     engine::ui::Slider* musicSlider = nullptr;
     engine::ui::Slider* soundSlider = nullptr;
     engine::ui::Toggle* muteToggle = nullptr;
+    engine::ui::Button* statisticsButton = nullptr; // opens the statistics page
     Settings* settings = nullptr;
     MainScreen* screen = nullptr;
 };

@@ -40,6 +40,7 @@
 #include "scene/MinePanels.h"
 #include "mine/MineManager.h"
 #include "scene/SkillPanels.h"
+#include "scene/StatisticsPanels.h"
 #include "scene/PetsBattle.h"
 #include "scene/SummonPanels.h"
 #include "scene/TutorialPanels.h"
@@ -205,6 +206,8 @@ std::vector<engine::SceneManager::Step> MainSteps(const std::vector<MainSceneExt
                                                  shared->battle, *root.Find("Managers"), shared->ads, shared->clock);
             }
         Object* managers = root.Find("Managers");
+        BuildStatistics(*shared->screen.screen, *shared->screen.canvas->Find("Modals"), *managers, shared->clock,
+                        shared->dungeons.handler, shared->screen.statisticsButton);
         shared->mine = BuildMine(*shared->screen.canvas, *managers, *shared->screen.screen, shared->ads, shared->clock);
         // The mine is made before the clock reports the time away, so its axes hear it.
         MineManager* mine = shared->mine.mine;

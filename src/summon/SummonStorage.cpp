@@ -55,6 +55,7 @@ void SummonStorage::Summon(SummonType kind, int index, bool show) {
         Changed(index);
         SetBestItem(index);
         if (info->count >= DataCalculation::CountToEnhance(info->level)) ActivateEnhance(true);
+        EventManager::SummonCopy.Raise(kind, index);
         EventManager::Summon.Raise();
     }
     if (_ownedText) _ownedText->text = OwnedText();

@@ -14,6 +14,7 @@ CurrencyUIItem::CurrencyUIItem(const CurrencyUIItem& o)
 
 CurrencyUIItem::~CurrencyUIItem() {
     if (_sub) EventManager::SetCurrency.Unsubscribe(_sub);
+    if (_notationSub) MyString::notationChanged.Unsubscribe(_notationSub);
 }
 
 void CurrencyUIItem::Start() {
@@ -22,11 +23,13 @@ void CurrencyUIItem::Start() {
         _sub = EventManager::SetCurrency.Subscribe([this](EnumData::CurrencyType type, double value) {
             if (type == _currency) SetValue(value);
         });
+    if (!_notationSub) _notationSub = MyString::notationChanged.Subscribe([this] { SetValue(_value); });
     // Adding nothing makes the hub report the balance we start from.
     EventManager::AddCurrency(_currency, 0, false);
 }
 
 void CurrencyUIItem::SetValue(double value) {
+    _value = value;
     if (!_text) return;
     _text->SetText(_prefix + (isSuffixation ? MyString::Suffixation(value) : PlainNumber(value)) + _suffix);
 }

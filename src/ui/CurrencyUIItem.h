@@ -31,4 +31,6 @@ public:
 
 private:
     engine::Event<EnumData::CurrencyType, double>::Id _sub = 0;
+    engine::Event<>::Id _notationSub = 0;
+    double _value = 0; // the balance shown, written again when the notation changes
 };

@@ -118,7 +118,7 @@ TEST_F(HeadlessTest, FirstRunWritesTheSaveWithItsKeysInOrder) {
         "sCurrency", "sLevel",        "sQuestData", "sPwData",         "sSummonData",    "sAdSummon",   "sDateValue",
         "sBoost",    "sSettings",     "sBlessings", "sFirstPurchase",  "sFreePurchases", "sRoulette",   "sDungeData",
         "sFlyBox",   "sBpData",       "sHeroes",    "sCollectionData", "sEventData",     "sIdleRwData", "sRelicData",
-        "sMineData", "sResearchData", "sMastery",   "sTutorial",       "sGEData"};
+        "sMineData", "sResearchData", "sMastery",   "sTutorial",       "sGEData",        "sStats"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(save["sDateValue"]["sessionCount"], 1);
     EXPECT_EQ(save["sDateValue"]["dayInGame"], 0);

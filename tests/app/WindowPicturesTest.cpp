@@ -22,7 +22,7 @@ namespace {
 
 using Rgb = WindowShot::Rgb;
 
-enum class Game { fresh, veteran, ghostEvent, lastNight, event };
+enum class Game { fresh, veteran, ghostEvent, lastNight, event, scientific };
 
 // The pictures of one run, read back by file name.
 class Pictures {
@@ -117,9 +117,9 @@ const Picture kPictures[] = {
          auto blue = [](const Rgb& c) { return c[2] > 150 && c[2] > c[0] + 40; };
          auto light = [](const Rgb& c) { return c[0] > 170 && c[1] > 170 && c[2] > 170; };
          const WindowShot& row = p("save-row.png");
-         EXPECT_TRUE(Covers(row, 200, 582, 120, 34, blue, 0.4)) << "EXPORT";
-         EXPECT_TRUE(Covers(row, 340, 582, 120, 34, blue, 0.4)) << "IMPORT";
-         EXPECT_GT(row.Count(70, 643, 400, 40, light), 150) << "where the export went, under the row";
+         EXPECT_TRUE(Covers(row, 200, 656, 120, 34, blue, 0.4)) << "EXPORT";
+         EXPECT_TRUE(Covers(row, 340, 656, 120, 34, blue, 0.4)) << "IMPORT";
+         EXPECT_GT(row.Count(70, 717, 400, 40, light), 150) << "where the export went, under the row";
          const WindowShot& confirm = p("save-import.png");
          EXPECT_TRUE(Covers(confirm, 120, 212, 300, 30, WindowShot::Gold, 0.08)) << "the title";
          EXPECT_GT(confirm.Count(64, 312, 412, 190, light), 400) << "the five figures and their labels";
@@ -139,16 +139,16 @@ const Picture kPictures[] = {
          auto grey = [](const Rgb& c) { return std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < 30; };
          // The switch (its track right of the knob, or left of it when off) and the red delete.
          const WindowShot& on = p("analytics_on.png");
-         EXPECT_TRUE(Covers(on, 390, 439, 36, 24, Green, 0.4)) << "the switch is on";
-         EXPECT_TRUE(Covers(on, 340, 513, 116, 24, red, 0.4)) << "DELETE LOG";
+         EXPECT_TRUE(Covers(on, 390, 513, 36, 24, Green, 0.4)) << "the switch is on";
+         EXPECT_TRUE(Covers(on, 340, 587, 116, 24, red, 0.4)) << "DELETE LOG";
          // The question covers both rows, DELETE in red beside KEEP in blue.
          const WindowShot& ask = p("analytics_ask.png");
-         EXPECT_FALSE(Covers(ask, 390, 439, 36, 24, Green, 0.1)) << "the switch lies under the question";
-         EXPECT_TRUE(Covers(ask, 90, 509, 150, 26, red, 0.4)) << "DELETE";
-         EXPECT_TRUE(Covers(ask, 295, 509, 150, 26, blue, 0.4)) << "KEEP";
+         EXPECT_FALSE(Covers(ask, 390, 513, 36, 24, Green, 0.1)) << "the switch lies under the question";
+         EXPECT_TRUE(Covers(ask, 90, 583, 150, 26, red, 0.4)) << "DELETE";
+         EXPECT_TRUE(Covers(ask, 295, 583, 150, 26, blue, 0.4)) << "KEEP";
          const WindowShot& off = p("analytics_off.png");
-         EXPECT_FALSE(Covers(off, 390, 439, 66, 24, Green, 0.1)) << "the switch is off";
-         EXPECT_TRUE(Covers(off, 420, 439, 30, 24, grey, 0.5)) << "its grey track";
+         EXPECT_FALSE(Covers(off, 390, 513, 66, 24, Green, 0.1)) << "the switch is off";
+         EXPECT_TRUE(Covers(off, 420, 513, 30, 24, grey, 0.5)) << "its grey track";
      }},
 
     {Game::fresh,
@@ -390,6 +390,48 @@ const Picture kPictures[] = {
          }
          EXPECT_TRUE(Covers(shot, 24, 640, 16, 18, WindowShot::Gold, 0.1)) << "the first tier's position";
      }},
+    // --- A veteran who writes numbers in scientific notation ------------------------------
+    {Game::scientific,
+     "the coin counter and the market in scientific notation",
+     "1 expect Currencies/Coins/Value text 1.5e15\n1 screenshot scientific.png\n",
+     {"scientific.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("scientific.png");
+         // The counter's figure in white letters beside the coin.
+         auto white = [](const Rgb& c) { return c[0] > 220 && c[1] > 220 && c[2] > 220; };
+         EXPECT_GT(shot.Count(56, 530, 120, 32, white), 40) << "the coin counter's figure";
+     }},
+    {Game::scientific,
+     "the statistics page: its figures, the summons by rarity and the chart's line over the days",
+     "1.1 key s\n1.3 press StatisticsButton\n1.4 expect StatisticsPanel active true\n"
+     "1.4 expect Figure_12/Value text 4.5e6\n1.4 expect Rarity_1/Value text 9\n1.8 screenshot statistics.png\n"
+     "1.9 key Escape\n1.9 expect StatisticsPanel active false\n1.9 expect SettingsPanel active true\n"
+     "2 key Escape\n",
+     {"statistics.png"},
+     [](const Pictures& p) {
+         const WindowShot& shot = p("statistics.png");
+         EXPECT_TRUE(Covers(shot, 200, 46, 140, 26, WindowShot::Gold, 0.1)) << "the title";
+         // The line climbs across the plot: gold in its left, middle and right thirds, and
+         // higher on the right (the later days reached higher levels).
+         auto yellow = [](const Rgb& c) { return c[0] > 220 && c[1] > 170 && c[2] < 140; };
+         for (float x : {100.0f, 230.0f, 360.0f}) {
+             SCOPED_TRACE(x);
+             EXPECT_GT(shot.Count(x, 650, 120, 215, yellow), 40) << "the line";
+         }
+         auto lineHeight = [&](float x) {
+             float sum = 0;
+             int n = 0;
+             for (float y = 650; y < 865; y += 1)
+                 for (float u = x; u < x + 40; u += 1)
+                     if (yellow(shot.At(u, y))) sum += y, ++n;
+             return n ? sum / static_cast<float>(n) : 0.0f;
+         };
+         EXPECT_LT(lineHeight(440), lineHeight(100) - 30) << "the line ends higher than it starts";
+         // The axes in their pale colour along the plot's left and bottom edges.
+         auto pale = [](const Rgb& c) { return c[0] > 170 && c[1] > 160 && c[2] > 200; };
+         EXPECT_TRUE(Covers(shot, 91, 700, 3, 100, pale, 0.6)) << "the level axis";
+         EXPECT_TRUE(Covers(shot, 150, 862, 200, 3, pale, 0.6)) << "the day axis";
+     }},
 };
 
 class WindowPicturesTest : public HeadlessRunTest {
@@ -460,6 +502,26 @@ TEST_F(WindowPicturesTest, AnEventPlayersScreens) {
     std::ofstream(dir / "save/auto.json")
         << R"({"sLevel":{"wave":0,"level":25,"difficulty":0},"sQuestData":{"qNumber":6,"killCount":0,"daily":[]}})";
     PlayAndCheck(Game::event, "--screenshot end.png --seconds 3");
+}
+
+// A veteran of eight days who chose scientific notation: counters, prices and the
+// statistics page all write their figures with a power of ten.
+TEST_F(WindowPicturesTest, AScientificVeteransScreens) {
+    WriteVeteranSave(dir / "save");
+    ASSERT_EQ(Run("2026-12-22T09:00:00", "--seconds 1").exitCode, 0) << Read("err.txt");
+    nlohmann::json save = Save();
+    save["sSettings"]["notation"] = 1;
+    save["sCurrency"]["coins"] = 1.5e15;
+    save["sPwData"]["pwItemsLvl"][1] = 400;
+    save["sDateValue"]["dayInGame"] = 7;
+    nlohmann::json days = nlohmann::json::array();
+    for (int day = 0; day < 7; ++day) days.push_back({{"day", day}, {"level", 2 + day * 3}});
+    save["sStats"]["days"] = days;
+    save["sStats"]["summons"] = {40, 9, 2, 1, 0, 0, 0};
+    save["sStats"]["coinsEarned"] = 2.5e9;
+    save["sGEData"]["records"] = {1200, 4500000};
+    std::ofstream(dir / "save/auto.json") << save.dump();
+    PlayAndCheck(Game::scientific, "--screenshot end.png");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,65 @@ TEST(MyStringTest, SuffixTableRunsFromThousandsToTenToTheNinety) {
     EXPECT_EQ(MyString::_unit[4], "t");
     EXPECT_EQ(MyString::_unit[5], "aa");
     EXPECT_EQ(MyString::_unit[30], "az");
+}
+
+// Every notation on the same values: below a thousand they agree; from a thousand (after
+// rounding to cents) letters take a suffix and the others three significant digits.
+TEST(MyStringTest, NotationTable) {
+    using N = MyString::Notation;
+    struct Case {
+        double value;
+        std::string_view letters, scientific, engineering;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {0, "0", "0", "0"},
+        {-0.001, "0", "0", "0"},
+        {12.5, "12.5", "12.5", "12.5"},
+        {999.99, "999.99", "999.99", "999.99"},
+        {999.995, "1k", "1e3", "1e3"}, // a thousand once rounded to cents
+        {1000, "1k", "1e3", "1e3"},
+        {1234.5, "1.23k", "1.23e3", "1.23e3"},
+        {12345, "12.35k", "1.23e4", "12.3e3"},
+        {123456, "123.46k", "1.23e5", "123e3"},
+        {999499, "999.5k", "9.99e5", "999e3"},
+        {999500, "999.5k", "1e6", "1e6"}, // the three digits carry into the next power
+        {1.5e14, "150t", "1.5e14", "150e12"},
+        {1.23e15, "1.23aa", "1.23e15", "1.23e15"},
+        {9.996e17, "999.6aa", "1e18", "1e18"},
+        {1e93, "1e+93", "1e93", "1e93"}, // past the last letter
+        {1.7976931348623157e308, "1.7976931348623157e+308", "1.8e308", "180e306"},
+        {-1234.5, "-1.23k", "-1.23e3", "-1.23e3"},
+        {-99.5, "-99.5", "-99.5", "-99.5"},
+        {-999.5, "-1k", "-999.5", "-999.5"}, // letters count the minus sign as a digit
+        {-4.56e16, "-45.6aa", "-4.56e16", "-45.6e15"},
+        {std::nan(""), "0", "0", "0"},
+        {inf, "inf", "inf", "inf"},
+        {-inf, "-inf", "-inf", "-inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(MyString::Format(c.value, N::letters), c.letters);
+        EXPECT_EQ(MyString::Format(c.value, N::scientific), c.scientific);
+        EXPECT_EQ(MyString::Format(c.value, N::engineering), c.engineering);
+    }
+}
+
+TEST(MyStringTest, SuffixationFollowsTheChosenNotationAndTellsTheScreen) {
+    MyString::Reset();
+    int told = 0;
+    MyString::notationChanged += [&told] { ++told; };
+    EXPECT_EQ(MyString::Suffixation(2.5e15), "2.5aa");
+    MyString::SetNotation(MyString::Notation::scientific);
+    // The same value again: the kept answer of the old notation must not come back.
+    EXPECT_EQ(MyString::Suffixation(2.5e15), "2.5e15");
+    MyString::SetNotation(MyString::Notation::scientific);
+    EXPECT_EQ(told, 1) << "choosing the same notation again changes nothing";
+    MyString::SetNotation(static_cast<MyString::Notation>(7)); // not a notation: letters
+    EXPECT_EQ(MyString::notation(), MyString::Notation::letters);
+    EXPECT_EQ(MyString::Suffixation(2.5e15), "2.5aa");
+    EXPECT_EQ(told, 2);
+    MyString::Reset();
 }
 
 TEST(MyStringTest, ClockFormats) {

@@ -26,7 +26,7 @@ void FillState() {
     GameData::adSummon()[1] = {2, 1, 300};
     GameData::dateValue = {3, 739970, true, 95, 95, 4, 63915474000.125};
     GameData::boost.speedBoost = 321;
-    GameData::settings = {-12.5f, -0.1f, true, 2};
+    GameData::settings = {-12.5f, -0.1f, true, 2, 1};
     GameData::blessings = {{3, 10}, {0, 0}, {1, 5}, {2, 40}};
     GameData::firstPurchase = {"Speed_Up", "FreeBlessing"};
     GameData::freePurchase = {{true, 2, 100}};
@@ -53,6 +53,8 @@ void FillState() {
     GameData::researchData = {120, 2, 4, {1, 0, 3}};
     GameData::mastery = {7, {0, 1, 2}};
     GameData::tutorData = {{true, true}, {false, true}};
+    GameData::statistics = {
+        3725, 610, 12, 5, 44, 1.5e6, 1.25e6, 820, 700, {40, 9, 2, 1, 0, 0, 0}, 3, 1, {{2, 30}, {3, 44}}};
     auto& ge = GameData::gEData();
     ge->level = 3;
     ge->roulette = 5;

@@ -2,7 +2,9 @@
 #include "core/Settings.h"
 
 #include "GameFixture.h"
+#include "core/MyString.h"
 #include "core/Sounds.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -59,6 +61,43 @@ TEST_F(SettingsTest, SavedValuesApplyAtStartAndMuteSurvives) {
     EXPECT_EQ(audio.GetParameter("MusicVolume"), -15);
     EXPECT_EQ(audio.GetParameter("MasterVolume"), -80);
     EXPECT_TRUE(GameData::settings.mute);
+}
+
+TEST_F(SettingsTest, NotationButtonsChooseAndTheSavedChoiceAppliesAtStart) {
+    GameData::settings.notation = 2;
+    std::vector<engine::ui::Button*> buttons;
+    for (const char* name : {"Letters", "Scientific", "Engineering"})
+        buttons.push_back(Scene().CreateChild(name)->AddComponent<engine::ui::Button>());
+    engine::Object* obj = Scene().CreateChild("Settings");
+    obj->SetActive(false);
+    auto* st = obj->AddComponent<Settings>();
+    st->_notationButtons = buttons;
+    obj->SetActive(true);
+    EXPECT_EQ(MyString::notation(), MyString::Notation::engineering);
+    EXPECT_EQ(MyString::Suffixation(1.5e14), "150e12");
+    EXPECT_EQ(buttons[2]->sprite, st->_onSprite);
+    EXPECT_EQ(buttons[0]->sprite, st->_offSprite);
+    buttons[1]->Click();
+    EXPECT_EQ(GameData::settings.notation, 1);
+    EXPECT_EQ(MyString::Suffixation(1.5e14), "1.5e14");
+    EXPECT_EQ(buttons[1]->sprite, st->_onSprite);
+    EXPECT_EQ(buttons[2]->sprite, st->_offSprite);
+}
+
+// A saved setting the game does not know is dropped at load, and the message names it.
+TEST(SettingsDataTest, UnknownNotationIsDroppedToLetters) {
+    const struct {
+        int32_t saved, kept;
+        bool dropped;
+    } rows[] = {{0, 0, false}, {2, 2, false}, {3, 0, true}, {-1, 0, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.saved);
+        SettingsData s;
+        s.notation = r.saved;
+        const std::string message = s.HoldToRange();
+        EXPECT_EQ(s.notation, r.kept);
+        EXPECT_EQ(message.find("notation") != std::string::npos, r.dropped) << message;
+    }
 }
 
 TEST_F(SettingsTest, OnlyWebAddressesOpen) {

@@ -34,6 +34,20 @@ TEST_F(CurrencyUIItemTest, StartShowsTheCurrentBalanceAndFollowsChanges) {
     EXPECT_EQ(text->text, "$1m coins");
 }
 
+// Another notation chosen in the settings: the counter writes the balance it shows again at
+// once, without waiting for the next change.
+TEST_F(CurrencyUIItemTest, ANewNotationRewritesTheShownBalance) {
+    GameData::currency.coins = 2.5e15;
+    MakeCounter(EnumData::CurrencyType::coins, true);
+    Step(1.0 / 60);
+    EXPECT_EQ(text->text, "2.5aa");
+    MyString::SetNotation(MyString::Notation::engineering);
+    EXPECT_EQ(text->text, "2.5e15");
+    MyString::SetNotation(MyString::Notation::scientific);
+    EventManager::AddCoins(-2.4e15, false);
+    EXPECT_EQ(text->text, "1e14");
+}
+
 TEST_F(CurrencyUIItemTest, PlainNumbersWithoutSuffixes) {
     GameData::currency.gems = 25000;
     MakeCounter(EnumData::CurrencyType::gems, false);
@@ -53,9 +67,11 @@ TEST_F(CurrencyUIItemTest, ADestroyedCounterStopsListening) {
     CurrencyUIItem* c = MakeCounter(EnumData::CurrencyType::coins, true);
     Step(1.0 / 60);
     const size_t before = EventManager::SetCurrency.Count();
+    const size_t notationBefore = MyString::notationChanged.Count();
     c->object()->Destroy();
     Step(1.0 / 60);
     EXPECT_EQ(EventManager::SetCurrency.Count(), before - 1);
+    EXPECT_EQ(MyString::notationChanged.Count(), notationBefore - 1);
     EventManager::AddCoins(1, true); // must not reach the dead counter
 }
 

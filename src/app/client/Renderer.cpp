@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Chart.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollList.h"
@@ -169,6 +170,21 @@ void Renderer::FillRect(Rect r, Color color) {
     ++_stats.widgets;
 }
 
+void Renderer::Line(Vec2 a, Vec2 b, float width, Color color) {
+    if (color.a == 0 || width <= 0) return;
+    const Rect pa = _lb.ToPixels({a.x, a.y, width, 0}), pb = _lb.ToPixels({b.x, b.y, 0, 0});
+    Cmd c;
+    c.kind = Cmd::Kind::line;
+    c.color = color;
+    c.dst[0] = pa.x;
+    c.dst[1] = pa.y;
+    c.dst[2] = pb.x;
+    c.dst[3] = pb.y;
+    c.fill = pa.w; // the width in pixels
+    _cmds.push_back(c);
+    ++_stats.widgets;
+}
+
 void Renderer::Radial(const Tex& t, Rect dst, Color color, float fill) {
     if (fill <= 0) return;
     const Rect p = _lb.ToPixels(dst);
@@ -234,6 +250,21 @@ void Renderer::Execute(const Cmd& c) {
             SDL_RenderCopyExF(_r, c.texture, c.hasSrc ? &src : nullptr, &d, c.rotation, &center,
                               c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
+        return;
+    }
+    case Cmd::Kind::line: {
+        // A quad around the segment, half the width to each side.
+        const float dx = c.dst[2] - c.dst[0], dy = c.dst[3] - c.dst[1];
+        const float len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0) return;
+        const float nx = -dy / len * c.fill / 2, ny = dx / len * c.fill / 2;
+        const SDL_Color col{c.color.r, c.color.g, c.color.b, c.color.a};
+        const SDL_Vertex v[4] = {{{c.dst[0] + nx, c.dst[1] + ny}, col, {0, 0}},
+                                 {{c.dst[0] - nx, c.dst[1] - ny}, col, {0, 0}},
+                                 {{c.dst[2] - nx, c.dst[3] - ny}, col, {0, 0}},
+                                 {{c.dst[2] + nx, c.dst[3] + ny}, col, {0, 0}}};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(_r, nullptr, v, 4, order, 6);
         return;
     }
     case Cmd::Kind::radial:
@@ -378,27 +409,48 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
         return;
     }
     if (auto* text = dynamic_cast<ui::Text*>(&w)) {
-        if (!visible || text->text.empty() || text->color.a == 0 || !_text.ready()) return;
-        const Vec2 scale = o.lossyScale();
-        const int px = std::max(4, static_cast<int>(std::lround(text->fontSize * _lb.scale())));
+        if (!visible) return;
         const int wrap = text->wrap ? static_cast<int>(text->size.x * _lb.scale()) : 0;
-        const TextCache::Entry& e = _text.Get(text->text, px, text->bold, text->color, wrap, text->align);
-        if (!e.texture) return;
-        const float tw = static_cast<float>(e.w) / _lb.scale() * scale.x,
-                    th = static_cast<float>(e.h) / _lb.scale() * scale.y;
-        float x = r.x + (r.w - tw) / 2;
-        if (text->align == ui::Align::left) x = r.x;
-        if (text->align == ui::Align::right) x = r.x + r.w - tw;
-        const Rect d{x, r.y + (r.h - th) / 2, tw, th};
-        Tex t{e.texture, e.w, e.h, false, 0, 0};
-        // A soft shadow keeps texts readable over the busy battlefield.
-        if (text->fontSize >= 14) {
-            const float off = std::max(1.0f, text->fontSize / 14.0f);
-            Copy(t, {d.x + off * 0.6f, d.y + off, d.w, d.h}, {0, 0, 0, static_cast<uint8_t>(text->color.a * 0.55f)}, 0,
-                 {}, false);
+        Label(text->text, text->fontSize, text->bold, text->color, wrap, text->align, r, o.lossyScale(), ctx.greyed);
+        return;
+    }
+    if (auto* chart = dynamic_cast<ui::Chart*>(&w)) {
+        if (!visible) return;
+        // The chart's own layout, moved with its subtree (a pressed button, a scrolled list).
+        const Rect home = chart->screenRect();
+        const Vec2 shift{r.x - home.x, r.y - home.y};
+        auto at = [&](Vec2 p) { return chart->ToCanvas(p) + shift; };
+        Rect a = chart->plotRect();
+        a.x += shift.x;
+        a.y += shift.y;
+        const int fs = chart->fontSize;
+        const float lh = static_cast<float>(fs) + 6;
+        constexpr ui::Align right = ui::Align::right, center = ui::Align::center, left = ui::Align::left;
+        for (const ui::Chart::Tick& t : chart->yTicks) {
+            const float y = at({chart->xMin, t.value}).y;
+            FillRect({a.x, y, a.w, 1}, chart->gridColor);
+            Label(t.text, fs, false, chart->labelColor, 0, right, {r.x, y - lh / 2, chart->leftMargin - 8, lh}, {1, 1},
+                  false);
         }
-        Copy(t, d, ctx.greyed ? Greyed({255, 255, 255, text->color.a}) : Color{255, 255, 255, text->color.a}, 0, {},
-             false);
+        for (const ui::Chart::Tick& t : chart->xTicks) {
+            const float x = at({t.value, chart->yMin}).x;
+            FillRect({x - 1, a.y + a.h, 2, 6}, chart->axisColor);
+            Label(t.text, fs, false, chart->labelColor, 0, center, {x - 40, a.y + a.h + 6, 80, lh}, {1, 1}, false);
+        }
+        FillRect({a.x - 1, a.y, 2, a.h + 1}, chart->axisColor);
+        FillRect({a.x - 1, a.y + a.h - 1, a.w + 1, 2}, chart->axisColor);
+        // The value axis's title sits at its top, right of the axis, clear of its labels.
+        Label(chart->yTitle, fs, true, chart->labelColor, 0, left, {a.x + 8, r.y, a.w - 8, chart->topMargin}, {1, 1},
+              false);
+        Label(chart->xTitle, fs, true, chart->labelColor, 0, center, {a.x, r.y + r.h - lh, a.w, lh}, {1, 1}, false);
+        // The line, with a square at each point so that the joins show no notch.
+        const float lw = chart->lineWidth;
+        for (size_t i = 0; i + 1 < chart->points.size(); ++i)
+            Line(at(chart->points[i]), at(chart->points[i + 1]), lw, chart->lineColor);
+        for (const Vec2& p : chart->points) {
+            const Vec2 c = at(p);
+            FillRect({c.x - lw, c.y - lw, 2 * lw, 2 * lw}, chart->lineColor);
+        }
         return;
     }
     if (auto* b = dynamic_cast<ui::Button*>(&w)) {
@@ -469,6 +521,28 @@ void Renderer::DrawWidget(const engine::Object& o, ui::Widget& w, const Ctx& ctx
             FillRect({r.x + r.w - 5, y, 3, view}, {255, 255, 255, 70});
         }
     }
+}
+
+void Renderer::Label(const std::string& s, int fontSize, bool bold, Color color, int wrapPx, ui::Align how, Rect r,
+                     Vec2 scale, bool greyed) {
+    if (s.empty() || color.a == 0 || !_text.ready()) return;
+    const int px = std::max(4, static_cast<int>(std::lround(fontSize * _lb.scale())));
+    const TextCache::Entry& e = _text.Get(s, px, bold, color, wrapPx, how);
+    if (!e.texture) return;
+    const float tw = static_cast<float>(e.w) / _lb.scale() * scale.x,
+                th = static_cast<float>(e.h) / _lb.scale() * scale.y;
+    float x = r.x + (r.w - tw) / 2;
+    if (how == ui::Align::left) x = r.x;
+    if (how == ui::Align::right) x = r.x + r.w - tw;
+    const Rect d{x, r.y + (r.h - th) / 2, tw, th};
+    Tex t{e.texture, e.w, e.h, false, 0, 0};
+    // A soft shadow keeps texts readable over the busy battlefield.
+    if (fontSize >= 14) {
+        const float off = std::max(1.0f, fontSize / 14.0f);
+        Copy(t, {d.x + off * 0.6f, d.y + off, d.w, d.h}, {0, 0, 0, static_cast<uint8_t>(color.a * 0.55f)}, 0, {},
+             false);
+    }
+    Copy(t, d, greyed ? Greyed({255, 255, 255, color.a}) : Color{255, 255, 255, color.a}, 0, {}, false);
 }
 
 void Renderer::DrawOverlay(const std::string& text) {

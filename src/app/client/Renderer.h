@@ -11,6 +11,7 @@
 #include "app/client/Letterbox.h"
 #include "engine/Color.h"
 #include "engine/Vec2.h"
+#include "engine/ui/Text.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,10 +19,7 @@ struct SDL_Rect;
 
 namespace engine {
 class Object;
-namespace ui {
-class Widget;
 }
-} // namespace engine
 
 namespace app::client {
 
@@ -65,7 +63,7 @@ private:
     };
     // Drawing is recorded first, so an unchanged frame can be told by its hash.
     struct Cmd {
-        enum class Kind : uint8_t { copy, fill, radial, clip } kind = Kind::copy;
+        enum class Kind : uint8_t { copy, fill, radial, clip, line } kind = Kind::copy;
         bool flip = false, hasSrc = false;
         int blend = 0; // SDL_BlendMode
         engine::Color color;
@@ -90,6 +88,12 @@ private:
     void Copy(const Tex& t, engine::Rect dst, engine::Color color, float rotation, engine::Vec2 pivot, bool flip,
               const SDL_Rect* src = nullptr, bool additive = false);
     void FillRect(engine::Rect r, engine::Color c);
+    // A straight stroke `width` points wide from `a` to `b`, in canvas points.
+    void Line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color c);
+    // A string laid out in `r` (canvas points) as a Text widget lays out its own, shadow
+    // included; `wrapPx` is the wrapping width in pixels (0: one line).
+    void Label(const std::string& s, int fontSize, bool bold, engine::Color color, int wrapPx, engine::ui::Align align,
+               engine::Rect r, engine::Vec2 scale, bool greyed);
     void Radial(const Tex& t, engine::Rect dst, engine::Color color, float fill);
     void Execute(const Cmd& c);
     static uint64_t Hash(const std::vector<Cmd>& cmds);

@@ -36,6 +36,7 @@
 #include "scene/MinePanels.h"
 #include "scene/QuestPanels.h"
 #include "scene/RelicPanels.h"
+#include "stats/StatisticsManager.h"
 #include "app/common/GameHost.h"
 #include "scene/MainScreen.h"
 #include "autoplay/GhostRankAutoplay.h"
@@ -104,6 +105,7 @@ void PrintReport(const std::vector<HourSample>& hours, const Autoplayer* autopla
     std::fputs(scene::GhostRewardReportText(root).c_str(), stdout);
     if (const auto* g = root ? root->GetComponentInChildren<GhostRewardAutoplay>(true) : nullptr)
         std::fputs(g->ReportText().c_str(), stdout);
+    std::fputs(StatisticsManager::ReportText().c_str(), stdout);
     const auto* giftHero = root ? root->GetComponentInChildren<GiftHeroPanel>(true) : nullptr;
     std::printf("free gifts: %ld taken; gift hero %s\n", FreeItemButton::taken,
                 GiftHeroPanel::received > 0     ? "taken"
