@@ -53,17 +53,17 @@ TEST_F(GhostRankRunTest, RivalsGainForTheDaysAwayUntilTheEndAndTheTierIsClaimedO
     ASSERT_EQ(Run("2026-12-22T10:00:00", "--seconds 2").exitCode, 0) << Read("err.txt");
     const double opened = Rival(1);
     EXPECT_GT(opened, 0); // the head start
-    // A day closed: the leader of the cast (680 a day, give or take 220) gains that day.
+    // A day closed: the leader of the cast (204 a day, give or take 66) gains that day.
     ASSERT_EQ(Run("2026-12-23T10:00:00", "--seconds 2").exitCode, 0) << Read("err.txt");
     const double day = Rival(1);
-    EXPECT_GT(day - opened, 400);
-    EXPECT_LT(day - opened, 950);
+    EXPECT_GT(day - opened, 120);
+    EXPECT_LT(day - opened, 290);
     // Ten days on the event is over: the eight days away before its end count, the two
     // after it do not, and the tier waits for its claim.
     ASSERT_EQ(Run("2027-01-02T10:00:00", "--seconds 2").exitCode, 0) << Read("err.txt");
     const double over = Rival(1);
-    EXPECT_GT(over - day, 8 * 400);
-    EXPECT_LT(over - day, 8 * 950);
+    EXPECT_GT(over - day, 8 * 120);
+    EXPECT_LT(over - day, 8 * 290);
     EXPECT_EQ(Save()["sGEData"]["receivedLeaderReward"], false);
     const int gems = Save()["sCurrency"]["gems"].get<int>();
     std::ofstream(dir / "claim.txt") << "1 press GhostEventButton\n1.2 press TabRANK\n"
