@@ -49,6 +49,7 @@ std::string RepairedText(const SaveSummary& s) {
 } // namespace
 
 void SaveTransferPanel::Awake() {
+    SetTicking(false); // nothing to do each frame until an import asks for the restart
     if (_exportButton)
         _exportButton->onClick += [this] {
             Click();
@@ -75,6 +76,7 @@ void SaveTransferPanel::Update() {
     // The scene goes at the end of this frame, never under the button that asked for it.
     if (!_restart) return;
     _restart = false;
+    SetTicking(false);
     engine::SceneManager::LoadScene(_loadingScene);
 }
 
@@ -154,6 +156,7 @@ void SaveTransferPanel::Confirm() {
         return;
     }
     _restart = true;
+    SetTicking(true);
 }
 
 void SaveTransferPanel::Cancel() {
